@@ -1,0 +1,48 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace eng {
+namespace {
+
+std::shared_ptr<spdlog::logger>& Logger() {
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        auto made = std::make_shared<spdlog::logger>("deepward", console);
+        made->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        made->set_level(spdlog::level::info);
+        return made;
+    }();
+    return logger;
+}
+
+} // namespace
+
+void Log::OpenFile(const std::filesystem::path& file) {
+    auto& logger = Logger();
+    auto& sinks = logger->sinks();
+    // Keep the console sink only, then add the new file.
+    if (sinks.size() > 1) sinks.resize(1);
+    try {
+        std::filesystem::create_directories(file.parent_path());
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), 2 * 1024 * 1024, 3);
+        sinks.push_back(sink);
+    } catch (const std::exception& e) {
+        logger->warn("Cannot open log file {}: {}", file.string(), e.what());
+    }
+}
+
+void Log::SetLevel(Level level) {
+    static const spdlog::level::level_enum levels[] = {spdlog::level::debug, spdlog::level::info,
+                                                        spdlog::level::warn, spdlog::level::err};
+    Logger()->set_level(levels[static_cast<int>(level)]);
+}
+
+void Log::Debug(const std::string& text) { Logger()->debug(text); }
+void Log::Info(const std::string& text) { Logger()->info(text); }
+void Log::Warning(const std::string& text) { Logger()->warn(text); }
+void Log::Error(const std::string& text) { Logger()->error(text); }
+
+} // namespace eng

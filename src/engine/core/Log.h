@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace eng {
+
+// The engine's logging: console plus, once a data folder is known, a log file in it.
+class Log {
+public:
+    enum class Level { Debug, Info, Warning, Error };
+
+    // Adds the log file (rotated at 2 MiB, three kept); safe to call again with another folder.
+    static void OpenFile(const std::filesystem::path& file);
+    static void SetLevel(Level level);
+
+    static void Debug(const std::string& text);
+    static void Info(const std::string& text);
+    static void Warning(const std::string& text);
+    static void Error(const std::string& text);
+};
+
+} // namespace eng

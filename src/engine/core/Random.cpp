@@ -1,0 +1,43 @@
+#include "engine/core/Random.h"
+
+#include <cstdio>
+
+namespace eng {
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    // Multiply-shift keeps the mapping exact and portable; its bias is below 2^-32 per value.
+    const uint64_t scaled = (static_cast<uint64_t>(NextUInt32()) * span) >> 32;
+    return static_cast<int>(minInclusive + static_cast<int64_t>(scaled));
+}
+
+float Random::Value() { return static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777216.0f); }
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    const float unit = static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777215.0f);
+    return minInclusive + (maxInclusive - minInclusive) * unit;
+}
+
+std::string Uuid::NewV4(Random& source) {
+    uint8_t bytes[16];
+    for (int i = 0; i < 16; i += 4) {
+        const uint32_t v = source.NextUInt32();
+        for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(v >> (8 * k));
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    char text[37];
+    std::snprintf(text, sizeof text,
+                  "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0], bytes[1],
+                  bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return text;
+}
+
+std::string Uuid::NewV4() {
+    static Random source(std::random_device{}());
+    return NewV4(source);
+}
+
+} // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace eng {
+
+// A seedable random source with our own mapping of draws to ranges, so a seed gives the same sequence on every
+// platform and library (the standard distributions are not portable; mt19937 itself is).
+class Random {
+public:
+    explicit Random(uint32_t seed = 5489u) : engine_(seed) {}
+
+    void Seed(uint32_t seed) { engine_.seed(seed); }
+    uint32_t NextUInt32() { return static_cast<uint32_t>(engine_()); }
+    // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    int Range(int minInclusive, int maxExclusive);
+    // A float in [0, 1).
+    float Value();
+    // A float in [minInclusive, maxInclusive].
+    float Range(float minInclusive, float maxInclusive);
+
+private:
+    std::mt19937 engine_;
+};
+
+// Version 4 UUIDs in their 36-character lower-case text form.
+class Uuid {
+public:
+    static std::string NewV4(Random& source);
+    // From a process-wide source seeded from the system's entropy.
+    static std::string NewV4();
+};
+
+} // namespace eng
