@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/AStarPathFinder.h"
+#include "board/ManhattanHeuristic.h"
+
+namespace {
+
+// A map drawn as text: '#' is blocked, anything else free; rows top to bottom.
+class TextMap : public TileBasedMap {
+public:
+    explicit TextMap(std::vector<std::string> rows) : rows(std::move(rows)) {}
+
+    int getWidthInTiles() const override { return static_cast<int>(rows.front().size()); }
+    int getHeightInTiles() const override { return static_cast<int>(rows.size()); }
+    bool blocked(int x, int y) const override { return rows[y][x] == '#'; }
+    float getCost(int, int, int, int) const override { return 1; }
+    void setTarget(int, int) override {}
+
+    std::vector<std::string> rows;
+};
+
+// Each step of a path moves to a free neighbouring cell.
+void ExpectConnected(const AStarPath& path, const TextMap& map, bool diagonal) {
+    for (int i = 1; i < path.getLength(); ++i) {
+        const int dx = std::abs(path.getX(i) - path.getX(i - 1));
+        const int dy = std::abs(path.getY(i) - path.getY(i - 1));
+        EXPECT_TRUE(dx <= 1 && dy <= 1 && dx + dy >= 1) << "step " << i;
+        if (!diagonal) {
+            EXPECT_EQ(dx + dy, 1) << "step " << i;
+        }
+        EXPECT_FALSE(map.blocked(path.getX(i), path.getY(i))) << "step " << i;
+    }
+}
+
+struct PathCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int sx, sy, tx, ty;
+    bool diagonal;
+    int expectedLength;  // cells including start and target; 0 = no path
+};
+
+class AStarPathFinderCases : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(AStarPathFinderCases, FindsTheShortestPathOrNone) {
+    const PathCase& c = GetParam();
+    TextMap map(c.rows);
+    AStarPathFinder finder(map, 2500, c.diagonal);
+    const auto path = finder.findPath(c.sx, c.sy, c.tx, c.ty);
+    if (c.expectedLength == 0) {
+        EXPECT_FALSE(path.has_value());
+        return;
+    }
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->getLength(), c.expectedLength);
+    EXPECT_EQ(path->getStep(0), (AStarPath::Step{c.sx, c.sy}));
+    EXPECT_EQ(path->getStep(path->getLength() - 1), (AStarPath::Step{c.tx, c.ty}));
+    ExpectConnected(*path, map, c.diagonal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, AStarPathFinderCases,
+    ::testing::Values(
+        PathCase{"OpenRow", {"....."}, 0, 0, 4, 0, false, 5},
+        PathCase{"StartIsTarget", {"...", "...", "..."}, 1, 1, 1, 1, false, 1},
+        PathCase{"AroundAWall", {".#...", ".#.#.", "...#."}, 0, 0, 4, 0, false, 9},
+        PathCase{"WalledOff", {"..#..", "..#..", "..#.."}, 0, 0, 4, 2, false, 0},
+        PathCase{"TargetOutsideMap", {"...", "..."}, 0, 0, 5, 0, false, 0},
+        PathCase{"StartOutsideMap", {"...", "..."}, -1, 0, 2, 0, false, 0},
+        PathCase{"BlockedTarget", {"..#"}, 0, 0, 2, 0, false, 0},
+        PathCase{"BlockedStartStillLeaves", {"#.."}, 0, 0, 2, 0, false, 3},
+        PathCase{"DiagonalShortcut", {"....", "....", "....", "...."}, 0, 0, 3, 3, true, 4},
+        PathCase{"NoDiagonalWhenForbidden", {"....", "....", "....", "...."}, 0, 0, 3, 3, false, 7},
+        PathCase{"DiagonalSqueezesPastCorner", {".#", "#."}, 0, 0, 1, 1, true, 2},
+        PathCase{"OutOfAPocket", {"......", ".####.", ".#..#.", ".#.##.", "......"}, 2, 2, 0, 0, false, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AStarPathFinder, SearchDistanceLimitsTheSearch) {
+    TextMap map({std::string(40, '.')});
+    EXPECT_FALSE(AStarPathFinder(map, 10, false).findPath(0, 0, 39, 0).has_value());
+    EXPECT_TRUE(AStarPathFinder(map, 2500, false).findPath(0, 0, 39, 0).has_value());
+}
+
+TEST(AStarPathFinder, ASecondSearchOnTheSameFinderIsNotSpoiledByTheFirst) {
+    TextMap map({"......", ".####.", "......"});
+    AStarPathFinder finder(map, 2500, false);
+    ASSERT_TRUE(finder.findPath(0, 0, 5, 2).has_value());
+    const auto back = finder.findPath(5, 2, 0, 0);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->getLength(), 8);
+    EXPECT_EQ(back->getStep(0), (AStarPath::Step{5, 2}));
+    map.rows[1] = "######";
+    map.rows[0] = "......";
+    EXPECT_FALSE(finder.findPath(0, 0, 5, 2).has_value());
+}
+
+TEST(AStarPathFinder, ManhattanEstimateKeepsShortestLengthOnAGrid) {
+    TextMap map({"........", ".######.", "........"});
+    AStarPathFinder finder(map, 2500, false, std::make_unique<ManhattanHeuristic>(1));
+    const auto path = finder.findPath(0, 1, 7, 1);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->getLength(), 10);
+}
+
+TEST(AStarPath, StepsEditsAndLookups) {
+    AStarPath path;
+    EXPECT_EQ(path.getLength(), 0);
+    path.appendStep(2, 3);
+    path.prependStep(1, 3);
+    path.appendStep(2, 4);
+    EXPECT_EQ(path.getStepsCount(), 3);
+    EXPECT_EQ(path.getX(0), 1);
+    EXPECT_EQ(path.getY(2), 4);
+    EXPECT_TRUE(path.contains(2, 3));
+    EXPECT_FALSE(path.contains(3, 2));
+    EXPECT_EQ(std::hash<AStarPath::Step>{}({3, 4}), 12u);
+}
+
+} // namespace
