@@ -1,0 +1,117 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/MainThread.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+namespace {
+Runtime* current = nullptr;
+// After input, keep frames coming for a moment: a press usually starts something that moves.
+constexpr double kAwakeAfterInput = 0.5;
+constexpr float kLongestFrame = 0.25f;
+} // namespace
+
+Runtime::Runtime() : previous_(current) {
+    current = this;
+    Time::Reset();
+    MainThread::Clear();
+}
+
+Runtime::~Runtime() {
+    current = this;
+    world_.DestroyAll(false);
+    world_.CollectGarbage();
+    current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) throw std::logic_error("no runtime");
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+glm::ivec2 Runtime::ScreenSize() const { return backend_ ? backend_->ScreenSize() : glm::ivec2(1280, 720); }
+
+void Runtime::Step(float deltaSeconds) {
+    world_.MakeCurrent();
+    keepAwake_ = false;
+    Time::Advance(deltaSeconds);
+    MainThread::Drain();
+    HandleInput();
+    world_.UpdateComponents();
+    world_.LateUpdateComponents();
+    world_.DestroyDue(Time::ScaledTime());
+    world_.CollectGarbage();
+    if (backend_) {
+        backend_->Draw(world_);
+        backend_->OutputAudio(world_, Time::UnscaledDeltaTime());
+    }
+}
+
+void Runtime::HandleInput() {
+    frameInput_.clear();
+    if (backend_) backend_->PollInput(frameInput_);
+    if (frameInput_.empty()) return;
+    lastInputAt_ = Clock::MonotonicSeconds();
+    using Type = InputEvent::Type;
+    for (const InputEvent& e : frameInput_) {
+        switch (e.type) {
+        case Type::FocusLost:
+        case Type::Minimised: SetApplicationPaused(true); break;
+        case Type::FocusGained:
+        case Type::Restored: SetApplicationPaused(false); break;
+        case Type::QuitRequest: Quit(); break;
+        default: break;
+        }
+        InputReceived.Raise(e);
+    }
+}
+
+long Runtime::Run(Backend& backend, long maxFrames, float fixedDelta) {
+    if (!backend.Start(*this)) return 0;
+    Backend* before = backend_;
+    backend_ = &backend;
+    MainThread::SetWakeHandler([&backend] { backend.Wake(); });
+    long frames = 0;
+    double last = Clock::MonotonicSeconds();
+    while (!quitting_ && (maxFrames < 0 || frames < maxFrames)) {
+        const double now = Clock::MonotonicSeconds();
+        const float delta =
+            fixedDelta > 0.0f ? fixedDelta : std::clamp(static_cast<float>(now - last), 0.0f, kLongestFrame);
+        last = now;
+        Step(delta);
+        ++frames;
+        if (!quitting_) backend.WaitUntil(NextWakeTime());
+    }
+    MainThread::SetWakeHandler(nullptr);
+    backend.Shutdown();
+    backend_ = before;
+    return frames;
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    world_.BroadcastApplicationPause(paused);
+}
+
+void Runtime::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    world_.BroadcastApplicationQuit();
+}
+
+std::optional<double> Runtime::NextWakeTime() const {
+    const double now = Clock::MonotonicSeconds();
+    if (keepAwake_ || world_.HasPendingDestroys() || MainThread::HasPending()) return now;
+    if (lastInputAt_ >= 0.0 && now - lastInputAt_ < kAwakeAfterInput) return now;
+    return std::nullopt;
+}
+
+} // namespace eng

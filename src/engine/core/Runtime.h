@@ -1,0 +1,80 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/input/InputEvent.h"
+#include "engine/objects/World.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+class Backend;
+
+// The game loop. One runtime is current at a time; it owns the world and steps one frame in this order:
+//   1. time advances; tasks posted to the main thread run;
+//   2. input: the back end's events are raised through InputReceived (focus and minimise become application
+//      pause, a quit request quits);
+//   3. Start/Update of every active component;
+//   4. due delayed calls and routines;  5. tweens;  6. LateUpdate;
+//   7. destroys whose delay has passed; what was destroyed this frame is freed;
+//   8. the back end draws and plays the frame's audio.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    World& GetWorld() { return world_; }
+    // The back end that feeds input and draws; none (tests) means no input and no drawing.
+    void SetBackend(Backend* backend) { backend_ = backend; }
+    Backend* GetBackend() const { return backend_; }
+    // The screen size of the back end (1280 x 720 without one).
+    glm::ivec2 ScreenSize() const;
+
+    // Runs one frame of `deltaSeconds` of unscaled time.
+    void Step(float deltaSeconds);
+    // Runs frames until Quit or `maxFrames` (negative: no limit). fixedDelta > 0 steps every frame by it;
+    // otherwise by the real time since the last frame (at most 0.25 s). Returns the frames run.
+    long Run(Backend& backend, long maxFrames = -1, float fixedDelta = 0.0f);
+
+    // The events of the current frame, in arrival order.
+    const std::vector<InputEvent>& FrameInput() const { return frameInput_; }
+    // Raised for each input event of the frame, before the component steps.
+    Event<const InputEvent&> InputReceived;
+
+    // Application pause (focus lost, minimised, phone in the background): OnApplicationPause reaches every
+    // component when the state changes.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return paused_; }
+    // OnApplicationQuit reaches every component once; Run stops after the frame.
+    void Quit();
+    bool IsQuitting() const { return quitting_; }
+
+    // Asks for another frame soon: a component whose Update changes what is seen calls it every frame it does, so
+    // a window that sleeps while nothing moves keeps drawing.
+    void KeepAwake() { keepAwake_ = true; }
+    // When the next frame is needed, in Clock::MonotonicSeconds: now while something animates, the earliest due
+    // delayed call or routine otherwise, nullopt when nothing is due (sleep until input).
+    std::optional<double> NextWakeTime() const;
+
+private:
+    void HandleInput();
+
+    World world_;
+    Backend* backend_ = nullptr;
+    std::vector<InputEvent> frameInput_;
+    bool paused_ = false;
+    bool quitting_ = false;
+    bool keepAwake_ = false;
+    double lastInputAt_ = -1.0;
+    Runtime* previous_ = nullptr;
+};
+
+} // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+
+#include "engine/objects/Object.h"
+
+namespace eng {
+
+class GameObject;
+
+// A behaviour attached to a GameObject. The life steps run as the runtime reaches them:
+//   Awake      once, when the owner is first active in the hierarchy (at once when added to an active object);
+//   OnEnable   each time the component becomes active and enabled; OnDisable when it stops being so;
+//   Start      once, before its first Update;
+//   Update     every frame while active and enabled; LateUpdate after the frame's routines and tweens;
+//   OnApplicationPause(paused), OnApplicationQuit   reach every component of every object;
+//   OnDestroy  once, when it or its owner is destroyed (only if Awake ran).
+// Delayed calls and routines of a component stop when it is destroyed or disabled (see Invoke, StartRoutine).
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    // The object this component is attached to (valid until the end of the frame it was destroyed in).
+    GameObject* Owner() const { return owner_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its owner active in the hierarchy: the state in which it receives Update.
+    bool IsActiveAndEnabled() const { return running_; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    // Brings Awake/OnEnable/OnDisable in line with the owner's activity and the enabled flag.
+    void Refresh();
+    // Runs OnDisable and OnDestroy as due and marks the component destroyed.
+    void Teardown();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool running_ = false;
+    bool started_ = false;
+    bool tearingDown_ = false;
+    size_t slot_ = 0;  // index in the world's registry
+};
+
+} // namespace eng

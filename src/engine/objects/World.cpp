@@ -1,0 +1,214 @@
+#include "engine/objects/World.h"
+
+#include <stdexcept>
+
+#include "engine/time/Time.h"
+
+namespace eng {
+namespace {
+World* current = nullptr;
+} // namespace
+
+World::World() : previous_(current) { current = this; }
+
+World::~World() {
+    World* before = current;
+    current = this;
+    DestroyAll(false);
+    delayed_.clear();
+    CollectGarbage();
+    current = before == this ? previous_ : before;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no current world: create a Runtime first");
+    return *current;
+}
+
+bool World::HasCurrent() { return current != nullptr; }
+void World::MakeCurrent() { current = this; }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    if (parent && parent->IsDestroyed()) parent = nullptr;
+    std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+    GameObject* raw = object.get();
+    raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    Adopt(std::move(object), parent);
+    return raw;
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> list;
+    list.reserve(roots_.size());
+    for (const auto& r : roots_) list.push_back(r.get());
+    return list;
+}
+
+GameObject* World::Find(std::string_view path, bool includeInactive) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->Name() != rootName) continue;
+        GameObject* found =
+            slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+        if (found && (includeInactive || found->ActiveInHierarchy())) return found;
+    }
+    return nullptr;
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->IsDestroyed()) return;
+    if (delaySeconds > 0.0f) {
+        delayed_.push_back({object, nullptr, Time::ScaledTime() + delaySeconds});
+        return;
+    }
+    if (object->tearingDown_) return;
+    Teardown(object);
+    deadObjects_.push_back(Detach(object));
+}
+
+void World::Destroy(Component* component, float delaySeconds) {
+    if (!component || component->IsDestroyed()) return;
+    if (delaySeconds > 0.0f) {
+        delayed_.push_back({nullptr, component, Time::ScaledTime() + delaySeconds});
+        return;
+    }
+    if (component->tearingDown_) return;
+    component->Teardown();
+    auto& list = component->owner_->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == component) {
+            deadComponents_.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void World::DestroyAll(bool keepSurvivors) {
+    for (GameObject* root : Roots())
+        if (!keepSurvivors || !root->SurvivesSceneLoads()) Destroy(root);
+}
+
+void World::Teardown(GameObject* object) {
+    if (object->tearingDown_) return;
+    object->tearingDown_ = true;
+    std::vector<Component*> components;
+    for (const auto& c : object->components_) components.push_back(c.get());
+    for (Component* c : components) c->Teardown();
+    for (GameObject* child : object->Children()) Teardown(child);
+    object->MarkDestroyed();
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* object) {
+    auto& list = object->parent_ ? object->parent_->children_ : roots_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == object) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            list.erase(it);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    object->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+}
+
+void World::Register(Component* component) {
+    component->slot_ = registry_.size();
+    registry_.push_back(component);
+}
+
+void World::Unregister(Component* component) {
+    if (component->slot_ < registry_.size() && registry_[component->slot_] == component) {
+        registry_[component->slot_] = nullptr;
+        ++registryHoles_;
+    }
+}
+
+void World::CompactRegistry() {
+    if (registryHoles_ == 0) return;
+    size_t kept = 0;
+    for (Component* c : registry_) {
+        if (!c) continue;
+        c->slot_ = kept;
+        registry_[kept++] = c;
+    }
+    registry_.resize(kept);
+    registryHoles_ = 0;
+}
+
+template <class F>
+void World::ForEachComponent(F&& f) {
+    // A copy: steps may add or destroy components; destroyed ones stay in memory until CollectGarbage.
+    const std::vector<Component*> frame = registry_;
+    for (Component* c : frame)
+        if (c && !c->IsDestroyed()) f(c);
+}
+
+void World::UpdateComponents() {
+    ForEachComponent([](Component* c) {
+        if (!c->running_) return;
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+            if (!c->running_ || c->IsDestroyed()) return;
+        }
+        c->Update();
+    });
+}
+
+void World::LateUpdateComponents() {
+    ForEachComponent([](Component* c) {
+        if (c->running_ && c->started_) c->LateUpdate();
+    });
+}
+
+void World::DestroyDue(double now) {
+    if (delayed_.empty()) return;
+    std::vector<DelayedDestroy> due;
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        if (it->due <= now || (!it->object && !it->component)) {
+            due.push_back(*it);
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& d : due) {
+        if (GameObject* o = d.object.Get()) Destroy(o);
+        if (Component* c = d.component.Get()) Destroy(c);
+    }
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    ForEachComponent([paused](Component* c) {
+        if (c->awoken_) c->OnApplicationPause(paused);
+    });
+}
+
+void World::BroadcastApplicationQuit() {
+    ForEachComponent([](Component* c) {
+        if (c->awoken_) c->OnApplicationQuit();
+    });
+}
+
+void World::CollectGarbage() {
+    // Freeing may run destructors that destroy more; loop until nothing is left.
+    while (!deadObjects_.empty() || !deadComponents_.empty()) {
+        auto objects = std::move(deadObjects_);
+        auto components = std::move(deadComponents_);
+        deadObjects_.clear();
+        deadComponents_.clear();
+    }
+    CompactRegistry();
+}
+
+void Destroy(GameObject* object, float delaySeconds) { World::Current().Destroy(object, delaySeconds); }
+void Destroy(Component* component, float delaySeconds) { World::Current().Destroy(component, delaySeconds); }
+
+} // namespace eng

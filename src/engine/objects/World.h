@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+
+namespace eng {
+
+// The registry of scene objects: the root objects (which own their trees), the components that receive the
+// per-frame steps, and the objects destroyed this frame, whose memory is kept until the frame ends so no pointer
+// taken during the frame dangles. One world is current at a time (the runtime's).
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+    void MakeCurrent();
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    std::vector<GameObject*> Roots() const;
+    size_t RootCount() const { return roots_.size(); }
+    // An object by a path from a root ("Canvas/Panel/Ok"); inactive ones only when includeInactive.
+    GameObject* Find(std::string_view path, bool includeInactive = false) const;
+    // Every component of type T in the world, in tree order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& root : roots_)
+            for (T* c : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+        return found;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& root : roots_)
+            if (T* c = root->GetComponentInChildren<T>(includeInactive)) return c;
+        return nullptr;
+    }
+
+    // Destroys now (delay 0) or after `delaySeconds` of scaled time. Children and components go with the object.
+    void Destroy(GameObject* object, float delaySeconds = 0.0f);
+    void Destroy(Component* component, float delaySeconds = 0.0f);
+    // Destroys every root; with keepSurvivors the roots marked as surviving scene loads stay.
+    void DestroyAll(bool keepSurvivors);
+
+    // --- frame steps, called by the runtime
+    // Start (when due) and Update of every active, enabled component, over a copy of the list.
+    void UpdateComponents();
+    void LateUpdateComponents();
+    // Runs the destroys whose delay has passed at the scaled time `now`.
+    void DestroyDue(double now);
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
+    // Frees what was destroyed. Only between frames: pointers taken during a frame stay valid until then.
+    void CollectGarbage();
+
+    bool HasPendingDestroys() const { return !delayed_.empty(); }
+    size_t ComponentCount() const { return registry_.size() - registryHoles_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+
+    void Register(Component* component);
+    void Unregister(Component* component);
+    // Takes the object out of its parent's (or the roots') list.
+    std::unique_ptr<GameObject> Detach(GameObject* object);
+    void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    void Teardown(GameObject* object);
+    void CompactRegistry();
+    template <class F>
+    void ForEachComponent(F&& f);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> registry_;
+    size_t registryHoles_ = 0;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    World* previous_ = nullptr;
+};
+
+// Shorthands for the current world's Destroy.
+void Destroy(GameObject* object, float delaySeconds = 0.0f);
+void Destroy(Component* component, float delaySeconds = 0.0f);
+
+} // namespace eng
