@@ -1,0 +1,170 @@
+#include "engine/backend/sdl/AudioMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+// An OGG Vorbis clip decoded from its file bytes as it plays.
+class VorbisSource final : public SampleSource {
+public:
+    static std::unique_ptr<VorbisSource> Open(std::vector<unsigned char> bytes) {
+        auto source = std::unique_ptr<VorbisSource>(new VorbisSource(std::move(bytes)));
+        int error = 0;
+        source->vorbis_ = stb_vorbis_open_memory(source->bytes_.data(), static_cast<int>(source->bytes_.size()),
+                                                 &error, nullptr);
+        if (!source->vorbis_) return nullptr;
+        const stb_vorbis_info info = stb_vorbis_get_info(source->vorbis_);
+        source->channels_ = std::max(1, info.channels);
+        source->rate_ = static_cast<int>(info.sample_rate);
+        return source;
+    }
+    ~VorbisSource() override {
+        if (vorbis_) stb_vorbis_close(vorbis_);
+    }
+    int Channels() const override { return channels_; }
+    int Rate() const override { return rate_; }
+    int Read(float* out, int frames) override {
+        return stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, out, frames * channels_);
+    }
+    void Rewind() override { stb_vorbis_seek_start(vorbis_); }
+
+private:
+    explicit VorbisSource(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
+    std::vector<unsigned char> bytes_;  // stb_vorbis reads from these while it plays
+    stb_vorbis* vorbis_ = nullptr;
+    int channels_ = 2, rate_ = 44100;
+};
+
+int ToMixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+} // namespace
+
+AudioMixer::AudioMixer(FileReader reader) : reader_(std::move(reader)) {}
+
+AudioMixer::~AudioMixer() {
+    if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioMixer::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("Audio: no audio device, playing silently (") + SDL_GetError() + ")");
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
+    if (format != AUDIO_S16SYS) {
+        Log::Warning("Audio: the device refuses 16-bit samples, playing silently");
+        Mix_CloseAudio();
+        return false;
+    }
+    Mix_AllocateChannels(24);
+    Mix_HookMusic(&AudioMixer::MixMusic, this);
+    open_ = true;
+    return true;
+}
+
+void AudioMixer::MixMusic(void* self, unsigned char* stream, int bytes) {
+    auto& mixer = *static_cast<AudioMixer*>(self);
+    const int samples = bytes / static_cast<int>(sizeof(Sint16));
+    const int frames = samples / mixer.channels_;
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    std::lock_guard guard(mixer.lock_);
+    mixer.mixBuffer_.assign(static_cast<size_t>(samples), 0.0f);
+    for (auto& [id, music] : mixer.streams_) {
+        music->MixInto(mixer.mixBuffer_.data(), frames, mixer.channels_, mixer.rate_);
+    }
+    for (int i = 0; i < samples; ++i) {
+        out[i] = static_cast<Sint16>(std::clamp(mixer.mixBuffer_[i], -1.0f, 1.0f) * 32767.0f);
+    }
+}
+
+Mix_Chunk* AudioMixer::Chunk(const std::string& clip) {
+    if (auto found = chunks_.find(clip); found != chunks_.end()) return found->second;
+    if (badClips_.count(clip)) return nullptr;
+    std::vector<unsigned char> bytes = reader_ ? reader_(clip) : std::vector<unsigned char>{};
+    Mix_Chunk* chunk = bytes.empty() ? nullptr
+                                     : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) {
+        Log::Warning("Audio: sound " + clip + (bytes.empty() ? " is missing" : " cannot be decoded"));
+        badClips_[clip] = true;
+        return nullptr;
+    }
+    chunks_[clip] = chunk;
+    return chunk;
+}
+
+int AudioMixer::PlayEffect(const std::string& clip, float volume, bool loop) {
+    if (!open_) return -1;
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return -1;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+    return channel;
+}
+
+void AudioMixer::StopEffect(int channel) {
+    if (open_ && channel >= 0) Mix_HaltChannel(channel);
+}
+
+void AudioMixer::SetEffectVolume(int channel, float volume) {
+    if (open_ && channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+}
+
+void AudioMixer::PauseEffect(int channel, bool paused) {
+    if (!open_ || channel < 0) return;
+    if (paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+}
+
+bool AudioMixer::IsEffectPlaying(int channel) const { return open_ && channel >= 0 && Mix_Playing(channel) != 0; }
+
+AudioMixer::StreamId AudioMixer::OpenStream(const std::string& clip) {
+    if (!open_ || badClips_.count(clip)) return 0;
+    auto source = VorbisSource::Open(reader_ ? reader_(clip) : std::vector<unsigned char>{});
+    if (!source) {
+        Log::Warning("Audio: music " + clip + " is missing or not OGG Vorbis");
+        badClips_[clip] = true;
+        return 0;
+    }
+    std::lock_guard guard(lock_);
+    const StreamId id = nextStream_++;
+    streams_[id] = std::make_unique<MusicStream>(std::move(source));
+    return id;
+}
+
+void AudioMixer::CloseStream(StreamId stream) {
+    std::unique_ptr<MusicStream> closed;  // destroyed outside the lock
+    std::lock_guard guard(lock_);
+    if (auto found = streams_.find(stream); found != streams_.end()) {
+        closed = std::move(found->second);
+        streams_.erase(found);
+    }
+}
+
+bool AudioMixer::WithStream(StreamId stream, const std::function<void(MusicStream&)>& change) {
+    std::lock_guard guard(lock_);
+    auto found = streams_.find(stream);
+    if (found == streams_.end()) return false;
+    change(*found->second);
+    return true;
+}
+
+bool AudioMixer::IsStreamPlaying(StreamId stream) {
+    bool playing = false;
+    WithStream(stream, [&](MusicStream& music) { playing = music.IsPlaying(); });
+    return playing;
+}
+
+} // namespace eng

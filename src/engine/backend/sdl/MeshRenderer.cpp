@@ -1,0 +1,306 @@
+#include "engine/backend/sdl/MeshRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/sdl/TextureCache.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMaxPointLights = 8;
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform float uRaise;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    world.y += uRaise;
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPosition[8];  // xyz and range
+uniform vec4 uPointColor[8];     // colour times intensity
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uPointCount) break;
+        vec3 toLight = uPointPosition[i].xyz - vWorld;
+        float distance = length(toLight);
+        float falloff = clamp(1.0 - distance / max(uPointPosition[i].w, 0.001), 0.0, 1.0);
+        light += uPointColor[i].rgb * falloff * falloff * max(dot(n, toLight / max(distance, 0.0001)), 0.0);
+    }
+    fragColor = vec4(base.rgb * light + uEmission, base.a);
+}
+)";
+
+const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentre;  // xyz and size
+layout(location = 2) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec4 eye = uView * vec4(aCentre.xyz, 1.0);
+    eye.xy += aCorner * aCentre.w;
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uProjection * eye;
+}
+)";
+
+const char* kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float fade = clamp(1.0 - length(vCorner) * 2.0, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * fade);
+}
+)";
+
+} // namespace
+
+MeshRenderer::MeshRenderer(TextureCache& textures, MeshSource meshes)
+    : textures_(textures), meshSource_(std::move(meshes)) {}
+
+MeshRenderer::~MeshRenderer() {
+    ForgetMeshes();
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
+    if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
+    if (particleBuffer_) glDeleteBuffers(1, &particleBuffer_);
+}
+
+bool MeshRenderer::Init() {
+    if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment)) return false;
+    if (!particleShader_.Build("particle", kParticleVertex, kParticleFragment)) return false;
+    glGenBuffers(1, &instanceBuffer_);
+
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glGenVertexArrays(1, &particleVao_);
+    glBindVertexArray(particleVao_);
+    glGenBuffers(1, &particleQuad_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleQuad_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &particleBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    for (GLuint attribute : {1u, 2u}) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DrawParticle), nullptr);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DrawParticle),
+                          reinterpret_cast<void*>(offsetof(DrawParticle, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void MeshRenderer::ForgetMeshes() {
+    for (auto& [key, mesh] : meshes_) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+    }
+    meshes_.clear();
+}
+
+const MeshRenderer::GpuMesh& MeshRenderer::Mesh(uint64_t key) {
+    auto found = meshes_.find(key);
+    if (found != meshes_.end()) return found->second;
+
+    const MeshGeometry geometry = meshSource_ ? meshSource_(key) : MeshGeometry{};
+    GpuMesh mesh;
+    mesh.indexCount = static_cast<int>(geometry.indices.size());
+    glGenVertexArrays(1, &mesh.vao);
+    glBindVertexArray(mesh.vao);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint32_t)),
+                 geometry.indices.data(), GL_STATIC_DRAW);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(3 + column);
+        glVertexAttribDivisor(3 + column, 1);
+    }
+    glBindVertexArray(0);
+    return meshes_.emplace(key, mesh).first->second;
+}
+
+void MeshRenderer::BuildBatches(const DrawScene& scene) {
+    const auto& instances = scene.instances;
+    auto transparent = [&](uint32_t i) {
+        const uint32_t m = instances[i].material;
+        return m < scene.materials.size() && scene.materials[m].transparent;
+    };
+    auto depth = [&](uint32_t i) {
+        const glm::vec3 p(instances[i].model[3]);
+        const glm::vec3 d = p - scene.camera.position;
+        return glm::dot(d, d);
+    };
+    order_.resize(instances.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    // Opaque pieces grouped by material and mesh; transparent ones after them, farthest first.
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        const bool ta = transparent(a), tb = transparent(b);
+        if (ta != tb) return tb;
+        if (ta) return depth(a) > depth(b);
+        if (instances[a].material != instances[b].material) return instances[a].material < instances[b].material;
+        return instances[a].mesh < instances[b].mesh;
+    });
+
+    batches_.clear();
+    matrices_.clear();
+    firstTransparentBatch_ = -1;
+    for (uint32_t index : order_) {
+        const DrawInstance& instance = instances[index];
+        if (instance.material >= scene.materials.size()) continue;
+        const GpuMesh& mesh = Mesh(instance.mesh);
+        if (mesh.indexCount == 0) continue;
+        if (batches_.empty() || batches_.back().mesh != &mesh || batches_.back().material != instance.material) {
+            if (firstTransparentBatch_ < 0 && transparent(index)) firstTransparentBatch_ = static_cast<int>(batches_.size());
+            batches_.push_back({&mesh, instance.material, static_cast<int>(matrices_.size()), 0});
+        }
+        matrices_.push_back(instance.model);
+        ++batches_.back().count;
+    }
+    if (firstTransparentBatch_ < 0) firstTransparentBatch_ = static_cast<int>(batches_.size());
+}
+
+void MeshRenderer::SetLights(const DrawScene& scene) {
+    meshShader_.Set("uLightDirection", glm::normalize(scene.lightDirection));
+    meshShader_.Set("uLightColor", scene.lightColor * scene.lightIntensity);
+    meshShader_.Set("uAmbient", scene.ambient);
+    glm::vec4 positions[kMaxPointLights], colors[kMaxPointLights];
+    const int count = std::min<int>(kMaxPointLights, static_cast<int>(scene.pointLights.size()));
+    for (int i = 0; i < count; ++i) {
+        const DrawPointLight& light = scene.pointLights[i];
+        positions[i] = glm::vec4(light.position, light.range);
+        colors[i] = glm::vec4(light.color * light.intensity, 1.0f);
+    }
+    meshShader_.Set("uPointCount", count);
+    meshShader_.SetArray("uPointPosition", positions, count);
+    meshShader_.SetArray("uPointColor", colors, count);
+}
+
+void MeshRenderer::DrawBatches(const DrawScene& scene) {
+    meshShader_.Use();
+    meshShader_.Set("uViewProjection", scene.camera.projection * scene.camera.view);
+    meshShader_.Set("uTexture", 0);
+    SetLights(scene);
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices_.size() * sizeof(glm::mat4)), matrices_.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    uint32_t boundMaterial = UINT32_MAX;
+    for (size_t b = 0; b < batches_.size(); ++b) {
+        const Batch& batch = batches_[b];
+        if (static_cast<int>(b) == firstTransparentBatch_) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        if (batch.material != boundMaterial) {
+            const DrawMaterial& material = scene.materials[batch.material];
+            meshShader_.Set("uColor", material.color);
+            meshShader_.Set("uEmission", material.emission);
+            meshShader_.Set("uRaise", material.raise);
+            glBindTexture(GL_TEXTURE_2D, material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
+            boundMaterial = batch.material;
+        }
+        glBindVertexArray(batch.mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (GLuint column = 0; column < 4; ++column) {
+            const size_t offset = batch.first * sizeof(glm::mat4) + column * sizeof(glm::vec4);
+            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                                  reinterpret_cast<void*>(offset));
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+}
+
+void MeshRenderer::DrawParticles(const DrawScene& scene) {
+    if (scene.particles.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDepthMask(GL_FALSE);
+    particleShader_.Use();
+    particleShader_.Set("uView", scene.camera.view);
+    particleShader_.Set("uProjection", scene.camera.projection);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scene.particles.size() * sizeof(DrawParticle)),
+                 scene.particles.data(), GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(scene.particles.size()));
+    ++drawCalls_;
+    glBindVertexArray(0);
+}
+
+void MeshRenderer::Draw(const DrawScene& scene) {
+    drawCalls_ = 0;
+    const glm::vec4& clear = scene.camera.clearColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+
+    BuildBatches(scene);
+    DrawBatches(scene);
+    DrawParticles(scene);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+} // namespace eng

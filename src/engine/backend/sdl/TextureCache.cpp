@@ -1,0 +1,75 @@
+#include "engine/backend/sdl/TextureCache.h"
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+TextureCache::TextureCache(FileReader reader) : reader_(std::move(reader)) {}
+
+TextureCache::~TextureCache() {
+    Clear();
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+unsigned TextureCache::Upload(const unsigned char* rgba, int width, int height, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+unsigned TextureCache::White() {
+    if (!white_) {
+        const unsigned char pixel[4] = {255, 255, 255, 255};
+        white_ = Upload(pixel, 1, 1, false);
+    }
+    return white_;
+}
+
+const TextureCache::Texture& TextureCache::Get(const std::string& path) {
+    auto found = textures_.find(path);
+    if (found != textures_.end()) return found->second;
+    return textures_.emplace(path, Load(path)).first->second;
+}
+
+TextureCache::Texture TextureCache::Load(const std::string& path) {
+    std::vector<unsigned char> bytes = reader_ ? reader_(path) : std::vector<unsigned char>{};
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = bytes.empty() ? nullptr
+                                          : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                                                  &width, &height, &channels, 4);
+    if (!pixels) {
+        Log::Warning("Picture " + path + (bytes.empty() ? " is missing" : " cannot be decoded") +
+                     ", drawing a placeholder");
+        if (!placeholder_.id) {
+            // A magenta and grey checker that nobody mistakes for a real picture.
+            const unsigned char checker[16] = {255, 0, 255, 255, 96, 96, 96, 255, 96, 96, 96, 255, 255, 0, 255, 255};
+            placeholder_ = {Upload(checker, 2, 2, false), {2, 2}, true};
+        }
+        return placeholder_;
+    }
+    Texture texture{Upload(pixels, width, height, true), {width, height}, false};
+    stbi_image_free(pixels);
+    return texture;
+}
+
+void TextureCache::Clear() {
+    for (auto& [path, texture] : textures_) {
+        if (!texture.placeholder && texture.id) glDeleteTextures(1, &texture.id);
+    }
+    textures_.clear();
+    if (placeholder_.id) glDeleteTextures(1, &placeholder_.id);
+    placeholder_ = {};
+}
+
+} // namespace eng

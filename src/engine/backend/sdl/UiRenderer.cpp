@@ -1,0 +1,82 @@
+#include "engine/backend/sdl/UiRenderer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include "engine/backend/sdl/FontFinder.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+static_assert(sizeof(ImWchar) == sizeof(unsigned short), "glyph ranges are 16-bit code points");
+
+// Texts are baked twice: small for body texts, large for titles, so neither is blurred by much scaling.
+constexpr float kSmallSize = 22.0f;
+constexpr float kLargeSize = 56.0f;
+
+} // namespace
+
+UiRenderer::~UiRenderer() {
+    if (!context_) return;
+    ImGui::SetCurrentContext(context_);
+    if (rendererReady_) ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(context_);
+}
+
+bool UiRenderer::Init() {
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+
+    const auto font = FontFinder::Find();
+    if (font) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        const auto* ranges = reinterpret_cast<const ImWchar*>(FontFinder::GlyphRanges());
+        small_ = io.Fonts->AddFontFromFileTTF(font->c_str(), kSmallSize, &config, ranges);
+        large_ = io.Fonts->AddFontFromFileTTF(font->c_str(), kLargeSize, &config, ranges);
+    }
+    ownFont_ = small_ && large_;
+    if (!ownFont_) {
+        Log::Error("Window: the font DejaVu Sans was not found (install fonts-dejavu-core, or set DEEPWARD_FONT to "
+                   "a TTF file); texts use a plain built-in font without accents");
+        io.Fonts->Clear();
+        small_ = large_ = io.Fonts->AddFontDefault();
+    }
+    rendererReady_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!rendererReady_) Log::Error("Window: the widget renderer could not start");
+    return rendererReady_;
+}
+
+void UiRenderer::BeginFrame(glm::ivec2 sizePixels, float deltaSeconds) {
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(sizePixels.x), static_cast<float>(sizePixels.y));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+}
+
+ImDrawList* UiRenderer::DrawList() const { return ImGui::GetBackgroundDrawList(); }
+
+void UiRenderer::Render() {
+    ImGui::Render();
+    ImDrawData* data = ImGui::GetDrawData();
+    drawCalls_ = 0;
+    for (int i = 0; i < data->CmdListsCount; ++i) drawCalls_ += data->CmdLists[i]->CmdBuffer.Size;
+    ImGui_ImplOpenGL3_RenderDrawData(data);
+}
+
+ImFont* UiRenderer::FontFor(float pixelSize) const { return pixelSize > kSmallSize * 1.25f ? large_ : small_; }
+
+glm::vec2 UiRenderer::MeasureText(const std::string& text, float pixelSize, float wrapWidth) const {
+    const ImVec2 size = FontFor(pixelSize)->CalcTextSizeA(pixelSize, FLT_MAX, wrapWidth, text.c_str(),
+                                                         text.c_str() + text.size());
+    return {size.x, size.y};
+}
+
+} // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+struct ImDrawList;
+struct ImFont;
+struct ImGuiContext;
+
+namespace eng {
+
+// Dear ImGui used as a drawing library: its context, the DejaVu Sans font atlas and its OpenGL renderer. The
+// widget adapter paints into DrawList() between BeginFrame and Render; ImGui's own widgets are not used, our
+// widget tree keeps the state and the input.
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Creates the context and loads the font; without the font file, logs an error and uses ImGui's built-in
+    // one (ASCII only), so the game still shows its texts.
+    bool Init();
+    void BeginFrame(glm::ivec2 sizePixels, float deltaSeconds);
+    ImDrawList* DrawList() const;
+    // Draws the painted frame into the bound frame buffer.
+    void Render();
+    int DrawCalls() const { return drawCalls_; }
+
+    // The baked font that draws text of this pixel size best.
+    ImFont* FontFor(float pixelSize) const;
+    glm::vec2 MeasureText(const std::string& text, float pixelSize, float wrapWidth = 0.0f) const;
+    bool HasOwnFont() const { return ownFont_; }
+
+private:
+    ImGuiContext* context_ = nullptr;
+    ImFont* small_ = nullptr;
+    ImFont* large_ = nullptr;
+    bool ownFont_ = false;
+    bool rendererReady_ = false;
+    int drawCalls_ = 0;
+};
+
+} // namespace eng
