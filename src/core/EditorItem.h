@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "core/EnumNames.h"
 
 // What one map position holds: a floor tile, an item or a character, by model name.
 class EditorItem {
@@ -13,4 +17,28 @@ public:
     bool IsSelected = false;  // quest-editor selection; never saved
     int WCols = 0;  // width in squares; the board uses 1 when 0 or less
     int HRows = 0;  // height in squares; the board uses 1 when 0 or less
+
+    // Quest-editor notifications: the sender and the changed property's name.
+    std::vector<std::function<void(EditorItem&, const std::string&)>> PropertyChanged;
+
+    bool WColsSpecified() const { return WCols != 0; }
+    bool HRowsSpecified() const { return HRows != 0; }
+
+    // Raises PropertyChanged for "IsSelected" when a handler is attached.
+    void TriggerChanged();
+
+    template <class V>
+    void Fields(V& v) {
+        v.NotSaved(FullPath);
+        v("FileName", FileName);
+        v("Name", Name);
+        v("ItemType", ItemType);
+        v.NotSaved(IsSelected);
+        v("WCols", WCols, WColsSpecified());
+        v("HRows", HRows, HRowsSpecified());
+    }
+};
+
+template <> struct EnumNames<EditorItem::EditorItemTypes> {
+    static constexpr std::array<std::string_view, 3> Names{"Tile", "Item", "Character"};
 };

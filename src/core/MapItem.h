@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/EditorItem.h"
 
@@ -11,10 +13,38 @@ public:
     bool IsVSep = false;
     std::shared_ptr<EditorItem> Tile;  // floor tile whose top-left square is here; null when none
     std::shared_ptr<EditorItem> Item;  // item or character placed here; null when none
-    int PrizeGold = 0;
-    int PrizeCardId = 0;
-    bool IsSpecial = false;
-    std::string SpecialCharName;
-    int CustomAttackDice = 0;
-    int CustomDefenseDice = 0;
+    int PrizeGold = 0;    // chest gold, or an enemy's gold per kill (used when above 0)
+    int PrizeCardId = 0;  // chest prize or enemy reward card (used when above 0); 100-400: special prizes
+    bool IsSpecial = false;  // special item; for an enemy, the level's boss
+    std::string SpecialCharName;  // an enemy's own name (used when not blank)
+    int CustomAttackDice = 0;   // used when above 0
+    int CustomDefenseDice = 0;  // used when above 0
+
+    // Quest-editor notifications: the sender and the changed property's name.
+    std::vector<std::function<void(MapItem&, const std::string&)>> PropertyChanged;
+
+    bool IsHSepSpecified() const { return IsHSep; }
+    bool IsVSepSpecified() const { return IsVSep; }
+    bool PrizeGoldSpecified() const { return PrizeGold != 0; }
+    bool PrizeCardIdSpecified() const { return PrizeCardId != 0; }
+    bool IsSpecialSpecified() const { return IsSpecial; }
+    bool CustomAttackDiceSpecified() const { return CustomAttackDice != 0; }
+    bool CustomDefenseDiceSpecified() const { return CustomDefenseDice != 0; }
+
+    // Raises nothing: map items report no changes.
+    void TriggerChanged() {}
+
+    template <class V>
+    void Fields(V& v) {
+        v("IsHSep", IsHSep, IsHSepSpecified());
+        v("IsVSep", IsVSep, IsVSepSpecified());
+        v("Tile", Tile);
+        v("Item", Item);
+        v("PrizeGold", PrizeGold, PrizeGoldSpecified());
+        v("PrizeCardId", PrizeCardId, PrizeCardIdSpecified());
+        v("IsSpecial", IsSpecial, IsSpecialSpecified());
+        v("SpecialCharName", SpecialCharName);
+        v("CustomAttackDice", CustomAttackDice, CustomAttackDiceSpecified());
+        v("CustomDefenseDice", CustomDefenseDice, CustomDefenseDiceSpecified());
+    }
 };

@@ -20,4 +20,22 @@ public:
     std::optional<int> BossAttackDices;
     std::optional<int> BossDefenseDices;
     std::vector<std::string> AllowedEnemiesTypes;
+
+    template <class V>
+    void Fields(V& v) {
+        v.NotSaved(MaxCol);
+        v.NotSaved(MaxRow);
+        v("RoomsCount", RoomsCount);
+        v("SeparateHeroes2", SeparateHeroes2);
+        v("SeparateHeroes4", SeparateHeroes4);
+        v("DifficultyLevel", DifficultyLevel);
+        v("CorridorsFactor", CorridorsFactor);
+        v("BossEnemyType", BossEnemyType);
+        v("BossName", BossName);
+        v("BossPrizeGold", BossPrizeGold);
+        v("BossPrizeCard", BossPrizeCard);
+        v("BossAttackDices", BossAttackDices);
+        v("BossDefenseDices", BossDefenseDices);
+        v("AllowedEnemiesTypes", AllowedEnemiesTypes);
+    }
 };
