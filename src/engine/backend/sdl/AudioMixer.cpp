@@ -105,30 +105,34 @@ Mix_Chunk* AudioMixer::Chunk(const std::string& clip) {
     return chunk;
 }
 
-int AudioMixer::PlayEffect(const std::string& clip, float volume, bool loop) {
-    if (!open_) return -1;
+AudioMixer::Effect AudioMixer::PlayEffect(const std::string& clip, float volume, bool loop) {
+    if (!open_) return {};
     Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return -1;
+    if (!chunk) return {};
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
-    return channel;
+    if (channel < 0) return {};
+    Mix_Volume(channel, ToMixVolume(volume));
+    return {channel, chunk};
 }
 
-void AudioMixer::StopEffect(int channel) {
-    if (open_ && channel >= 0) Mix_HaltChannel(channel);
+bool AudioMixer::IsEffectPlaying(const Effect& effect) const {
+    return open_ && effect.channel >= 0 && Mix_Playing(effect.channel) != 0 &&
+           Mix_GetChunk(effect.channel) == effect.chunk;
 }
 
-void AudioMixer::SetEffectVolume(int channel, float volume) {
-    if (open_ && channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+void AudioMixer::StopEffect(const Effect& effect) {
+    if (IsEffectPlaying(effect)) Mix_HaltChannel(effect.channel);
 }
 
-void AudioMixer::PauseEffect(int channel, bool paused) {
-    if (!open_ || channel < 0) return;
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+void AudioMixer::SetEffectVolume(const Effect& effect, float volume) {
+    if (IsEffectPlaying(effect)) Mix_Volume(effect.channel, ToMixVolume(volume));
 }
 
-bool AudioMixer::IsEffectPlaying(int channel) const { return open_ && channel >= 0 && Mix_Playing(channel) != 0; }
+void AudioMixer::PauseEffect(const Effect& effect, bool paused) {
+    if (!IsEffectPlaying(effect)) return;
+    if (paused) Mix_Pause(effect.channel);
+    else Mix_Resume(effect.channel);
+}
 
 AudioMixer::StreamId AudioMixer::OpenStream(const std::string& clip) {
     if (!open_ || badClips_.count(clip)) return 0;

@@ -17,7 +17,8 @@ namespace eng {
 // (one warning) and every call is accepted and does nothing.
 class AudioMixer {
 public:
-    using FileReader = std::function<std::vector<unsigned char>(const std::string& path)>;
+    // Reads a clip's file bytes; empty when it is missing.
+    using FileReader = std::function<std::vector<unsigned char>(const std::string& clip)>;
     using StreamId = int;
 
     explicit AudioMixer(FileReader reader);
@@ -29,12 +30,17 @@ public:
     bool Open();
     bool IsSilent() const { return !open_; }
 
-    // Plays a sound effect once or looping; the channel, or -1 when it cannot play.
-    int PlayEffect(const std::string& clip, float volume, bool loop);
-    void StopEffect(int channel);
-    void SetEffectVolume(int channel, float volume);
-    void PauseEffect(int channel, bool paused);
-    bool IsEffectPlaying(int channel) const;
+    // A playing effect: its channel, and the sound on it (a finished channel is reused for other sounds).
+    struct Effect {
+        int channel = -1;
+        const Mix_Chunk* chunk = nullptr;
+    };
+    // Plays a sound effect once or looping; an empty Effect when it cannot play.
+    Effect PlayEffect(const std::string& clip, float volume, bool loop);
+    void StopEffect(const Effect& effect);
+    void SetEffectVolume(const Effect& effect, float volume);
+    void PauseEffect(const Effect& effect, bool paused);
+    bool IsEffectPlaying(const Effect& effect) const;
 
     // A music stream of an OGG clip, or 0 when the clip is missing or not OGG Vorbis (logged once per clip).
     StreamId OpenStream(const std::string& clip);

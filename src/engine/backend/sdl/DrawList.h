@@ -13,14 +13,14 @@ namespace eng {
 // What the renderer draws in one frame, in its own plain form. The scene adapter fills it from the scene
 // objects; the renderer never looks at scene objects, so either side may change without the other.
 
-struct MeshVertex {
+struct DrawVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec2 uv;
 };
 
-struct MeshGeometry {
-    std::vector<MeshVertex> vertices;
+struct DrawGeometry {
+    std::vector<DrawVertex> vertices;
     std::vector<uint32_t> indices;  // triangles
 };
 
@@ -79,6 +79,6 @@ struct DrawScene {
 };
 
 // Geometry of a mesh key, asked for only the first time a key is drawn.
-using MeshSource = std::function<MeshGeometry(uint64_t mesh)>;
+using DrawGeometrySource = std::function<DrawGeometry(uint64_t mesh)>;
 
 } // namespace eng

@@ -14,6 +14,7 @@ bool GlWindow::Open(const Settings& settings) {
         Log::Error(std::string("Window: cannot start SDL video: ") + SDL_GetError());
         return false;
     }
+    videoStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -51,7 +52,9 @@ void GlWindow::Close() {
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     window_ = nullptr;
+    videoStarted_ = false;
 }
 
 void GlWindow::ToggleFullscreen() {

@@ -45,6 +45,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool videoStarted_ = false;
 };
 
 } // namespace eng

@@ -8,16 +8,16 @@
 
 namespace eng {
 
-class TextureCache;
+class GlTextureCache;
 
 // Draws a DrawScene with OpenGL: pieces of the same mesh and material go out in one instanced draw call, opaque
 // ones first, then transparent ones back to front, then the particles as camera-facing quads.
-class MeshRenderer {
+class GlSceneRenderer {
 public:
-    MeshRenderer(TextureCache& textures, MeshSource meshes);
-    ~MeshRenderer();
-    MeshRenderer(const MeshRenderer&) = delete;
-    MeshRenderer& operator=(const MeshRenderer&) = delete;
+    GlSceneRenderer(GlTextureCache& textures, DrawGeometrySource meshes);
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
     // Compiles the shaders; false when the driver refuses them.
     bool Init();
@@ -47,8 +47,8 @@ private:
     void DrawParticles(const DrawScene& scene);
     void SetLights(const DrawScene& scene);
 
-    TextureCache& textures_;
-    MeshSource meshSource_;
+    GlTextureCache& textures_;
+    DrawGeometrySource meshSource_;
     GlShader meshShader_, particleShader_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;

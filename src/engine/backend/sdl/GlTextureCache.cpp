@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/GlTextureCache.h"
 
 #include <epoxy/gl.h>
 #include <stb_image.h>
@@ -7,14 +7,14 @@
 
 namespace eng {
 
-TextureCache::TextureCache(FileReader reader) : reader_(std::move(reader)) {}
+GlTextureCache::GlTextureCache(FileReader reader) : reader_(std::move(reader)) {}
 
-TextureCache::~TextureCache() {
+GlTextureCache::~GlTextureCache() {
     Clear();
     if (white_) glDeleteTextures(1, &white_);
 }
 
-unsigned TextureCache::Upload(const unsigned char* rgba, int width, int height, bool mipmaps) {
+unsigned GlTextureCache::Upload(const unsigned char* rgba, int width, int height, bool mipmaps) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -28,7 +28,7 @@ unsigned TextureCache::Upload(const unsigned char* rgba, int width, int height, 
     return id;
 }
 
-unsigned TextureCache::White() {
+unsigned GlTextureCache::White() {
     if (!white_) {
         const unsigned char pixel[4] = {255, 255, 255, 255};
         white_ = Upload(pixel, 1, 1, false);
@@ -36,13 +36,13 @@ unsigned TextureCache::White() {
     return white_;
 }
 
-const TextureCache::Texture& TextureCache::Get(const std::string& path) {
+const GlTextureCache::Texture& GlTextureCache::Get(const std::string& path) {
     auto found = textures_.find(path);
     if (found != textures_.end()) return found->second;
     return textures_.emplace(path, Load(path)).first->second;
 }
 
-TextureCache::Texture TextureCache::Load(const std::string& path) {
+GlTextureCache::Texture GlTextureCache::Load(const std::string& path) {
     std::vector<unsigned char> bytes = reader_ ? reader_(path) : std::vector<unsigned char>{};
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = bytes.empty() ? nullptr
@@ -63,7 +63,7 @@ TextureCache::Texture TextureCache::Load(const std::string& path) {
     return texture;
 }
 
-void TextureCache::Clear() {
+void GlTextureCache::Clear() {
     for (auto& [path, texture] : textures_) {
         if (!texture.placeholder && texture.id) glDeleteTextures(1, &texture.id);
     }

@@ -1,11 +1,11 @@
-#include "engine/backend/sdl/MeshRenderer.h"
+#include "engine/backend/sdl/GlSceneRenderer.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backend/sdl/TextureCache.h"
+#include "engine/backend/sdl/GlTextureCache.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -92,10 +92,10 @@ void main() {
 
 } // namespace
 
-MeshRenderer::MeshRenderer(TextureCache& textures, MeshSource meshes)
+GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, DrawGeometrySource meshes)
     : textures_(textures), meshSource_(std::move(meshes)) {}
 
-MeshRenderer::~MeshRenderer() {
+GlSceneRenderer::~GlSceneRenderer() {
     ForgetMeshes();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
@@ -103,7 +103,7 @@ MeshRenderer::~MeshRenderer() {
     if (particleBuffer_) glDeleteBuffers(1, &particleBuffer_);
 }
 
-bool MeshRenderer::Init() {
+bool GlSceneRenderer::Init() {
     if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment)) return false;
     if (!particleShader_.Build("particle", kParticleVertex, kParticleFragment)) return false;
     glGenBuffers(1, &instanceBuffer_);
@@ -129,7 +129,7 @@ bool MeshRenderer::Init() {
     return true;
 }
 
-void MeshRenderer::ForgetMeshes() {
+void GlSceneRenderer::ForgetMeshes() {
     for (auto& [key, mesh] : meshes_) {
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -138,27 +138,27 @@ void MeshRenderer::ForgetMeshes() {
     meshes_.clear();
 }
 
-const MeshRenderer::GpuMesh& MeshRenderer::Mesh(uint64_t key) {
+const GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(uint64_t key) {
     auto found = meshes_.find(key);
     if (found != meshes_.end()) return found->second;
 
-    const MeshGeometry geometry = meshSource_ ? meshSource_(key) : MeshGeometry{};
+    const DrawGeometry geometry = meshSource_ ? meshSource_(key) : DrawGeometry{};
     GpuMesh mesh;
     mesh.indexCount = static_cast<int>(geometry.indices.size());
     glGenVertexArrays(1, &mesh.vao);
     glBindVertexArray(mesh.vao);
     glGenBuffers(1, &mesh.vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(DrawVertex)),
                  geometry.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(offsetof(DrawVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(offsetof(DrawVertex, uv)));
     glGenBuffers(1, &mesh.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint32_t)),
@@ -171,7 +171,7 @@ const MeshRenderer::GpuMesh& MeshRenderer::Mesh(uint64_t key) {
     return meshes_.emplace(key, mesh).first->second;
 }
 
-void MeshRenderer::BuildBatches(const DrawScene& scene) {
+void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
     const auto& instances = scene.instances;
     auto transparent = [&](uint32_t i) {
         const uint32_t m = instances[i].material;
@@ -211,7 +211,7 @@ void MeshRenderer::BuildBatches(const DrawScene& scene) {
     if (firstTransparentBatch_ < 0) firstTransparentBatch_ = static_cast<int>(batches_.size());
 }
 
-void MeshRenderer::SetLights(const DrawScene& scene) {
+void GlSceneRenderer::SetLights(const DrawScene& scene) {
     meshShader_.Set("uLightDirection", glm::normalize(scene.lightDirection));
     meshShader_.Set("uLightColor", scene.lightColor * scene.lightIntensity);
     meshShader_.Set("uAmbient", scene.ambient);
@@ -227,7 +227,7 @@ void MeshRenderer::SetLights(const DrawScene& scene) {
     meshShader_.SetArray("uPointColor", colors, count);
 }
 
-void MeshRenderer::DrawBatches(const DrawScene& scene) {
+void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
     meshShader_.Use();
     meshShader_.Set("uViewProjection", scene.camera.projection * scene.camera.view);
     meshShader_.Set("uTexture", 0);
@@ -266,7 +266,7 @@ void MeshRenderer::DrawBatches(const DrawScene& scene) {
     glBindVertexArray(0);
 }
 
-void MeshRenderer::DrawParticles(const DrawScene& scene) {
+void GlSceneRenderer::DrawParticles(const DrawScene& scene) {
     if (scene.particles.empty()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -283,7 +283,7 @@ void MeshRenderer::DrawParticles(const DrawScene& scene) {
     glBindVertexArray(0);
 }
 
-void MeshRenderer::Draw(const DrawScene& scene) {
+void GlSceneRenderer::Draw(const DrawScene& scene) {
     drawCalls_ = 0;
     const glm::vec4& clear = scene.camera.clearColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);

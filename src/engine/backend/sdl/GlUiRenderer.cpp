@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/UiRenderer.h"
+#include "engine/backend/sdl/GlUiRenderer.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
@@ -17,14 +17,14 @@ constexpr float kLargeSize = 56.0f;
 
 } // namespace
 
-UiRenderer::~UiRenderer() {
+GlUiRenderer::~GlUiRenderer() {
     if (!context_) return;
     ImGui::SetCurrentContext(context_);
     if (rendererReady_) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(context_);
 }
 
-bool UiRenderer::Init() {
+bool GlUiRenderer::Init() {
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
@@ -51,7 +51,7 @@ bool UiRenderer::Init() {
     return rendererReady_;
 }
 
-void UiRenderer::BeginFrame(glm::ivec2 sizePixels, float deltaSeconds) {
+void GlUiRenderer::BeginFrame(glm::ivec2 sizePixels, float deltaSeconds) {
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(sizePixels.x), static_cast<float>(sizePixels.y));
@@ -61,9 +61,9 @@ void UiRenderer::BeginFrame(glm::ivec2 sizePixels, float deltaSeconds) {
     ImGui::NewFrame();
 }
 
-ImDrawList* UiRenderer::DrawList() const { return ImGui::GetBackgroundDrawList(); }
+ImDrawList* GlUiRenderer::DrawList() const { return ImGui::GetBackgroundDrawList(); }
 
-void UiRenderer::Render() {
+void GlUiRenderer::Render() {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
     drawCalls_ = 0;
@@ -71,9 +71,9 @@ void UiRenderer::Render() {
     ImGui_ImplOpenGL3_RenderDrawData(data);
 }
 
-ImFont* UiRenderer::FontFor(float pixelSize) const { return pixelSize > kSmallSize * 1.25f ? large_ : small_; }
+ImFont* GlUiRenderer::FontFor(float pixelSize) const { return pixelSize > kSmallSize * 1.25f ? large_ : small_; }
 
-glm::vec2 UiRenderer::MeasureText(const std::string& text, float pixelSize, float wrapWidth) const {
+glm::vec2 GlUiRenderer::MeasureText(const std::string& text, float pixelSize, float wrapWidth) const {
     const ImVec2 size = FontFor(pixelSize)->CalcTextSizeA(pixelSize, FLT_MAX, wrapWidth, text.c_str(),
                                                          text.c_str() + text.size());
     return {size.x, size.y};

@@ -12,12 +12,12 @@ namespace eng {
 // Dear ImGui used as a drawing library: its context, the DejaVu Sans font atlas and its OpenGL renderer. The
 // widget adapter paints into DrawList() between BeginFrame and Render; ImGui's own widgets are not used, our
 // widget tree keeps the state and the input.
-class UiRenderer {
+class GlUiRenderer {
 public:
-    UiRenderer() = default;
-    ~UiRenderer();
-    UiRenderer(const UiRenderer&) = delete;
-    UiRenderer& operator=(const UiRenderer&) = delete;
+    GlUiRenderer() = default;
+    ~GlUiRenderer();
+    GlUiRenderer(const GlUiRenderer&) = delete;
+    GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
     // Creates the context and loads the font; without the font file, logs an error and uses ImGui's built-in
     // one (ASCII only), so the game still shows its texts.

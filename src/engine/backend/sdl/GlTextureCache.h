@@ -9,7 +9,7 @@ namespace eng {
 
 // GL textures of pictures by resource path, decoded with stb_image on first use. A picture that is missing or
 // cannot be decoded gets the placeholder texture and one logged warning; it is not tried again.
-class TextureCache {
+class GlTextureCache {
 public:
     // Reads a picture's file bytes by resource path; empty when there is no such picture.
     using FileReader = std::function<std::vector<unsigned char>(const std::string& path)>;
@@ -20,10 +20,10 @@ public:
         bool placeholder = false;
     };
 
-    explicit TextureCache(FileReader reader);
-    ~TextureCache();
-    TextureCache(const TextureCache&) = delete;
-    TextureCache& operator=(const TextureCache&) = delete;
+    explicit GlTextureCache(FileReader reader);
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     const Texture& Get(const std::string& path);
     // A 1 x 1 white texture, bound where a material has no picture.

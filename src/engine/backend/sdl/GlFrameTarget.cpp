@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/FrameTarget.h"
+#include "engine/backend/sdl/GlFrameTarget.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -8,9 +8,9 @@
 
 namespace eng {
 
-FrameTarget::~FrameTarget() { Release(); }
+GlFrameTarget::~GlFrameTarget() { Release(); }
 
-void FrameTarget::Release() {
+void GlFrameTarget::Release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
     if (colorTexture_) glDeleteTextures(1, &colorTexture_);
@@ -20,7 +20,7 @@ void FrameTarget::Release() {
     samples_ = -1;
 }
 
-bool FrameTarget::Ensure(glm::ivec2 size, int samples) {
+bool GlFrameTarget::Ensure(glm::ivec2 size, int samples) {
     size = glm::max(size, glm::ivec2(1));
     if (samples > 0) {
         GLint maxSamples = 0;
@@ -64,12 +64,12 @@ bool FrameTarget::Ensure(glm::ivec2 size, int samples) {
     return true;
 }
 
-void FrameTarget::Bind() const {
+void GlFrameTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size_.x, size_.y);
 }
 
-void FrameTarget::BlitToWindow(glm::ivec2 windowSize) const {
+void GlFrameTarget::BlitToWindow(glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

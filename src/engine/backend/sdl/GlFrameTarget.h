@@ -5,12 +5,12 @@ namespace eng {
 
 // An off-screen frame buffer with a depth buffer: either multisampled (the 3D view with anti-aliasing, resolved
 // into the window) or backed by a texture (a 3D view shown inside a panel).
-class FrameTarget {
+class GlFrameTarget {
 public:
-    FrameTarget() = default;
-    ~FrameTarget();
-    FrameTarget(const FrameTarget&) = delete;
-    FrameTarget& operator=(const FrameTarget&) = delete;
+    GlFrameTarget() = default;
+    ~GlFrameTarget();
+    GlFrameTarget(const GlFrameTarget&) = delete;
+    GlFrameTarget& operator=(const GlFrameTarget&) = delete;
 
     // (Re)creates the buffers when the size or sample count changed. samples 0 gives a texture target; other
     // counts are clamped to what the driver allows. False when the driver refuses the frame buffer.

@@ -1,0 +1,182 @@
+#include "engine/backend/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/Clock.h"
+
+namespace eng {
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options) {
+    return std::make_unique<SdlWindowBackend>(options);
+}
+
+SdlWindowBackend::SdlWindowBackend(const SdlBackendOptions& options) : options_(options) {}
+
+SdlWindowBackend::~SdlWindowBackend() { Shutdown(); }
+
+std::vector<unsigned char> SdlWindowBackend::ReadAsset(const std::string& path) const {
+    namespace fs = std::filesystem;
+    const fs::path root = DEEPWARD_DEFAULT_ASSETS_DIR;
+    for (const char* extension : {"", ".png", ".jpg"}) {
+        const fs::path file = root / (path + extension);
+        std::error_code error;
+        if (!fs::is_regular_file(file, error)) continue;
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    return {};
+}
+
+bool SdlWindowBackend::Start(Runtime&) {
+    if (started_) return true;
+    if (!OpenWindow()) return false;
+    wakeEvent_ = SDL_RegisterEvents(1);
+    SDL_StartTextInput();
+    started_ = true;
+    lastFrameAt_ = Clock::MonotonicSeconds();
+    return true;
+}
+
+bool SdlWindowBackend::OpenWindow() {
+    GlWindow::Settings settings;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    settings.fullscreen = options_.fullscreen;
+    settings.vsync = options_.vsync;
+    settings.hidden = options_.hidden;
+    if (!window_.Open(settings)) return false;
+
+    textures_ = std::make_unique<GlTextureCache>([this](const std::string& path) { return ReadAsset(path); });
+    sceneRenderer_ = std::make_unique<GlSceneRenderer>(
+        *textures_, [this](uint64_t key) { return sceneAdapter_.Geometry(key); });
+    uiRenderer_ = std::make_unique<GlUiRenderer>();
+    multisampled_ = std::make_unique<GlFrameTarget>();
+    if (!sceneRenderer_->Init() || !uiRenderer_->Init()) {
+        Log::Error("Window: the drawing could not start");
+        return false;
+    }
+    input_.SetScale(window_.PixelScale(), window_.DrawableSize());
+    return true;
+}
+
+void SdlWindowBackend::Shutdown() {
+    if (!started_) return;
+    started_ = false;
+    // GL objects go while their context still exists.
+    uiRenderer_.reset();
+    sceneRenderer_.reset();
+    textures_.reset();
+    multisampled_.reset();
+    SDL_StopTextInput();
+    window_.Close();
+}
+
+void SdlWindowBackend::PollInput(std::vector<InputEvent>& events) {
+    if (quitAfterScreenshot_) events.push_back(InputEvent::Of(InputEvent::Type::QuitRequest));
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == wakeEvent_) continue;
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+            input_.SetScale(window_.PixelScale(), window_.DrawableSize());
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            window_.ToggleFullscreen();
+        }
+        input_.Translate(event, events);
+    }
+}
+
+void SdlWindowBackend::Draw(World& world) {
+    if (!started_) return;
+    ++frames_;
+    lastFrameAt_ = Clock::MonotonicSeconds();
+    const glm::ivec2 size = window_.DrawableSize();
+    drawCalls_ = 0;
+    DrawScene3d(world, size);
+    DrawWidgets(world, size);
+    FinishFrame(size);
+}
+
+void SdlWindowBackend::DrawScene3d(World& world, glm::ivec2 size) {
+    const bool hasCamera = sceneAdapter_.Collect(world, size, scene_);
+    const bool multisample = options_.antiAliasing > 0 && multisampled_->Ensure(size, options_.antiAliasing);
+    if (multisample) {
+        multisampled_->Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+    }
+    if (hasCamera) {
+        sceneRenderer_->Draw(scene_);
+        drawCalls_ += sceneRenderer_->DrawCalls();
+    } else {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (multisample) multisampled_->BlitToWindow(size);
+}
+
+void SdlWindowBackend::DrawWidgets(World& world, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    uiRenderer_->BeginFrame(size, 1.0f / 60.0f);
+    widgetPainter_.Paint(world, size, *uiRenderer_, *textures_);
+    uiRenderer_->Render();
+    drawCalls_ += uiRenderer_->DrawCalls();
+}
+
+void SdlWindowBackend::FinishFrame(glm::ivec2 size) {
+    if (!options_.screenshotFile.empty() && frames_ == std::max(1L, options_.screenshotFrame)) {
+        Screenshot::WriteWindow(options_.screenshotFile, size);
+        quitAfterScreenshot_ = true;
+    }
+    window_.Swap();
+}
+
+void SdlWindowBackend::OutputAudio(World&, float) {}
+
+void SdlWindowBackend::WaitUntil(std::optional<double> until) {
+    if (!started_) return;
+    double now = Clock::MonotonicSeconds();
+    // Without vertical sync (or with a fast display) the frame rate is held at the cap while things move.
+    if (options_.maxFramesPerSecond > 0) {
+        const double earliest = lastFrameAt_ + 1.0 / options_.maxFramesPerSecond;
+        if (earliest > now) {
+            SDL_Delay(static_cast<Uint32>((earliest - now) * 1000.0));
+            now = Clock::MonotonicSeconds();
+        }
+    }
+    if (!until) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const double seconds = *until - now;
+    if (seconds > 0.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0) + 1);
+}
+
+void SdlWindowBackend::Wake() {
+    if (!wakeEvent_) return;
+    SDL_Event event{};
+    event.type = wakeEvent_;
+    SDL_PushEvent(&event);
+}
+
+glm::ivec2 SdlWindowBackend::ScreenSize() const {
+    return window_.IsOpen() ? window_.DrawableSize() : glm::ivec2(options_.width, options_.height);
+}
+
+bool SdlWindowBackend::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning(std::string("Window: cannot open the browser: ") + SDL_GetError());
+    return false;
+}
+
+} // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/AudioMixer.h"
+#include "engine/backend/sdl/DrawList.h"
+#include "engine/backend/sdl/GlFrameTarget.h"
+#include "engine/backend/sdl/GlSceneRenderer.h"
+#include "engine/backend/sdl/GlTextureCache.h"
+#include "engine/backend/sdl/GlUiRenderer.h"
+#include "engine/backend/sdl/GlWindow.h"
+#include "engine/backend/sdl/SceneAdapter.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/WidgetPainter.h"
+
+namespace eng {
+
+// The window back end: an SDL window with OpenGL drawing the world's 3D scene and widgets, SDL input, and
+// sound through SDL2_mixer. It sleeps in WaitUntil until input, a wake-up or the runtime's next due time.
+class SdlWindowBackend final : public Backend {
+public:
+    explicit SdlWindowBackend(const SdlBackendOptions& options);
+    ~SdlWindowBackend() override;
+
+    bool Start(Runtime& runtime) override;
+    void Shutdown() override;
+    void PollInput(std::vector<InputEvent>& events) override;
+    void Draw(World& world) override;
+    void OutputAudio(World& world, float unscaledDeltaTime) override;
+    void WaitUntil(std::optional<double> until) override;
+    void Wake() override;
+    glm::ivec2 ScreenSize() const override;
+    bool OpenUrl(const std::string& url) override;
+
+    // Anti-aliasing samples (0, 2, 4) from the next frame on.
+    void SetAntiAliasing(int samples) { options_.antiAliasing = samples; }
+    int AntiAliasing() const { return options_.antiAliasing; }
+    // Draw calls of the last frame: 3D pieces, particles and widgets.
+    int DrawCalls() const { return drawCalls_; }
+    long DrawnFrames() const { return frames_; }
+    GlWindow& Window() { return window_; }
+
+private:
+    bool OpenWindow();
+    void DrawScene3d(World& world, glm::ivec2 size);
+    void DrawWidgets(World& world, glm::ivec2 size);
+    void FinishFrame(glm::ivec2 size);
+    std::vector<unsigned char> ReadAsset(const std::string& path) const;
+
+    SdlBackendOptions options_;
+    GlWindow window_;
+    SdlInput input_;
+    std::unique_ptr<GlTextureCache> textures_;
+    std::unique_ptr<GlSceneRenderer> sceneRenderer_;
+    std::unique_ptr<GlUiRenderer> uiRenderer_;
+    std::unique_ptr<GlFrameTarget> multisampled_;
+    SceneAdapter sceneAdapter_;
+    WidgetPainter widgetPainter_;
+    DrawScene scene_;
+    AudioMixer* mixer_ = nullptr;  // owned by the installed audio output
+    unsigned wakeEvent_ = 0;
+    long frames_ = 0;
+    int drawCalls_ = 0;
+    double lastFrameAt_ = 0.0;
+    bool quitAfterScreenshot_ = false;
+    bool started_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,44 @@
+#include "window/Xvfb.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace xvfb {
+
+bool Available() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+bool RequiredByCi() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string SelfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+Result Run(const std::string& command) {
+    const std::string line = "xvfb-run -a -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 " + command + " 2>&1";
+    Result result;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> chunk{};
+    size_t read = 0;
+    while ((read = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.output.append(chunk.data(), read);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+Result RunInsideTests(const std::string& filter) {
+    return Run(Quote(SelfPath()) + " --gtest_also_run_disabled_tests --gtest_filter=" + Quote(filter));
+}
+
+} // namespace xvfb
