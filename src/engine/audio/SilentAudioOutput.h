@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+
+namespace eng {
+
+// The headless output: plays nothing but keeps the last state it was given, so tests can read what would be
+// heard. One-shots are kept until ClearOneShots.
+class SilentAudioOutput : public AudioOutput {
+public:
+    void Apply(const std::vector<VoiceState>& voices, const std::vector<OneShot>& oneShots) override;
+
+    const std::vector<VoiceState>& Voices() const { return voices_; }
+    std::optional<VoiceState> VoiceOf(const std::string& clip) const; // the first voice with that clip
+    const std::vector<OneShot>& OneShots() const { return oneShots_; }
+    void ClearOneShots() { oneShots_.clear(); }
+
+private:
+    std::vector<VoiceState> voices_;
+    std::vector<OneShot> oneShots_;
+};
+
+} // namespace eng
