@@ -30,6 +30,7 @@ void AudioSystem::Register(AudioSource* source) {
 
 void AudioSystem::Unregister(AudioSource* source) {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+    Flush(true); // the output hears the removal even when no source is left to flush this frame
 }
 
 std::filesystem::path AudioSystem::Resolve(const std::string& clip) {
@@ -51,8 +52,10 @@ void AudioSystem::QueueOneShot(const std::string& clip, float volume, float pitc
 
 void AudioSystem::Flush(bool force) {
     const int64_t frame = Time::FrameCount();
-    if (!force && frame == flushedFrame_) return;
-    flushedFrame_ = frame;
+    if (!force) {
+        if (frame == flushedFrame_) return;
+        flushedFrame_ = frame;
+    }
     std::vector<VoiceState> voices;
     voices.reserve(sources_.size());
     for (AudioSource* s : sources_) {

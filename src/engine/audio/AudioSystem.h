@@ -31,6 +31,7 @@ public:
     std::filesystem::path Resolve(const std::string& clip);
     void QueueOneShot(const std::string& clip, float volume, float pitch);
     // Sends this frame's state to the output; does nothing when already sent this frame (force: send anyway).
+    // Sources flush in their LateUpdate; a back end may call it again from Backend::OutputAudio.
     void Flush(bool force = false);
 
     // Forgets sources, one-shots and logged misses; installs the silent output (tests, runtime restarts).

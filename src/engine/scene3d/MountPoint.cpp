@@ -18,8 +18,8 @@ bool MountPoint::Attach(GameObject* item, GameObject* holderPoint, GameObject* i
     // The grip in the item's unscaled local space; the item is turned so the grip's axes match the holder's and
     // moved so the (scaled) grip lands on the holder's origin.
     const glm::mat4 gripInItem = glm::inverse(item->WorldMatrix()) * itemPoint->WorldMatrix();
-    glm::vec3 gripScale, gripPosition, skew;
-    glm::vec4 perspective;
+    glm::vec3 gripScale(1.0f), gripPosition(0.0f), skew(0.0f);
+    glm::vec4 perspective(0.0f);
     glm::quat gripRotation;
     glm::decompose(gripInItem, gripScale, gripRotation, gripPosition, skew, perspective);
     if (!item->SetParent(holderPoint, false)) return false;

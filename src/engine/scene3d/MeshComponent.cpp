@@ -1,8 +1,8 @@
-#include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/MeshComponent.h"
 
 namespace eng {
 
-Material& MeshRenderer::OwnMaterial() {
+Material& MeshComponent::OwnMaterial() {
     if (!ownsMaterial_) {
         SharedMaterial = std::make_shared<Material>(SharedMaterial ? *SharedMaterial : Material{});
         ownsMaterial_ = true;

@@ -10,10 +10,10 @@ namespace eng {
 
 // Draws a mesh with a material at its object's world transform. Renderers with the same mesh and material
 // pointers can be drawn as one instanced batch.
-class MeshRenderer : public Component {
+class MeshComponent : public Component {
 public:
-    MeshRenderer() = default;
-    MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
+    MeshComponent() = default;
+    MeshComponent(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
         : MeshData(std::move(mesh)), SharedMaterial(std::move(material)) {}
 
     std::shared_ptr<const Mesh> MeshData;
