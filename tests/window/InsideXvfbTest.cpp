@@ -1,24 +1,95 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/backend/sdl/WindowTestScene.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
 #include "window/Xvfb.h"
 
+// Tests that need a display. They are DISABLED_ in the ordinary run; the Window.* tests below run each of them
+// on a virtual display.
 namespace {
 
-TEST(InsideXvfb, DISABLED_OpensAWindowAndDraws) {
-    eng::Runtime runtime;
-    eng::SdlBackendOptions options;
-    eng::SdlWindowBackend backend(options);
-    EXPECT_EQ(runtime.Run(backend, 3, 1.0f / 60.0f), 3);
-    EXPECT_EQ(backend.DrawnFrames(), 3);
+struct ObjectState {
+    std::string path;
+    glm::mat4 world;
+    bool operator==(const ObjectState&) const = default;
+};
+
+void Collect(eng::GameObject* object, const std::string& parent, std::vector<ObjectState>& out) {
+    const std::string path = parent + "/" + object->Name();
+    out.push_back({path, object->WorldMatrix()});
+    for (eng::GameObject* child : object->Children()) Collect(child, path, out);
 }
 
-TEST(Window, RunsOnAVirtualDisplay) {
-    SKIP_WITHOUT_XVFB();
-    const auto result = xvfb::RunInsideTests("InsideXvfb.DISABLED_OpensAWindowAndDraws");
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    std::cout << result.output;
+std::vector<ObjectState> RunTestScene(eng::Backend& backend, long frames) {
+    eng::Runtime runtime;
+    eng::WindowTestScene::Build();
+    EXPECT_EQ(runtime.Run(backend, frames, 1.0f / 60.0f), frames);
+    std::vector<ObjectState> state;
+    for (eng::GameObject* root : runtime.GetWorld().Roots()) Collect(root, "", state);
+    return state;
 }
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+TEST(InsideXvfb, DISABLED_FixedStepsLeaveTheSameStateAsHeadless) {
+    constexpr long frames = 40;
+    eng::HeadlessBackend headless;
+    const auto expected = RunTestScene(headless, frames);
+
+    eng::SdlBackendOptions options;
+    options.maxFramesPerSecond = 0;
+    eng::SdlWindowBackend window(options);
+    const auto actual = RunTestScene(window, frames);
+    EXPECT_EQ(window.DrawnFrames(), frames);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(InsideXvfb, DISABLED_AnIdleWindowUsesNextToNoCpu) {
+    eng::Runtime runtime;
+    eng::WindowTestScene::Build();
+    eng::SdlWindowBackend window(eng::SdlBackendOptions{});
+    double used = -1.0;
+    long framesWhileIdle = -1;
+    // The loop runs on this thread; a watcher measures 5 s after the scene has come to rest, then ends it.
+    std::thread watcher([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        const double before = CpuSeconds();
+        const long framesBefore = window.DrawnFrames();
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        used = CpuSeconds() - before;
+        framesWhileIdle = window.DrawnFrames() - framesBefore;
+        eng::MainThread::Post([&runtime] { runtime.Quit(); });
+    });
+    runtime.Run(window);
+    watcher.join();
+    std::cout << "CPU seconds in 5 s idle: " << used << ", frames: " << framesWhileIdle << "\n";
+    EXPECT_LT(used / 5.0, 0.05);
+    EXPECT_LT(framesWhileIdle, 10);
+}
+
+void RunInside(const std::string& test) {
+    SKIP_WITHOUT_XVFB();
+    const auto result = xvfb::RunInsideTests("InsideXvfb.DISABLED_" + test);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("[  PASSED  ] 1 test"), std::string::npos) << result.output;
+}
+
+TEST(Window, FixedStepsLeaveTheSameStateAsHeadless) { RunInside("FixedStepsLeaveTheSameStateAsHeadless"); }
+TEST(Window, AnIdleWindowUsesNextToNoCpu) { RunInside("AnIdleWindowUsesNextToNoCpu"); }
 
 } // namespace
