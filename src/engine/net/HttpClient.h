@@ -1,0 +1,64 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/HttpOperation.h"
+#include "engine/net/HttpTransport.h"
+
+namespace eng {
+
+// Runs GET requests off the main thread and hands each reply back on the main thread. A reply whose owner is
+// gone by then (the scene or window that asked) is dropped, never delivered.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    // Asked on the main thread just before the callback runs; false drops the callback.
+    using OwnerCheck = std::function<bool()>;
+    // Hands a finished reply to the main thread.
+    using Poster = std::function<void(std::function<void()>)>;
+
+    // The client the game uses (libcurl transport).
+    static HttpClient& Instance();
+
+    explicit HttpClient(std::shared_ptr<HttpTransport> transport);
+    // Cancels what still runs and waits for the worker threads.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    std::shared_ptr<HttpOperation> Get(const HttpRequest& request, Callback onDone = {}, OwnerCheck isOwnerAlive = {});
+
+    // A request refused before any exchange: `onDone` gets a Refused response on the main thread, like a reply.
+    std::shared_ptr<HttpOperation> Refuse(const std::string& reason, Callback onDone = {}, OwnerCheck isOwnerAlive = {});
+
+    void SetTransport(std::shared_ptr<HttpTransport> transport);
+    // Where finished replies go; by default into this client's own queue, run by DrainCompletions.
+    void SetPoster(Poster poster);
+    // Runs the finished replies queued so far (main thread); returns how many ran.
+    int DrainCompletions();
+    // Drains until `operation` is done or `timeout` has passed (tests and tools without a frame loop).
+    bool WaitFor(const HttpOperation& operation, std::chrono::milliseconds timeout);
+
+private:
+    void Post(std::function<void()> completion);
+    static void Complete(const std::shared_ptr<HttpOperation>& operation, HttpResponse response);
+    void ReapFinishedWorkers();
+
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+
+    std::mutex mutex_;
+    std::shared_ptr<HttpTransport> transport_;
+    Poster poster_;
+    std::deque<std::function<void()>> completions_;
+    std::list<Worker> workers_;
+    std::list<std::weak_ptr<HttpOperation>> running_;
+};
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#include "online/ListLevelsSingleResult.h"
+
+#include "online/PCHelper.h"
+
+ListLevelsSingleResult::DateTime ListLevelsSingleResult::QuestVersionDateLocal() const {
+    return PCHelper::ConvertServerToLocalDate(QuestVersionDate);
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+#include "online/BaseResult.h"
+
+class UpdatePlayerParser {
+public:
+    static UpdatePlayerResult ParseResult(const std::string& content);
+};

@@ -1,0 +1,44 @@
+// quest-server: a local server of the quest service protocol for development. Point the game at it with
+// DEEPWARD_QUEST_SERVICE_URL=http://127.0.0.1:<port>/
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "QuestServer.h"
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+}
+
+int main(int argc, char** argv) {
+    CLI::App app{"Local quest service"};
+    std::string host = "127.0.0.1";
+    int port = 8765;
+    std::string fixtures = QUEST_SERVER_FIXTURES_DIR;
+    std::string message;
+    std::map<std::string, std::string> replies;
+    app.add_option("--host", host, "address to bind to");
+    app.add_option("--port", port, "port (0: a free one)");
+    app.add_option("--fixtures", fixtures, "folder of quest fixtures")->check(CLI::ExistingDirectory);
+    app.add_option("--message", message, "login message text (number 1)");
+    app.add_option("--reply", replies, "fixed reply of a page, as page=reply (e.g. gamelogin.php=7)")->delimiter(',');
+    CLI11_PARSE(app, argc, argv);
+
+    QuestServer server;
+    server.LoadFixtures(fixtures);
+    if (!message.empty()) server.SetInfoMessage(1, message);
+    for (const auto& [page, reply] : replies) server.SetReply(page, reply);
+    if (server.Start(host, port) < 0) {
+        std::cerr << "cannot bind to " << host << ":" << port << "\n";
+        return 1;
+    }
+    std::cout << "quest service at " << server.BaseAddress() << std::endl;
+    std::signal(SIGINT, [](int) { stopRequested = 1; });
+    std::signal(SIGTERM, [](int) { stopRequested = 1; });
+    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    return 0;
+}
