@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/GVConsts.h"
 #include "engine/core/Log.h"
 #include "generator/SeededGeneratorRandom.h"
 
@@ -655,9 +656,11 @@ void GeneratorEngine::FixExitWalls() {
 // --- enemies and items -----------------------------------------------------------------------------------------
 
 std::vector<std::string> GeneratorEngine::GetSortedEnemyTypes() {
-    return {"goblin_warrior", "goblin_archer", "skeleton_warrior", "orc_warrior", "orc_archer",      "deadwarrior",
-            "troll_warrior",  "troll_wizard",  "ifrit",            "helldog",     "darkknight",      "ogre",
-            "skeleton_wizard", "cyclops",      "chaos_lord",       "daemon"};
+    // The enemy types are numbered by strength; the evoked and transformed forms after them are never placed.
+    std::vector<std::string> types;
+    for (int type = 0; type < PLACEABLE_ENEMY_TYPES; ++type)
+        types.emplace_back(EnumToName(static_cast<GVConsts::EnemiesTypes>(type)));
+    return types;
 }
 
 std::vector<std::shared_ptr<EditorItem>> GeneratorEngine::GetAllowedEnemies() {

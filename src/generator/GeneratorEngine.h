@@ -30,6 +30,7 @@ public:
     static constexpr int SECRET_DOOR_IDX_H = 3;
     static constexpr int DEFAULT_GRID_SIZE = 59;  // cells; used when the options leave MaxRow or MaxCol unset
     static constexpr int MAX_GRID_SIZE = 64;      // the largest map a level may hold
+    static constexpr int PLACEABLE_ENEMY_TYPES = 16;  // goblin_warrior (0) to daemon (15)
 
     using ShadowGrid = std::vector<std::vector<std::optional<ShadowStatus>>>;
     using DoorCounts = std::array<int, 4>;  // top, bottom, left, right
