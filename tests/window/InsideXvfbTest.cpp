@@ -93,3 +93,4 @@ TEST(Window, FixedStepsLeaveTheSameStateAsHeadless) { RunInside("FixedStepsLeave
 TEST(Window, AnIdleWindowUsesNextToNoCpu) { RunInside("AnIdleWindowUsesNextToNoCpu"); }
 
 } // namespace
+

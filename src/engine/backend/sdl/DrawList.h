@@ -29,7 +29,7 @@ struct DrawMaterial {
     glm::vec4 color{1.0f};          // alpha below 1 draws it transparent
     std::string texture;             // resource path of a picture, empty for none
     glm::vec3 emission{0.0f};
-    float raise = 0.0f;              // lifts the surface along world up, so highlights sit over the floor
+    float raise = 0.0f;              // moves the surface this far towards the camera, over coplanar ones
     bool transparent = false;
 
     bool operator==(const DrawMaterial&) const = default;

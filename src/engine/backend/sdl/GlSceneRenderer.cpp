@@ -20,12 +20,14 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform float uRaise;
+uniform vec3 uCameraPosition;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    world.y += uRaise;
+    vec3 toCamera = uCameraPosition - world.xyz;
+    world.xyz += toCamera * (uRaise / max(length(toCamera), 0.0001));
     vWorld = world.xyz;
     vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     vUv = aUv;
@@ -230,6 +232,7 @@ void GlSceneRenderer::SetLights(const DrawScene& scene) {
 void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
     meshShader_.Use();
     meshShader_.Set("uViewProjection", scene.camera.projection * scene.camera.view);
+    meshShader_.Set("uCameraPosition", scene.camera.position);
     meshShader_.Set("uTexture", 0);
     SetLights(scene);
 

@@ -1,12 +1,169 @@
 #include "engine/backend/sdl/SceneAdapter.h"
 
-namespace eng {
+#include <algorithm>
+#include <cmath>
 
-bool SceneAdapter::Collect(World&, glm::ivec2, DrawScene& scene) {
-    scene.Clear();
-    return false;
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshComponent.h"
+#include "engine/scene3d/ParticleEmitter.h"
+#include "engine/scene3d/Projectile.h"
+
+namespace eng {
+namespace {
+
+constexpr size_t kMaxPointLights = 8;
+constexpr float kProjectileSize = 0.25f;
+
+// A small integer hash, so each particle keeps its own spread without any stored state.
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
 }
 
-DrawGeometry SceneAdapter::Geometry(uint64_t) const { return {}; }
+} // namespace
+
+bool SceneAdapter::Collect(World& world, glm::ivec2 size, DrawScene& scene) {
+    const Camera* camera = nullptr;
+    for (Camera* c : world.FindObjectsOfType<Camera>()) {
+        if (c->IsActiveAndEnabled() && !c->IsOffscreen && (!camera || c->Depth < camera->Depth)) camera = c;
+    }
+    if (!camera) {
+        scene.Clear();
+        return false;
+    }
+    CollectFor(world, *camera, size, scene);
+    return true;
+}
+
+void SceneAdapter::CollectFor(World& world, const Camera& camera, glm::ivec2 size, DrawScene& scene) {
+    scene.Clear();
+    frameMaterials_.clear();
+    const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
+    scene.camera.view = camera.ViewMatrix();
+    scene.camera.projection = camera.ProjectionMatrix(aspect);
+    scene.camera.position = camera.Owner()->Position();
+    scene.camera.clearColor = camera.ClearColor;
+    CollectMeshes(world, scene);
+    CollectLights(world, scene);
+    CollectParticles(world, scene);
+}
+
+uint64_t SceneAdapter::KeyOf(const std::shared_ptr<const Mesh>& mesh) {
+    const auto key = reinterpret_cast<uint64_t>(mesh.get());
+    if (!meshes_.count(key)) meshes_.emplace(key, mesh);
+    return key;
+}
+
+uint32_t SceneAdapter::MaterialOf(const Material* material, DrawScene& scene) {
+    if (auto found = frameMaterials_.find(material); found != frameMaterials_.end()) return found->second;
+    DrawMaterial drawn;
+    if (material) {
+        drawn.color = material->Color;
+        drawn.texture = material->TexturePath;
+        drawn.emission = material->Emission;
+        drawn.raise = material->Raise;
+        drawn.transparent = material->IsTransparent;
+    }
+    // Materials are told apart by address: equal-looking ones of different names stay separate batches.
+    scene.materials.push_back(drawn);
+    const auto index = static_cast<uint32_t>(scene.materials.size() - 1);
+    frameMaterials_.emplace(material, index);
+    return index;
+}
+
+void SceneAdapter::CollectMeshes(World& world, DrawScene& scene) {
+    for (MeshComponent* mesh : world.FindObjectsOfType<MeshComponent>()) {
+        if (!mesh->IsActiveAndEnabled() || !mesh->IsVisible || !mesh->MeshData) continue;
+        scene.instances.push_back(
+            {KeyOf(mesh->MeshData), MaterialOf(mesh->SharedMaterial.get(), scene), mesh->Owner()->WorldMatrix()});
+    }
+    // A flying projectile without a mesh of its own still shows, as a small glowing ball.
+    for (Projectile* projectile : world.FindObjectsOfType<Projectile>()) {
+        if (!projectile->IsActiveAndEnabled() || !projectile->IsFlying()) continue;
+        if (projectile->Owner()->GetComponentInChildren<MeshComponent>()) continue;
+        if (!projectileMesh_) projectileMesh_ = Mesh::Sphere(kProjectileSize * 0.5f);
+        static Material glow{"Projectile", glm::vec4(1.0f, 0.85f, 0.5f, 1.0f), "", glm::vec3(0.9f, 0.6f, 0.2f)};
+        scene.instances.push_back({KeyOf(projectileMesh_), MaterialOf(&glow, scene), projectile->Owner()->WorldMatrix()});
+    }
+}
+
+void SceneAdapter::CollectLights(World& world, DrawScene& scene) {
+    bool anyLight = false, directional = false;
+    for (Light* light : world.FindObjectsOfType<Light>()) {
+        if (!light->IsActiveAndEnabled()) continue;
+        anyLight = true;
+        if (light->Type == Light::Kind::Directional) {
+            if (directional) continue;  // one sun; the first one found
+            directional = true;
+            scene.lightDirection = light->Owner()->Forward();
+            scene.lightColor = light->Color;
+            scene.lightIntensity = light->Intensity;
+        } else if (light->Intensity > 0.0f) {
+            scene.pointLights.push_back({light->Owner()->Position(), light->Color, light->Intensity, light->Range});
+        }
+    }
+    if (anyLight && !directional) scene.lightIntensity = 0.0f;
+    if (!anyLight) {  // a scene without lights is shown plainly lit rather than black
+        scene.lightDirection = glm::vec3(-0.3f, -1.0f, -0.4f);
+        scene.lightColor = glm::vec3(1.0f);
+        scene.lightIntensity = 1.0f;
+    }
+    // The shader takes a few point lights: the ones nearest the camera.
+    if (scene.pointLights.size() > kMaxPointLights) {
+        const glm::vec3 eye = scene.camera.position;
+        std::partial_sort(scene.pointLights.begin(), scene.pointLights.begin() + kMaxPointLights,
+                          scene.pointLights.end(), [&](const DrawPointLight& a, const DrawPointLight& b) {
+                              return glm::length(a.position - eye) - a.range < glm::length(b.position - eye) - b.range;
+                          });
+        scene.pointLights.resize(kMaxPointLights);
+    }
+}
+
+glm::vec3 SceneAdapter::ParticleOffset(uint32_t index, float age, float speed, float size) {
+    const uint32_t h = Hash(index);
+    const float angle = static_cast<float>(h & 0xffff) / 65536.0f * 6.2831853f;
+    const float spread = (0.5f + static_cast<float>(h >> 16) / 65536.0f) * size * (1.0f + age);
+    return {std::cos(angle) * spread, speed * age, std::sin(angle) * spread};
+}
+
+void SceneAdapter::CollectParticles(World& world, DrawScene& scene) {
+    for (ParticleEmitter* emitter : world.FindObjectsOfType<ParticleEmitter>()) {
+        if (!emitter->IsActiveAndEnabled() || emitter->Rate <= 0.0f || emitter->Lifetime <= 0.0f) continue;
+        const int live = emitter->LiveParticles();
+        if (live <= 0) continue;
+        // Particle n is born at n / Rate of the emitter's time; the live ones are the newest births.
+        const float elapsed = emitter->Elapsed();
+        const float firstBirth = std::max(0.0f, elapsed - emitter->Lifetime);
+        const auto first = static_cast<uint32_t>(std::ceil(firstBirth * emitter->Rate));
+        const glm::vec3 origin = emitter->Owner()->Position();
+        for (uint32_t n = first; n < first + static_cast<uint32_t>(live); ++n) {
+            const float age = elapsed - static_cast<float>(n) / emitter->Rate;
+            if (age < 0.0f || age > emitter->Lifetime) continue;
+            const float t = age / emitter->Lifetime;
+            scene.particles.push_back({origin + ParticleOffset(n, age, emitter->Speed, emitter->Size), emitter->Size,
+                                       glm::mix(emitter->StartColor, emitter->EndColor, t)});
+        }
+    }
+}
+
+DrawGeometry SceneAdapter::Geometry(uint64_t key) const {
+    DrawGeometry geometry;
+    auto found = meshes_.find(key);
+    if (found == meshes_.end()) return geometry;
+    const Mesh& mesh = *found->second;
+    geometry.vertices.reserve(mesh.Vertices.size());
+    for (const Vertex& v : mesh.Vertices) geometry.vertices.push_back({v.Position, v.Normal, v.Uv});
+    geometry.indices = mesh.Indices;
+    return geometry;
+}
 
 } // namespace eng

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
@@ -39,6 +41,7 @@ bool SdlWindowBackend::Start(Runtime&) {
     if (!OpenWindow()) return false;
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    AudioSystem::Instance().SetOutput(std::make_unique<SdlAudioOutput>());
     started_ = true;
     lastFrameAt_ = Clock::MonotonicSeconds();
     return true;
@@ -69,6 +72,7 @@ bool SdlWindowBackend::OpenWindow() {
 void SdlWindowBackend::Shutdown() {
     if (!started_) return;
     started_ = false;
+    AudioSystem::Instance().SetOutput(nullptr);
     // GL objects go while their context still exists.
     uiRenderer_.reset();
     sceneRenderer_.reset();
@@ -141,7 +145,7 @@ void SdlWindowBackend::FinishFrame(glm::ivec2 size) {
     window_.Swap();
 }
 
-void SdlWindowBackend::OutputAudio(World&, float) {}
+void SdlWindowBackend::OutputAudio(World&, float) { AudioSystem::Instance().Flush(); }
 
 void SdlWindowBackend::WaitUntil(std::optional<double> until) {
     if (!started_) return;

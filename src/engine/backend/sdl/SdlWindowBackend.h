@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
-#include "engine/backend/sdl/AudioMixer.h"
 #include "engine/backend/sdl/DrawList.h"
 #include "engine/backend/sdl/GlFrameTarget.h"
 #include "engine/backend/sdl/GlSceneRenderer.h"
@@ -60,7 +59,6 @@ private:
     SceneAdapter sceneAdapter_;
     WidgetPainter widgetPainter_;
     DrawScene scene_;
-    AudioMixer* mixer_ = nullptr;  // owned by the installed audio output
     unsigned wakeEvent_ = 0;
     long frames_ = 0;
     int drawCalls_ = 0;

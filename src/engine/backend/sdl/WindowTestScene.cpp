@@ -5,6 +5,12 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshComponent.h"
+#include "engine/scene3d/ParticleEmitter.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -20,10 +26,50 @@ void TestSpinner::Update() {
     Runtime::Current().KeepAwake();
 }
 
-void WindowTestScene::Build() {
-    GameObject* spinner = GameObject::Create("Spinner");
-    spinner->localPosition = {0.0f, 0.5f, 0.0f};
-    spinner->AddComponent<TestSpinner>();
+namespace {
+
+std::shared_ptr<Material> Colored(const std::string& name, glm::vec3 color) {
+    Material material;
+    material.Name = name;
+    material.Color = glm::vec4(color, 1.0f);
+    return MaterialLibrary::Instance().Define(material);
 }
+
+GameObject* Piece(const std::string& name, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                  glm::vec3 position) {
+    GameObject* object = GameObject::Create(name);
+    object->localPosition = position;
+    object->AddComponent<MeshComponent>(std::move(mesh), std::move(material));
+    return object;
+}
+
+void BuildWorld() {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->localPosition = {0.0f, 7.0f, 9.0f};
+    camera->localRotation = glm::quatLookAt(glm::normalize(glm::vec3(0.0f, -7.0f, -9.0f)), glm::vec3(0, 1, 0));
+    camera->AddComponent<Camera>()->ClearColor = {0.05f, 0.05f, 0.1f, 1.0f};
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->localRotation = glm::quatLookAt(glm::normalize(glm::vec3(-0.3f, -1.0f, -0.5f)), glm::vec3(0, 1, 0));
+    auto* sunLight = sun->AddComponent<Light>();
+    sunLight->Type = Light::Kind::Directional;
+    sunLight->Intensity = 0.8f;
+    GameObject* torch = GameObject::Create("Torch");
+    torch->localPosition = {-3.0f, 1.5f, 1.0f};
+    auto* torchLight = torch->AddComponent<Light>();
+    torchLight->Color = {1.0f, 0.7f, 0.4f};
+    torchLight->Range = 5.0f;
+    torch->AddComponent<ParticleEmitter>()->IsLooping = true;
+
+    Piece("Floor", Mesh::Plane(20.0f, 20.0f), Colored("TestFloor", WindowTestScene::FloorColor), {0, 0, 0});
+    auto boxMaterial = Colored("TestBox", {0.6f, 0.55f, 0.5f});
+    for (int i = 0; i < 3; ++i) Piece("Box" + std::to_string(i), Mesh::Box(), boxMaterial, {3.0f, 0.5f, -2.0f + 2.0f * i});
+    Piece("Spinner", Mesh::Box({0.8f, 0.8f, 0.8f}), Colored("TestSpinner", {0.3f, 0.4f, 0.9f}), {-3.0f, 0.5f, -1.0f})
+        ->AddComponent<TestSpinner>();
+}
+
+} // namespace
+
+void WindowTestScene::Build() { BuildWorld(); }
 
 } // namespace eng
