@@ -1,0 +1,266 @@
+#include "board/LevelHelper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "core/EditorItem.h"
+#include "core/GVGameContext.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using ItemTypes = GVConsts::LevelItemTypes;
+using Enemies = GVConsts::EnemiesTypes;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+
+bool IsSeparatorIndex(int index) { return index % 2 != 0; }
+
+void RemoveAll(std::string& text, std::string_view part) {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+}
+
+constexpr std::pair<std::string_view, std::string_view> EnemyTranslations[] = {
+    {"goblin", "goblin_warrior"},      {"skeletonking", "skeleton_warrior"}, {"orc", "orc_warrior"},
+    {"zombie_orc", "deadwarrior"},     {"savage", "troll_warrior"},          {"wolfshaman", "troll_wizard"},
+    {"harpy", "ifrit"},                {"wolfwarrior", "helldog"},           {"chaos_knight", "darkknight"},
+    {"witch", "ogre"},                 {"necromancer", "skeleton_wizard"},   {"abomination", "cyclops"},
+    {"chaos_lord", "chaos_lord"},      {"daemon", "daemon"},                 {"evil_spirit", "evo_troll"},
+    {"dragon", "evo_minotaur"},        {"minion", "evo_golem"},
+};
+
+// Tested in order on the beginning of the name.
+constexpr std::pair<std::string_view, ItemTypes> ItemTypePrefixes[] = {
+    {"door", ItemTypes::door},
+    {"awall_h", ItemTypes::wall},
+    {"chest", ItemTypes::chest},
+    {"holder_chest", ItemTypes::chest},
+    {"special", ItemTypes::special},
+    {"trap_block", ItemTypes::block},
+    {"trap", ItemTypes::trapDamage},
+    {"block", ItemTypes::block},
+    {"armory", ItemTypes::armory},
+    {"exit", ItemTypes::exit},
+    {"secretdoor", ItemTypes::secretDoor},
+    {"drop", ItemTypes::dropped_item},
+    {"sdeco", ItemTypes::searchableDecoration},
+    {"holder_searchable", ItemTypes::searchableDecoration},
+    {"npc", ItemTypes::npc},
+    {"holder_block", ItemTypes::holder_block},
+    {"holder_event", ItemTypes::holder_event},
+    {"decoration01", ItemTypes::searchableDecoration},
+    {"decoration02", ItemTypes::searchableDecoration},
+    {"decoration03", ItemTypes::searchableDecoration},
+    {"decoration04", ItemTypes::searchableDecoration},
+    {"decoration05", ItemTypes::searchableDecoration},
+    {"decoration06", ItemTypes::searchableDecoration},
+    {"decoration16", ItemTypes::searchableDecoration},
+    {"decoration17", ItemTypes::searchableDecoration},
+};
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+eng::Random& Rnd() { return GVGameContext::Rnd; }
+
+} // namespace
+
+// --- locations
+
+LevelRect LevelHelper::GetSquareLocation(int row, int col) {
+    return {0.75f * static_cast<float>(col) + 0.75f, -0.75f * static_cast<float>(row) - 0.75f, 1.5f, 1.5f};
+}
+
+LevelRect LevelHelper::GetCharacterLocation(int row, int col) { return GetSquareLocation(row, col); }
+
+LevelRect LevelHelper::GetBossLocation(int row, int col) {
+    return {0.75f * static_cast<float>(col) + 1.5f, -0.75f * static_cast<float>(row) - 1.5f, 3.0f, 3.0f};
+}
+
+LevelRect LevelHelper::GetTileLocation(int row, int col, int heightRows, int widthCols, int rotation) {
+    if (rotation == 90 || rotation == 270) std::swap(heightRows, widthCols);
+    const float width = 1.5f * static_cast<float>(widthCols);
+    const float height = 1.5f * static_cast<float>(heightRows);
+    return {0.75f * static_cast<float>(col) + width / 2, -0.75f * static_cast<float>(row) - height / 2, width, height};
+}
+
+LevelRect LevelHelper::GetItemLocation(GVConsts::LevelItemTypes, int row, int col, int heightRows, int widthCols,
+                                       int rotation) {
+    if (!IsSeparatorIndex(row) && !IsSeparatorIndex(col)) return GetTileLocation(row, col, heightRows, widthCols, rotation);
+    if (IsSeparatorIndex(col)) {
+        return {0.75f * static_cast<float>(col + 1), -0.75f * static_cast<float>(row) - 0.75f, 1.5f, 1.5f};
+    }
+    return {0.75f * static_cast<float>(col) + 0.75f, -0.75f * static_cast<float>(row + 1), 1.5f, 1.5f};
+}
+
+// --- rotations
+
+int LevelHelper::ConvertCharacterEditorRotation(int editorRotation) {
+    switch (editorRotation) {
+        case 0: return 180;
+        case 90: return -90;
+        case 270: return 90;
+        default: return 0;
+    }
+}
+
+int LevelHelper::GetCharacterRotation(int row, int col, int destRow, int destCol) {
+    if (row == destRow || std::abs(col - destCol) > std::abs(row - destRow)) {
+        if (col < destCol) return 90;
+        if (col > destCol) return -90;
+        return 0;
+    }
+    return row < destRow ? 180 : 0;
+}
+
+int LevelHelper::GetRandomCharacterRotation() {
+    static constexpr int Rotations[] = {0, 90, -90, 180};
+    return Rotations[Rnd().Range(0, 4)];
+}
+
+int LevelHelper::GetRandomItemRotation() {
+    static constexpr int Rotations[] = {0, 90, 180, 270};
+    return Rotations[Rnd().Range(0, 4)];
+}
+
+// --- names and types
+
+int LevelHelper::GetHeroAssetLocation(std::string_view assetCharType) {
+    constexpr std::string_view prefix = "start";
+    if (!assetCharType.starts_with(prefix) || assetCharType.size() == prefix.size()) return -1;
+    int number = 0;
+    for (char c : assetCharType.substr(prefix.size())) {
+        if (c < '0' || c > '9' || number > 1000) return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number - 1;
+}
+
+std::string LevelHelper::TranslateEnemyType(const std::string& name) {
+    for (const auto& [from, to] : EnemyTranslations) {
+        if (name == from) return std::string(to);
+    }
+    return name;
+}
+
+GVConsts::EnemiesTypes LevelHelper::GetEnemyTypeByImagePath(const std::string& imagePath) {
+    std::string name = imagePath;
+    if (StartsWith(name, "char")) RemoveAll(name, "char-enemy-");
+    if (name.ends_with("icon")) RemoveAll(name, "-icon");
+    if (StartsWith(name, "enemy_")) name.erase(0, 6);
+    const std::string wanted = Lower(TranslateEnemyType(name));
+    for (const auto member : EnumMembers<Enemies>()) {
+        if (Lower(EnumToName(member)) == wanted) return member;
+    }
+    eng::Log::Error("ATTENTION ENEMY TYPE NOT FOUND: " + name);
+    return Enemies::goblin_warrior;
+}
+
+std::string LevelHelper::GetImagePathByEnemyType(GVConsts::EnemiesTypes enemyType) {
+    return std::string(EnumToName(enemyType));
+}
+
+GVConsts::LevelItemTypes LevelHelper::GetItemTypeByAsset(const EditorItem* assetItem) {
+    return GetItemTypeByName(assetItem ? std::string_view(assetItem->Name) : std::string_view());
+}
+
+GVConsts::LevelItemTypes LevelHelper::GetItemTypeByName(std::string_view name) {
+    if (name.empty()) return ItemTypes::decoration;
+    for (const auto& [prefix, type] : ItemTypePrefixes) {
+        if (name.starts_with(prefix)) return type;
+    }
+    return ItemTypes::decoration;
+}
+
+std::string LevelHelper::GetDropItemName(GVConsts::ItemCardTypes itemType) {
+    using Cards = GVConsts::ItemCardTypes;
+    switch (itemType) {
+        case Cards::AddLifePointsA:
+        case Cards::AddLifePointsB: return "drop_potion_life";
+        case Cards::IncreaseAttackTurnA:
+        case Cards::IncreaseAttackTurnB:
+        case Cards::IncreaseDefenseTurnA:
+        case Cards::IncreaseDefenseTurnB: return "drop_book";
+        case Cards::GoldChest:
+        case Cards::GoldPurse: return "drop_gold";
+        default: return "drop_item";
+    }
+}
+
+GVConsts::LevelTileTypes LevelHelper::GetTileTypeByAsset(const EditorItem* assetTile) {
+    return GetTileTypeByName(assetTile ? std::string_view(assetTile->Name) : std::string_view());
+}
+
+GVConsts::LevelTileTypes LevelHelper::GetTileTypeByName(std::string_view name) {
+    if (name.starts_with("tile00")) return GVConsts::LevelTileTypes::path;
+    if (name.starts_with("tile_empty")) return GVConsts::LevelTileTypes::empty;
+    return GVConsts::LevelTileTypes::room;
+}
+
+std::string LevelHelper::GetTileVariation(const std::string& name) {
+    if (StartsWith(name, "tile00")) return "tile001";
+    if (StartsWith(name, "tile_empty")) return "tile_empty01";
+    return name;
+}
+
+std::string LevelHelper::GetItemVariation(const std::string& name) {
+    if (StartsWith(name, "awall_h_05") || StartsWith(name, "awall_h_06")) {
+        const int r = Rnd().Range(1, 101);
+        return name + (r < 25 ? "_3" : r < 60 ? "_2" : "_1");
+    }
+    if (StartsWith(name, "decoration10")) return name + "_" + std::to_string(Rnd().Range(1, 3));
+    if (StartsWith(name, "trap_block")) return "block01";
+    return name;
+}
+
+GVConsts::NpcTypes LevelHelper::GetNpcType(std::string_view imagePath) {
+    return imagePath.find("npg_talk") != std::string_view::npos ? GVConsts::NpcTypes::talknpc
+                                                                 : GVConsts::NpcTypes::unknown;
+}
+
+GVConsts::EnemiesTypes LevelHelper::GetRandomSpawnEnemyType() {
+    const int r = Rnd().Range(0, 100);
+    if (r < 25) return Enemies::goblin_warrior;
+    if (r < 45) return Enemies::goblin_archer;
+    if (r < 60) return Enemies::skeleton_warrior;
+    if (r < 75) return Enemies::orc_warrior;
+    if (r < 90) return Enemies::orc_archer;
+    return Enemies::deadwarrior;
+}
+
+// --- amounts
+
+int LevelHelper::GetTrapDamage(bool) { return 1; }
+
+int LevelHelper::GetGoldChestAmount() { return Rnd().Range(80, 121); }
+
+int LevelHelper::GetGoldPurseAmount() { return Rnd().Range(20, 31); }
+
+int LevelHelper::GetTilesPerRoom(std::string_view) { return 8; }
+
+bool LevelHelper::IsItemAddedToInventory(GVConsts::ItemCardTypes itemType) {
+    using Cards = GVConsts::ItemCardTypes;
+    return itemType != Cards::GoldChest && itemType != Cards::GoldPurse && itemType != Cards::EmptyChest &&
+           itemType != Cards::SpawnMonster;
+}
+
+// --- tile-set switches: every tile set answers the same
+
+bool LevelHelper::TilesetHasClonedTiles(std::string_view) { return false; }
+
+bool LevelHelper::TilesetCanSeeThroughWalls(std::string_view) { return false; }
+
+bool LevelHelper::TilesetHasWallsTexture(std::string_view) { return true; }
+
+// --- animations
+
+bool LevelHelper::HasProjectile(std::string_view charAnimation) {
+    if (charAnimation == "AttackSpell" || charAnimation == "AttackRanged") return true;
+    return charAnimation.size() == 12 && charAnimation.starts_with("SpellAttack") && charAnimation[11] >= '1' &&
+           charAnimation[11] <= '6';
+}

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "board/LevelHelper.h"
+#include "core/EditorItem.h"
+#include "core/GVGameContext.h"
+
+namespace {
+
+using Items = GVConsts::LevelItemTypes;
+using Tiles = GVConsts::LevelTileTypes;
+using Enemies = GVConsts::EnemiesTypes;
+
+TEST(LevelHelper, ItemTypeByName) {
+    const std::pair<const char*, Items> cases[] = {
+        {"door01", Items::door},
+        {"awall_h_05", Items::wall},
+        {"chest02", Items::chest},
+        {"holder_chest1", Items::chest},
+        {"special01", Items::special},
+        {"trap_block01", Items::block},
+        {"trap01", Items::trapDamage},
+        {"block02", Items::block},
+        {"armory01", Items::armory},
+        {"exit01", Items::exit},
+        {"secretdoor01", Items::secretDoor},
+        {"drop_item", Items::dropped_item},
+        {"sdeco03", Items::searchableDecoration},
+        {"holder_searchable2", Items::searchableDecoration},
+        {"npc01", Items::npc},
+        {"holder_block", Items::holder_block},
+        {"holder_event7", Items::holder_event},
+        {"decoration01", Items::searchableDecoration},
+        {"decoration16_b", Items::searchableDecoration},
+        {"decoration07", Items::decoration},
+        {"decoration10", Items::decoration},
+        {"", Items::decoration},
+        {"torch", Items::decoration},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(LevelHelper::GetItemTypeByName(name), expected) << name;
+    EXPECT_EQ(LevelHelper::GetItemTypeByAsset(nullptr), Items::decoration);
+}
+
+TEST(LevelHelper, TileTypesAndVariations) {
+    struct Case {
+        const char* name;
+        Tiles type;
+        const char* variation;
+    };
+    const Case cases[] = {
+        {"tile001", Tiles::path, "tile001"},
+        {"tile007", Tiles::path, "tile001"},
+        {"tile_empty", Tiles::empty, "tile_empty01"},
+        {"tile_empty03", Tiles::empty, "tile_empty01"},
+        {"room_2x2_a", Tiles::room, "room_2x2_a"},
+        {"", Tiles::room, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelHelper::GetTileTypeByName(c.name), c.type) << c.name;
+        EXPECT_EQ(LevelHelper::GetTileVariation(c.name), c.variation) << c.name;
+    }
+    EXPECT_EQ(LevelHelper::GetTileTypeByAsset(nullptr), Tiles::room);
+}
+
+TEST(LevelHelper, ItemVariationsDrawFromTheRulesSource) {
+    GVGameContext::Rnd.Seed(7);
+    std::set<std::string> walls;
+    std::set<std::string> decorations;
+    for (int i = 0; i < 300; ++i) {
+        walls.insert(LevelHelper::GetItemVariation("awall_h_05"));
+        decorations.insert(LevelHelper::GetItemVariation("decoration10"));
+    }
+    EXPECT_EQ(walls, (std::set<std::string>{"awall_h_05_1", "awall_h_05_2", "awall_h_05_3"}));
+    EXPECT_EQ(decorations, (std::set<std::string>{"decoration10_1", "decoration10_2"}));
+    EXPECT_EQ(LevelHelper::GetItemVariation("trap_block02"), "block01");
+    EXPECT_EQ(LevelHelper::GetItemVariation("door01"), "door01");
+}
+
+TEST(LevelHelper, Locations) {
+    struct Case {
+        const char* what;
+        LevelRect actual;
+        LevelRect expected;
+    };
+    using L = LevelHelper;
+    const Case cases[] = {
+        {"square (4, 6)", L::GetSquareLocation(4, 6), {5.25f, -3.75f, 1.5f, 1.5f}},
+        {"character (0, 0)", L::GetCharacterLocation(0, 0), {0.75f, -0.75f, 1.5f, 1.5f}},
+        {"boss (4, 4)", L::GetBossLocation(4, 4), {4.5f, -4.5f, 3.0f, 3.0f}},
+        {"tile 1x1", L::GetTileLocation(4, 4, 1, 1, 0), {3.75f, -3.75f, 1.5f, 1.5f}},
+        {"tile 2x3", L::GetTileLocation(4, 4, 2, 3, 0), {5.25f, -4.5f, 4.5f, 3.0f}},
+        {"tile 2x3 rotated 90", L::GetTileLocation(4, 4, 2, 3, 90), {4.5f, -5.25f, 3.0f, 4.5f}},
+        {"tile 2x3 rotated 180", L::GetTileLocation(4, 4, 2, 3, 180), {5.25f, -4.5f, 4.5f, 3.0f}},
+        {"item on a square", L::GetItemLocation(Items::chest, 4, 4, 1, 1, 0), {3.75f, -3.75f, 1.5f, 1.5f}},
+        {"item on a vertical separator", L::GetItemLocation(Items::door, 4, 5, 1, 1, 0), {4.5f, -3.75f, 1.5f, 1.5f}},
+        {"item on a horizontal separator", L::GetItemLocation(Items::door, 5, 4, 1, 1, 0), {3.75f, -4.5f, 1.5f, 1.5f}},
+        {"item on a separator corner", L::GetItemLocation(Items::wall, 5, 5, 1, 1, 0), {4.5f, -4.5f, 1.5f, 1.5f}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(c.actual.Left, c.expected.Left) << c.what;
+        EXPECT_FLOAT_EQ(c.actual.Top, c.expected.Top) << c.what;
+        EXPECT_FLOAT_EQ(c.actual.Width, c.expected.Width) << c.what;
+        EXPECT_FLOAT_EQ(c.actual.Height, c.expected.Height) << c.what;
+    }
+}
+
+TEST(LevelHelper, Rotations) {
+    struct Case {
+        int row, col, destRow, destCol, expected;
+    };
+    const Case cases[] = {
+        {4, 4, 6, 8, 90},   // columns differ more: sideways
+        {4, 4, 8, 6, 180},  // rows differ more: downwards
+        {4, 4, 4, 4, 0},    // same square
+        {4, 8, 4, 2, -90},
+        {8, 4, 2, 4, 0},
+        {4, 4, 6, 6, 180},  // a tie goes by the rows
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelHelper::GetCharacterRotation(c.row, c.col, c.destRow, c.destCol), c.expected)
+            << c.row << "," << c.col << " -> " << c.destRow << "," << c.destCol;
+    }
+    const std::pair<int, int> editor[] = {{0, 180}, {90, -90}, {270, 90}, {180, 0}, {45, 0}};
+    for (const auto& [from, to] : editor) EXPECT_EQ(LevelHelper::ConvertCharacterEditorRotation(from), to) << from;
+
+    std::set<int> character, item;
+    for (int i = 0; i < 200; ++i) {
+        character.insert(LevelHelper::GetRandomCharacterRotation());
+        item.insert(LevelHelper::GetRandomItemRotation());
+    }
+    EXPECT_EQ(character, (std::set<int>{-90, 0, 90, 180}));
+    EXPECT_EQ(item, (std::set<int>{0, 90, 180, 270}));
+}
+
+TEST(LevelHelper, HeroStartsAndEnemyNames) {
+    const std::pair<const char*, int> starts[] = {
+        {"start1", 0}, {"start4", 3}, {"start", -1}, {"start1a", -1}, {"goblin", -1}, {"xstart1", -1}};
+    for (const auto& [name, index] : starts) EXPECT_EQ(LevelHelper::GetHeroAssetLocation(name), index) << name;
+
+    const std::pair<const char*, Enemies> enemies[] = {
+        {"char-enemy-goblin-icon", Enemies::goblin_warrior},
+        {"enemy_orc", Enemies::orc_warrior},
+        {"witch", Enemies::ogre},
+        {"Chaos_Lord", Enemies::chaos_lord},
+        {"dragon", Enemies::evo_minotaur},
+        {"goblin_archer", Enemies::goblin_archer},
+        {"char-enemy-skeleton_wizard", Enemies::skeleton_wizard},
+        {"no_such_monster", Enemies::goblin_warrior},
+    };
+    for (const auto& [path, type] : enemies) EXPECT_EQ(LevelHelper::GetEnemyTypeByImagePath(path), type) << path;
+    EXPECT_EQ(LevelHelper::GetImagePathByEnemyType(Enemies::troll_wizard), "troll_wizard");
+    EXPECT_EQ(LevelHelper::TranslateEnemyType("harpy"), "ifrit");
+    EXPECT_EQ(LevelHelper::TranslateEnemyType("ogre"), "ogre");
+}
+
+TEST(LevelHelper, DropsAmountsAndSmallLookups) {
+    using Cards = GVConsts::ItemCardTypes;
+    const std::pair<Cards, const char*> drops[] = {
+        {Cards::AddLifePointsA, "drop_potion_life"}, {Cards::AddLifePointsB, "drop_potion_life"},
+        {Cards::DoubleAttack, "drop_item"},          {Cards::DoubleMovement, "drop_item"},
+        {Cards::IncreaseAttackTurnA, "drop_book"},   {Cards::IncreaseDefenseTurnB, "drop_book"},
+        {Cards::GoldChest, "drop_gold"},             {Cards::GoldPurse, "drop_gold"},
+        {Cards::EmptyChest, "drop_item"},            {static_cast<Cards>(12), "drop_item"},
+    };
+    for (const auto& [type, name] : drops) EXPECT_EQ(LevelHelper::GetDropItemName(type), name);
+
+    for (int i = 0; i < 200; ++i) {
+        const int chest = LevelHelper::GetGoldChestAmount();
+        const int purse = LevelHelper::GetGoldPurseAmount();
+        EXPECT_TRUE(chest >= 80 && chest <= 120) << chest;
+        EXPECT_TRUE(purse >= 20 && purse <= 30) << purse;
+    }
+    EXPECT_FALSE(LevelHelper::IsItemAddedToInventory(Cards::GoldPurse));
+    EXPECT_FALSE(LevelHelper::IsItemAddedToInventory(Cards::SpawnMonster));
+    EXPECT_TRUE(LevelHelper::IsItemAddedToInventory(Cards::DoubleMovement));
+    EXPECT_EQ(LevelHelper::GetNpcType("npg_talk_01"), GVConsts::NpcTypes::talknpc);
+    EXPECT_EQ(LevelHelper::GetNpcType("npc01"), GVConsts::NpcTypes::unknown);
+    EXPECT_TRUE(LevelHelper::HasProjectile("SpellAttack6"));
+    EXPECT_TRUE(LevelHelper::HasProjectile("AttackRanged"));
+    EXPECT_FALSE(LevelHelper::HasProjectile("SpellAttack7"));
+    EXPECT_FALSE(LevelHelper::HasProjectile("Attack"));
+    EXPECT_FALSE(LevelHelper::HasProjectile(""));
+}
+
+TEST(LevelHelper, SpawnEnemyTypesFollowTheirShares) {
+    GVGameContext::Rnd.Seed(11);
+    std::map<Enemies, int> counts;
+    for (int i = 0; i < 4000; ++i) ++counts[LevelHelper::GetRandomSpawnEnemyType()];
+    EXPECT_EQ(counts.size(), 6u);
+    EXPECT_NEAR(counts[Enemies::goblin_warrior] / 4000.0, 0.25, 0.03);
+    EXPECT_NEAR(counts[Enemies::deadwarrior] / 4000.0, 0.10, 0.03);
+}
+
+} // namespace
