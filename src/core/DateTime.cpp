@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/time/Clock.h"
+
 namespace {
 
 using namespace std::chrono;
@@ -11,11 +13,6 @@ using namespace std::chrono;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr int64_t kEpochDays = 719162;
 constexpr int64_t kTicksPerDay = 86400 * DateTime::TicksPerSecond;
-
-int64_t TicksFromSysTime(system_clock::time_point when, int offsetSeconds) {
-    const auto sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(when.time_since_epoch());
-    return kEpochDays * kTicksPerDay + sinceEpoch.count() + offsetSeconds * DateTime::TicksPerSecond;
-}
 
 bool ReadDigits(std::string_view text, size_t& pos, size_t count, int& out) {
     if (pos + count > text.size()) return false;
@@ -37,16 +34,9 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 
 } // namespace
 
-DateTime DateTime::Now() {
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const int offsetSeconds = static_cast<int>(local.tm_gmtoff);
-    return {TicksFromSysTime(now, offsetSeconds), Kind::Local, offsetSeconds / 60};
-}
+DateTime DateTime::Now() { return {eng::Clock::LocalTicks(), Kind::Local, eng::Clock::UtcOffsetMinutes()}; }
 
-DateTime DateTime::UtcNow() { return {TicksFromSysTime(system_clock::now(), 0), Kind::Utc}; }
+DateTime DateTime::UtcNow() { return {eng::Clock::UtcTicks(), Kind::Utc}; }
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int64_t subTicks,
                              Kind kind, int offsetMinutes) {

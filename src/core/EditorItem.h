@@ -1,9 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "core/EnumNames.h"
+#include "engine/events/Event.h"
 
 // What one map position holds: a floor tile, an item or a character, by model name.
 class EditorItem {
@@ -19,7 +18,7 @@ public:
     int HRows = 0;  // height in squares; the board uses 1 when 0 or less
 
     // Quest-editor notifications: the sender and the changed property's name.
-    std::vector<std::function<void(EditorItem&, const std::string&)>> PropertyChanged;
+    eng::Event<EditorItem&, const std::string&> PropertyChanged;
 
     bool WColsSpecified() const { return WCols != 0; }
     bool HRowsSpecified() const { return HRows != 0; }

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/EditorItem.h"
+#include "engine/events/Event.h"
 
 // One position of a level map: a square, or a separator between squares where walls and doors stand.
 class MapItem {
@@ -21,7 +21,7 @@ public:
     int CustomDefenseDice = 0;  // used when above 0
 
     // Quest-editor notifications: the sender and the changed property's name.
-    std::vector<std::function<void(MapItem&, const std::string&)>> PropertyChanged;
+    eng::Event<MapItem&, const std::string&> PropertyChanged;
 
     bool IsHSepSpecified() const { return IsHSep; }
     bool IsVSepSpecified() const { return IsVSep; }

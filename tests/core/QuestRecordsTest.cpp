@@ -149,7 +149,7 @@ TEST_F(QuestRecordsTest, EditorItemRaisesSelectionChangesOnly) {
     EditorItem item;
     item.TriggerChanged();  // no handler: nothing happens
     std::vector<std::string> seen;
-    item.PropertyChanged.push_back([&](EditorItem& sender, const std::string& property) {
+    item.PropertyChanged.Add([&](EditorItem& sender, const std::string& property) {
         EXPECT_EQ(&sender, &item);
         seen.push_back(property);
     });

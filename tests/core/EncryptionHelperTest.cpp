@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "core/EncryptionHelper.h"
+
+namespace {
+
+TEST(EncryptionHelperTest, RoundTripsTextOfEveryPaddingLength) {
+    for (size_t length : {0u, 1u, 15u, 16u, 17u, 100u}) {
+        const std::string text(length, 'a');
+        const auto cipher = EncryptionHelper::EncryptToBytes_Aes(text);
+        EXPECT_EQ(cipher.size(), (length / 16 + 1) * 16);
+        EXPECT_EQ(EncryptionHelper::DecryptFromBytes_AesToString(cipher), text);
+    }
+    const std::string unicode = "{\"n\":\"Élodie – 1 234 €\"}";
+    EXPECT_EQ(EncryptionHelper::DecryptFromBytes_AesToString(EncryptionHelper::EncryptToBytes_Aes(unicode)), unicode);
+}
+
+TEST(EncryptionHelperTest, DamagedCipherTextFails) {
+    const auto cipher = EncryptionHelper::EncryptToBytes_Aes(std::string(40, 'x') + "{\"achievements\":[1,2,3]}");
+    auto truncated = cipher;
+    truncated.resize(cipher.size() - 1);
+    auto shortened = cipher;
+    shortened.resize(cipher.size() - 16);  // whole blocks missing: the padding no longer checks out
+    auto lastAltered = cipher;
+    lastAltered.back() ^= 0x01;
+    auto middleAltered = cipher;
+    middleAltered[5] ^= 0x80;
+    for (const auto* damaged : {&truncated, &shortened, &lastAltered, &middleAltered}) {
+        EXPECT_THROW(EncryptionHelper::DecryptFromBytes_AesToString(*damaged), EncryptionError);
+    }
+    EXPECT_THROW(EncryptionHelper::DecryptFromBytes_Aes({}), EncryptionError);
+    EXPECT_THROW(EncryptionHelper::DecryptFromBytes_Aes(std::vector<uint8_t>(16, 'p')), EncryptionError);
+}
+
+TEST(EncryptionHelperTest, KeyIsASetting) {
+    const auto cipher = EncryptionHelper::EncryptToBytes_Aes("same text");
+    EncryptionHelper::Key key{};
+    key[0] = 1;
+    EncryptionHelper::SetKeyAndIV(key, EncryptionHelper::IV{});
+    EXPECT_NE(EncryptionHelper::EncryptToBytes_Aes("same text"), cipher);
+    EncryptionHelper::ResetKeyAndIV();
+    EXPECT_EQ(EncryptionHelper::EncryptToBytes_Aes("same text"), cipher);
+}
+
+} // namespace
