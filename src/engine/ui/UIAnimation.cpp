@@ -1,0 +1,115 @@
+#include "engine/ui/UIAnimation.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+struct Curve {
+    bool IsIn;
+    float FromScale, FromAlpha;
+    glm::vec2 FromOffset; // for in-animations; out-animations run the same curve backwards
+};
+
+const std::map<std::string, Curve>& Curves() {
+    static const std::map<std::string, Curve> curves = {
+        {"ZoomIn", {true, 0.0f, 0.0f, {0, 0}}},         {"ZoomOut", {false, 0.0f, 0.0f, {0, 0}}},
+        {"FadeIn", {true, 1.0f, 0.0f, {0, 0}}},         {"FadeOut", {false, 1.0f, 0.0f, {0, 0}}},
+        {"SlideInLeft", {true, 1.0f, 1.0f, {-1, 0}}},   {"SlideOutLeft", {false, 1.0f, 1.0f, {-1, 0}}},
+        {"SlideInRight", {true, 1.0f, 1.0f, {1, 0}}},   {"SlideOutRight", {false, 1.0f, 1.0f, {1, 0}}},
+        {"SlideInTop", {true, 1.0f, 1.0f, {0, -1}}},    {"SlideOutTop", {false, 1.0f, 1.0f, {0, -1}}},
+        {"SlideInBottom", {true, 1.0f, 1.0f, {0, 1}}},  {"SlideOutBottom", {false, 1.0f, 1.0f, {0, 1}}},
+    };
+    return curves;
+}
+
+// Ease-out cubic coming in, ease-in cubic going out: motion is quick near the visible state.
+float Eased(bool isIn, float t) {
+    if (isIn) return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+    return t * t * t;
+}
+
+glm::vec2 ParentSize(const GameObject* o) {
+    for (const GameObject* p = o->Parent(); p; p = p->Parent())
+        if (const auto* rt = p->GetComponent<RectTransform>()) return rt->LayoutRect().Size();
+    if (const auto* self = o->GetComponent<RectTransform>()) return self->LayoutRect().Size();
+    return glm::vec2(0.0f);
+}
+
+} // namespace
+
+bool UIAnimation::IsKnown(const std::string& name) { return Curves().count(name) > 0; }
+
+void UIAnimation::SetRestPosition(glm::vec2 position) {
+    rest_ = position;
+    hasRest_ = true;
+}
+
+bool UIAnimation::Play(const std::string& name, float seconds, std::function<void()> onDone) {
+    const auto it = Curves().find(name);
+    if (it == Curves().end()) return false;
+    Stop();
+    const Curve& c = it->second;
+    const Pose away{c.FromScale, c.FromAlpha, c.FromOffset};
+    const Pose rest{};
+    if (!hasRest_)
+        if (const auto* rt = Owner()->GetComponent<RectTransform>()) SetRestPosition(rt->AnchoredPosition);
+    isIn_ = c.IsIn;
+    from_ = c.IsIn ? away : rest;
+    to_ = c.IsIn ? rest : away;
+    current_ = name;
+    seconds_ = seconds;
+    elapsed_ = 0.0f;
+    onDone_ = std::move(onDone);
+    ApplyPose(from_, to_, 0.0f);
+    if (seconds <= 0.0f) Complete();
+    return true;
+}
+
+void UIAnimation::ApplyPose(const Pose& from, const Pose& to, float t) {
+    const float e = Eased(isIn_, t);
+    GameObject* o = Owner();
+    const float scale = from.Scale + (to.Scale - from.Scale) * e;
+    o->localScale = glm::vec3(scale, scale, 1.0f);
+    const float alpha = from.Alpha + (to.Alpha - from.Alpha) * e;
+    auto* group = o->GetComponent<CanvasGroup>();
+    if (!group && alpha < 1.0f) group = o->AddComponent<CanvasGroup>();
+    if (group) group->Alpha = alpha;
+    if (auto* rt = o->GetComponent<RectTransform>(); rt && (from.Offset != glm::vec2(0.0f) || to.Offset != glm::vec2(0.0f)))
+        rt->AnchoredPosition = rest_ + (from.Offset + (to.Offset - from.Offset) * e) * ParentSize(o);
+}
+
+void UIAnimation::Complete() {
+    ApplyPose(from_, to_, 1.0f);
+    const std::string name = current_;
+    current_.clear();
+    auto done = std::move(onDone_);
+    onDone_ = {};
+    if (done) done();
+    Completed.Raise(name);
+}
+
+void UIAnimation::Finish() {
+    if (IsPlaying()) Complete();
+}
+
+void UIAnimation::Stop() {
+    current_.clear();
+    onDone_ = {};
+}
+
+void UIAnimation::Update() {
+    if (!IsPlaying()) return;
+    elapsed_ += Time::UnscaledDeltaTime();
+    if (elapsed_ >= seconds_) Complete();
+    else ApplyPose(from_, to_, elapsed_ / seconds_);
+}
+
+} // namespace eng
