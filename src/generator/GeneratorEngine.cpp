@@ -227,6 +227,16 @@ bool GeneratorEngine::IsDoorItem(const EditorItem* item) {
     return item && (item->Name.starts_with("door") || item->Name.starts_with("secretdoor"));
 }
 
+void GeneratorEngine::ForEachRoomTile(const std::function<void(int, int, const EditorItem&)>& visit) {
+    // Tiles lie on squares only; the tile is held while visit may change the grid.
+    for (int r = 0; r < static_cast<int>(MapItems.size()); r += 2)
+        for (int c = 0; c < static_cast<int>(MapItems[r].size()); c += 2)
+            if (IsRoomTile(MapItems[r][c])) {
+                const auto tile = MapItems[r][c].Tile;
+                visit(r, c, *tile);
+            }
+}
+
 // --- room and corridor layout ----------------------------------------------------------------------------------
 
 std::shared_ptr<EditorItem> GeneratorEngine::DrawRoomTemplate() {
@@ -341,21 +351,19 @@ void GeneratorEngine::AutoFit() {
     ShadowGrid shadows(MapItems.size());
     for (size_t r = 0; r < MapItems.size(); ++r) shadows[r].resize(MapItems[r].size());
 
-    for (int r = 0; r < static_cast<int>(MapItems.size()); ++r)
-        for (int c = 0; c < static_cast<int>(MapItems[r].size()); ++c) {
-            if (!IsRoomTile(MapItems[r][c])) continue;
-            const int w = SpanOf(MapItems[r][c].Tile->WCols);
-            const int h = SpanOf(MapItems[r][c].Tile->HRows);
-            for (int cc = c; cc < c + 2 * w; cc += 2) PutWall(r - 1, cc, false);
-            for (int cc = c; cc < c + 2 * w; cc += 2) PutWall(r + 2 * h - 1, cc, false);
-            for (int rr = r; rr < r + 2 * h; rr += 2) PutWall(rr, c - 1, true);
-            for (int rr = r; rr < r + 2 * h; rr += 2) PutWall(rr, c + 2 * w - 1, true);
+    ForEachRoomTile([&](int r, int c, const EditorItem& tile) {
+        const int w = SpanOf(tile.WCols);
+        const int h = SpanOf(tile.HRows);
+        for (int cc = c; cc < c + 2 * w; cc += 2) PutWall(r - 1, cc, false);
+        for (int cc = c; cc < c + 2 * w; cc += 2) PutWall(r + 2 * h - 1, cc, false);
+        for (int rr = r; rr < r + 2 * h; rr += 2) PutWall(rr, c - 1, true);
+        for (int rr = r; rr < r + 2 * h; rr += 2) PutWall(rr, c + 2 * w - 1, true);
 
-            for (int cc = c; cc < c + 2 * w; cc += 2) PutTile(r - 2, cc, true, false, false, false, &shadows);
-            for (int cc = c; cc < c + 2 * w; cc += 2) PutTile(r + 2 * h, cc, false, true, false, false, &shadows);
-            for (int rr = r; rr < r + 2 * h; rr += 2) PutTile(rr, c - 2, false, false, false, true, &shadows);
-            for (int rr = r; rr < r + 2 * h; rr += 2) PutTile(rr, c + 2 * w, false, false, true, false, &shadows);
-        }
+        for (int cc = c; cc < c + 2 * w; cc += 2) PutTile(r - 2, cc, true, false, false, false, &shadows);
+        for (int cc = c; cc < c + 2 * w; cc += 2) PutTile(r + 2 * h, cc, false, true, false, false, &shadows);
+        for (int rr = r; rr < r + 2 * h; rr += 2) PutTile(rr, c - 2, false, false, false, true, &shadows);
+        for (int rr = r; rr < r + 2 * h; rr += 2) PutTile(rr, c + 2 * w, false, false, true, false, &shadows);
+    });
     ClearTilesAndWallsInRooms();
     for (int r = 0; r < static_cast<int>(MapItems.size()); r += 2)
         for (int c = 0; c < static_cast<int>(MapItems[r].size()); c += 2)
@@ -394,21 +402,19 @@ void GeneratorEngine::PutEmptyTile(int row, int col) {
 }
 
 void GeneratorEngine::ClearTilesAndWallsInRooms() {
-    for (int r = 0; r < static_cast<int>(MapItems.size()); ++r)
-        for (int c = 0; c < static_cast<int>(MapItems[r].size()); ++c) {
-            if (!IsRoomTile(MapItems[r][c])) continue;
-            const int w = SpanOf(MapItems[r][c].Tile->WCols);
-            const int h = SpanOf(MapItems[r][c].Tile->HRows);
-            for (int rr = r; rr <= r + 2 * h - 2; ++rr)
-                for (int cc = c; cc <= c + 2 * w - 2; ++cc) {
-                    MapItem* cell = Cell(rr, cc);
-                    if (!cell) continue;
-                    const bool square = (rr - r) % 2 == 0 && (cc - c) % 2 == 0;
-                    if (square && (HasName(cell->Tile, "tile00") || HasName(cell->Tile, "tile_empty")))
-                        cell->Tile.reset();
-                    if (HasName(cell->Item, "awall")) cell->Item.reset();
-                }
-        }
+    ForEachRoomTile([this](int r, int c, const EditorItem& tile) {
+        const int w = SpanOf(tile.WCols);
+        const int h = SpanOf(tile.HRows);
+        for (int rr = r; rr <= r + 2 * h - 2; ++rr)
+            for (int cc = c; cc <= c + 2 * w - 2; ++cc) {
+                MapItem* cell = Cell(rr, cc);
+                if (!cell) continue;
+                const bool square = (rr - r) % 2 == 0 && (cc - c) % 2 == 0;
+                if (square && (HasName(cell->Tile, "tile00") || HasName(cell->Tile, "tile_empty")))
+                    cell->Tile.reset();
+                if (HasName(cell->Item, "awall")) cell->Item.reset();
+            }
+    });
 }
 
 bool GeneratorEngine::IsNearShadowPath(int row, int col) const {
@@ -526,22 +532,19 @@ bool GeneratorEngine::HasDoorsAround(int row, int col, int w, int h) const {
 }
 
 void GeneratorEngine::PlaceSecretDoors() {
-    for (int r = 0; r < static_cast<int>(MapItems.size()); ++r)
-        for (int c = 0; c < static_cast<int>(MapItems[r].size()); ++c) {
-            if (!IsRoomTile(MapItems[r][c])) continue;
-            const auto tile = MapItems[r][c].Tile;
-            const int w = SpanOf(tile->WCols), h = SpanOf(tile->HRows);
-            const DoorCounts counts = GetCountDoorsAround(r, c, w, h);
-            if (counts[0] + counts[1] + counts[2] + counts[3] > 1) continue;
-            if (rnd->Range(0, 101) > 60) continue;
-            std::vector<Directions> sides;
-            if (counts[0] == 0 && !IsTileEmptyOrOutOfBounds(r - 2, c)) sides.push_back(Directions::Top);
-            if (counts[1] == 0 && !IsTileEmptyOrOutOfBounds(r + 2 * h, c)) sides.push_back(Directions::Bottom);
-            if (counts[2] == 0 && !IsTileEmptyOrOutOfBounds(r, c - 2)) sides.push_back(Directions::Left);
-            if (counts[3] == 0 && !IsTileEmptyOrOutOfBounds(r, c + 2 * w)) sides.push_back(Directions::Right);
-            if (sides.empty()) continue;
-            PlaceSecretDoor(*tile, r, c, sides[rnd->Range(0, static_cast<int>(sides.size()))]);
-        }
+    ForEachRoomTile([this](int r, int c, const EditorItem& tile) {
+        const int w = SpanOf(tile.WCols), h = SpanOf(tile.HRows);
+        const DoorCounts counts = GetCountDoorsAround(r, c, w, h);
+        if (counts[0] + counts[1] + counts[2] + counts[3] > 1) return;
+        if (rnd->Range(0, 101) > 60) return;
+        std::vector<Directions> sides;
+        if (counts[0] == 0 && !IsTileEmptyOrOutOfBounds(r - 2, c)) sides.push_back(Directions::Top);
+        if (counts[1] == 0 && !IsTileEmptyOrOutOfBounds(r + 2 * h, c)) sides.push_back(Directions::Bottom);
+        if (counts[2] == 0 && !IsTileEmptyOrOutOfBounds(r, c - 2)) sides.push_back(Directions::Left);
+        if (counts[3] == 0 && !IsTileEmptyOrOutOfBounds(r, c + 2 * w)) sides.push_back(Directions::Right);
+        if (sides.empty()) return;
+        PlaceSecretDoor(tile, r, c, sides[rnd->Range(0, static_cast<int>(sides.size()))]);
+    });
 }
 
 void GeneratorEngine::PlaceSecretDoor(const EditorItem& tile, int tileRow, int tileCol, Directions dir) {
@@ -691,13 +694,11 @@ void GeneratorEngine::PlaceEnemiesAndItems() {
     const auto enemies = GetAllowedEnemies();
     int k = 0;
     bool bossPlaced = false;
-    for (int r = 0; r < static_cast<int>(MapItems.size()); ++r)
-        for (int c = 0; c < static_cast<int>(MapItems[r].size()); ++c) {
-            if (!IsRoomTile(MapItems[r][c]) || IsInHeroesPoints(r, c) || ExitPoint == MapPoint{r, c}) continue;
-            const auto tile = MapItems[r][c].Tile;
-            PopulateRoom(*tile, r, c, k, bossPlaced, enemies);
-            ++k;
-        }
+    ForEachRoomTile([&](int r, int c, const EditorItem& tile) {
+        if (IsInHeroesPoints(r, c) || ExitPoint == MapPoint{r, c}) return;
+        PopulateRoom(tile, r, c, k, bossPlaced, enemies);
+        ++k;
+    });
     PlacePathItems(k, enemies);
 }
 
