@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorFixture.h"
+#include "generator/GeneratorRunner.h"
 
 namespace {
 
@@ -187,4 +188,32 @@ TEST(GeneratorLayout, ZeroRoomsGiveTheFirstRoomOnly) {
         for (const MapItem& cell : cells) rooms += GeneratorEngine::IsRoomTile(cell);
     EXPECT_EQ(rooms, 1);
     EXPECT_EQ(engine.AddedTiles.size(), 1u);
+}
+
+TEST(GeneratorGrid, SizesBeyondTheMapLimitsAreClampedAndTooSmallGridsGiveAnError) {
+    GeneratorOptions options = Rooms(12);
+    options.MaxRow = 100;
+    options.MaxCol = -3;
+    ScriptedEngine big({}, options);
+    EXPECT_EQ(big.engine.MapItems.size(), 64u);
+    EXPECT_EQ(big.engine.MapItems[0].size(), 59u);
+
+    options.MaxRow = options.MaxCol = 9;  // the first room cannot even start inside it
+    const GeneratorResult result = GeneratorRunner::Generate(options, 5);
+    EXPECT_FALSE(result.Succeeded);
+    EXPECT_FALSE(result.Error.empty());
+}
+
+TEST(GeneratorGrid, AFinishedLevelKeepsTheSeparatorFlagsOfEveryCell) {
+    GeneratorOptions options = Rooms(12);
+    GeneratorEngine engine(options, 21);
+    engine.AutoGenerateLevel(options);
+    ASSERT_GT(engine.MapItems.size(), 20u);
+    for (size_t r = 0; r < engine.MapItems.size(); ++r)
+        for (size_t c = 0; c < engine.MapItems[r].size(); ++c) {
+            ASSERT_EQ(engine.MapItems[r][c].IsVSep, r % 2 == 1) << r << ", " << c;
+            ASSERT_EQ(engine.MapItems[r][c].IsHSep, c % 2 == 1) << r << ", " << c;
+        }
+    EXPECT_EQ(engine.MapItems.size() % 2, 1u);  // the last row and column are squares
+    EXPECT_EQ(engine.MapItems[0].size() % 2, 1u);
 }
