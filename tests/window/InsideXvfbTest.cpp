@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "engine/backend/HeadlessBackend.h"
@@ -82,15 +83,8 @@ TEST(InsideXvfb, DISABLED_AnIdleWindowUsesNextToNoCpu) {
     EXPECT_LT(framesWhileIdle, 10);
 }
 
-void RunInside(const std::string& test) {
-    SKIP_WITHOUT_XVFB();
-    const auto result = xvfb::RunInsideTests("InsideXvfb.DISABLED_" + test);
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("[  PASSED  ] 1 test"), std::string::npos) << result.output;
-}
-
-TEST(Window, FixedStepsLeaveTheSameStateAsHeadless) { RunInside("FixedStepsLeaveTheSameStateAsHeadless"); }
-TEST(Window, AnIdleWindowUsesNextToNoCpu) { RunInside("AnIdleWindowUsesNextToNoCpu"); }
+TEST(Window, FixedStepsLeaveTheSameStateAsHeadless) { xvfb::RunInsideTest("FixedStepsLeaveTheSameStateAsHeadless"); }
+TEST(Window, AnIdleWindowUsesNextToNoCpu) { xvfb::RunInsideTest("AnIdleWindowUsesNextToNoCpu"); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "window/Xvfb.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,13 @@ Result Run(const std::string& command) {
 
 Result RunInsideTests(const std::string& filter) {
     return Run(Quote(SelfPath()) + " --gtest_also_run_disabled_tests --gtest_filter=" + Quote(filter));
+}
+
+void RunInsideTest(const std::string& name) {
+    SKIP_WITHOUT_XVFB();
+    const Result result = RunInsideTests("InsideXvfb.DISABLED_" + name);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("[  PASSED  ] 1 test"), std::string::npos) << result.output;
 }
 
 } // namespace xvfb

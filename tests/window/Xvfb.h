@@ -18,6 +18,10 @@ Result Run(const std::string& command);
 // DISABLED_ so the ordinary run leaves them out; the display run switches them on.
 Result RunInsideTests(const std::string& filter);
 
+// The whole check for one such test (InsideXvfb.DISABLED_<name>): skips without xvfb-run (fails under CI),
+// else expects it to pass on the virtual display.
+void RunInsideTest(const std::string& name);
+
 std::string SelfPath();
 std::string Quote(const std::string& text);
 

@@ -142,6 +142,10 @@ void SdlWindowBackend::FinishFrame(glm::ivec2 size) {
         Screenshot::WriteWindow(options_.screenshotFile, size);
         quitAfterScreenshot_ = true;
     }
+    if (!nextScreenshot_.empty()) {
+        Screenshot::WriteWindow(nextScreenshot_, size);
+        nextScreenshot_.clear();
+    }
     window_.Swap();
 }
 

@@ -40,6 +40,8 @@ public:
     // Draw calls of the last frame: 3D pieces, particles and widgets.
     int DrawCalls() const { return drawCalls_; }
     long DrawnFrames() const { return frames_; }
+    // Writes the picture of the next frame drawn as a PNG file.
+    void ScreenshotNextFrame(const std::string& file) { nextScreenshot_ = file; }
     GlWindow& Window() { return window_; }
 
 private:
@@ -64,6 +66,7 @@ private:
     int drawCalls_ = 0;
     double lastFrameAt_ = 0.0;
     bool quitAfterScreenshot_ = false;
+    std::string nextScreenshot_;
     bool started_ = false;
 };
 

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshComponent.h"
+#include "window/PngPicture.h"
+#include "window/Xvfb.h"
+
+// Drawing checks on a virtual display (see InsideXvfbTest.cpp for how DISABLED_ tests run there).
+namespace {
+
+std::shared_ptr<eng::Material> Flat(const std::string& name, glm::vec4 color, glm::vec3 emission = glm::vec3(0.0f)) {
+    eng::Material material;
+    material.Name = name;
+    material.Color = color;
+    material.Emission = emission;
+    return eng::MaterialLibrary::Instance().Define(material);
+}
+
+void AddCamera(glm::vec3 position, glm::vec3 target) {
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->localPosition = position;
+    camera->localRotation = glm::quatLookAt(glm::normalize(target - position), glm::vec3(0, 1, 0));
+    camera->AddComponent<eng::Camera>()->ClearColor = {0, 0, 0, 1};
+}
+
+eng::SdlBackendOptions Fast() {
+    eng::SdlBackendOptions options;
+    options.maxFramesPerSecond = 0;
+    options.vsync = false;
+    return options;
+}
+
+TEST(InsideXvfb, DISABLED_EqualMeshesAndMaterialsShareADrawCall) {
+    eng::Runtime runtime;
+    AddCamera({0, 60, 40}, {0, 0, 0});
+    const std::shared_ptr<const eng::Mesh> meshes[] = {eng::Mesh::Box(), eng::Mesh::Cylinder()};
+    std::vector<std::shared_ptr<eng::Material>> materials;
+    for (int i = 0; i < 5; ++i) materials.push_back(Flat("Batch" + std::to_string(i), glm::vec4(0.2f * i, 0.5f, 0.5f, 1)));
+    materials.push_back(Flat("BatchGlass", glm::vec4(1, 1, 1, 0.5f)));
+    materials.back()->IsTransparent = true;
+    for (int i = 0; i < 2000; ++i) {
+        eng::GameObject* piece = eng::GameObject::Create("Piece");
+        piece->localPosition = {float(i % 50) - 25.0f, 0.0f, float(i / 50) - 20.0f};
+        piece->AddComponent<eng::MeshComponent>(meshes[i % 2], materials[i % 5]);
+    }
+    // A few transparent pieces, drawn after the opaque ones.
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* glass = eng::GameObject::Create("Glass");
+        glass->localPosition = {float(i) * 3.0f, 1.0f, 0.0f};
+        glass->AddComponent<eng::MeshComponent>(meshes[0], materials.back());
+    }
+    eng::SdlWindowBackend window(Fast());
+    runtime.Run(window, 2, 1.0f / 60.0f);
+    // 2 meshes x 5 materials, at most 4 transparent draws, and the widget pass.
+    EXPECT_LE(window.DrawCalls(), 10 + 4 + 2);
+    EXPECT_GE(window.DrawCalls(), 10);
+}
+
+TEST(InsideXvfb, DISABLED_AntiAliasingSwitchesAtOnce) {
+    eng::Runtime runtime;
+    AddCamera({0, 2, 4}, {0, 0, 0});
+    // Pure white by emission on black: without anti-aliasing no pixel lies in between.
+    eng::GameObject* box = eng::GameObject::Create("Box");
+    box->localRotation = glm::angleAxis(0.6f, glm::normalize(glm::vec3(1, 1, 0)));
+    box->AddComponent<eng::MeshComponent>(eng::Mesh::Box(), Flat("AaWhite", glm::vec4(0, 0, 0, 1), glm::vec3(1)));
+    eng::SdlWindowBackend window(Fast());
+    runtime.SetBackend(&window);
+    ASSERT_TRUE(window.Start(runtime));
+
+    const std::string file = (std::filesystem::temp_directory_path() / "deepward-aa.png").string();
+    auto blendedPixels = [&](int samples) {
+        window.SetAntiAliasing(samples);
+        window.ScreenshotNextFrame(file);
+        runtime.Step(1.0f / 60.0f);
+        PngPicture picture;
+        EXPECT_TRUE(picture.Load(file));
+        int blended = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const float v = picture.At(x, y).r;
+                blended += v > 0.05f && v < 0.95f;
+            }
+        return blended;
+    };
+    EXPECT_EQ(blendedPixels(0), 0);
+    EXPECT_GT(blendedPixels(4), 50);
+    EXPECT_GT(blendedPixels(2), 50);
+    EXPECT_EQ(blendedPixels(0), 0);
+    runtime.SetBackend(nullptr);
+    window.Shutdown();
+}
+
+TEST(Window, EqualMeshesAndMaterialsShareADrawCall) { xvfb::RunInsideTest("EqualMeshesAndMaterialsShareADrawCall"); }
+TEST(Window, AntiAliasingSwitchesAtOnce) { xvfb::RunInsideTest("AntiAliasingSwitchesAtOnce"); }
+
+} // namespace
