@@ -7,6 +7,7 @@
 #include "engine/scene3d/Animator.h"
 #include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Figure.h"
 #include "engine/scene3d/CameraRig.h"
 #include "engine/scene3d/Layers.h"
 #include "engine/scene3d/Mesh.h"
@@ -221,4 +222,39 @@ TEST(CameraRig, ModeConfigsGiveTheViewAndItsLimits) {
     runtime.Step(0.1f);
     EXPECT_LT(glm::distance(rig->Focus, glm::vec3(2, 0, -3)), 1e-4f);
     EXPECT_FLOAT_EQ(rig->Pitch, 35.0f);
+}
+
+TEST(Figure, PosesFollowTheAnimatorStates) {
+    Runtime runtime;
+    GameObject* figure = Figure::Build({});
+    GameObject* hand = figure->FindDescendant("HandRight");
+    GameObject* head = figure->FindDescendant("Head");
+    ASSERT_TRUE(hand && head && figure->FindDescendant("HandLeft"));
+    auto* animator = figure->GetComponent<Animator>();
+    runtime.Step(0.1f);
+    const glm::vec3 handAtRest = hand->Position(), headAtRest = head->Position();
+
+    animator->Play("Attack");
+    for (int i = 0; i < 4; ++i) runtime.Step(0.1f); // half way: the arm is raised high and forward
+    EXPECT_GT(hand->Position().y, headAtRest.y - 0.3f);
+    EXPECT_LT(hand->Position().z, handAtRest.z);
+
+    animator->Play("Death");
+    for (int i = 0; i < 30; ++i) runtime.Step(0.1f);
+    EXPECT_LT(head->Position().y, 0.5f);
+
+    // Halfway through a cross-fade the pose is halfway between the two states' poses.
+    const auto walk = Figure::PoseOf("Walk", 0.2f, 0.8f), idle = Figure::PoseOf("Idle", 0.0f, 2.0f);
+    EXPECT_FLOAT_EQ(Figure::Blend(idle, walk, 0.5f).LegSwing, walk.LegSwing * 0.5f);
+}
+
+TEST(CameraRig, ShippedModeConfigsHaveTheGameSection) {
+    Runtime runtime;
+    auto* rig = GameObject::Create("Camera")->AddComponent<CameraRig>();
+    ASSERT_EQ(rig->LoadModes(std::string(DEEPWARD_DEFAULT_ASSETS_DIR) + "/Cameras"), 2);
+    for (int mode : {1, 2}) {
+        ASSERT_TRUE(rig->Config(mode)) << mode;
+        rig->Config(mode)->UseSection("GameConfig");
+        EXPECT_GT(rig->Config(mode)->GetFloat("Distance", 0.0f), 0.0f) << mode;
+    }
 }

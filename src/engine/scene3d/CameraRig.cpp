@@ -71,6 +71,7 @@ void CameraRig::Apply(float dt) {
     float zoom = 0.0f;
     glm::vec2 rotate(0.0f), move(0.0f);
     Input.Take(zoom, rotate, move);
+    if (!IsInputEnabled) zoom = 0.0f, rotate = move = glm::vec2(0.0f);
     if (config) {
         Distance -= zoom * config->GetFloat("ZoomSpeed", 10.0f);
         const float rotateSpeed = config->GetFloat("RotateSpeed", 1.0f);

@@ -49,6 +49,9 @@ class CameraRig : public Component {
 public:
     CameraInput Input;
     Ref<GameObject> Target;
+    // Player input (gestures, camera buttons) moves the view only while set; callers check it before feeding
+    // Input, and input that arrives anyway is dropped.
+    bool IsInputEnabled = true;
 
     // Adds or replaces the config of its mode.
     void AddMode(const CameraModeConfig& config);
