@@ -88,3 +88,4 @@ TEST(Window, AnIdleWindowUsesNextToNoCpu) { xvfb::RunInsideTest("AnIdleWindowUse
 
 } // namespace
 
+

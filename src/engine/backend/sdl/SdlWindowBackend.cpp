@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <epoxy/gl.h>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,10 @@
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
@@ -40,7 +44,11 @@ bool SdlWindowBackend::Start(Runtime&) {
     if (started_) return true;
     if (!OpenWindow()) return false;
     wakeEvent_ = SDL_RegisterEvents(1);
-    SDL_StartTextInput();
+    SDL_StopTextInput();
+    textInput_ = false;
+    Text::SetMeasure([this](const std::string& text, float size, float wrapWidth) {
+        return uiRenderer_->MeasureText(text, size, wrapWidth);
+    });
     AudioSystem::Instance().SetOutput(std::make_unique<SdlAudioOutput>());
     started_ = true;
     lastFrameAt_ = Clock::MonotonicSeconds();
@@ -73,12 +81,13 @@ void SdlWindowBackend::Shutdown() {
     if (!started_) return;
     started_ = false;
     AudioSystem::Instance().SetOutput(nullptr);
+    Text::SetMeasure(nullptr);
+    views_.clear();
     // GL objects go while their context still exists.
     uiRenderer_.reset();
     sceneRenderer_.reset();
     textures_.reset();
     multisampled_.reset();
-    SDL_StopTextInput();
     window_.Close();
 }
 
@@ -129,12 +138,41 @@ void SdlWindowBackend::DrawScene3d(World& world, glm::ivec2 size) {
 }
 
 void SdlWindowBackend::DrawWidgets(World& world, glm::ivec2 size) {
+    // The phone's keyboard (and desktop text input) follows the focused input field.
+    const bool typing = InputField::Focused() != nullptr;
+    if (typing != textInput_) {
+        if (typing) SDL_StartTextInput();
+        else SDL_StopTextInput();
+        textInput_ = typing;
+    }
+    // Pictures of 3D views whose camera is gone are freed.
+    const auto cameras = views_.empty() ? std::vector<Camera*>{} : world.FindObjectsOfType<Camera>(true);
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (std::find(cameras.begin(), cameras.end(), it->first) == cameras.end()) it = views_.erase(it);
+        else ++it;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     uiRenderer_->BeginFrame(size, 1.0f / 60.0f);
-    widgetPainter_.Paint(world, size, *uiRenderer_, *textures_);
+    widgetPainter_.Paint(world, size, *uiRenderer_, *textures_, [&](const Camera& camera, glm::ivec2 pixels) {
+        return DrawView(world, camera, pixels);
+    });
     uiRenderer_->Render();
     drawCalls_ += uiRenderer_->DrawCalls();
+}
+
+unsigned SdlWindowBackend::DrawView(World& world, const Camera& camera, glm::ivec2 size) {
+    auto& target = views_[&camera];
+    if (!target) target = std::make_unique<GlFrameTarget>();
+    if (!target->Ensure(size, 0)) return 0;
+    target->Bind();
+    sceneAdapter_.CollectFor(world, camera, size, viewScene_);
+    sceneRenderer_->Draw(viewScene_);
+    drawCalls_ += sceneRenderer_->DrawCalls();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const glm::ivec2 window = window_.DrawableSize();
+    glViewport(0, 0, window.x, window.y);
+    return target->Texture();
 }
 
 void SdlWindowBackend::FinishFrame(glm::ivec2 size) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -16,6 +17,8 @@
 #include "engine/backend/sdl/WidgetPainter.h"
 
 namespace eng {
+
+class Camera;
 
 // The window back end: an SDL window with OpenGL drawing the world's 3D scene and widgets, SDL input, and
 // sound through SDL2_mixer. It sleeps in WaitUntil until input, a wake-up or the runtime's next due time.
@@ -48,6 +51,8 @@ private:
     bool OpenWindow();
     void DrawScene3d(World& world, glm::ivec2 size);
     void DrawWidgets(World& world, glm::ivec2 size);
+    // Draws a camera into the picture of a 3D view widget; its GL texture.
+    unsigned DrawView(World& world, const Camera& camera, glm::ivec2 size);
     void FinishFrame(glm::ivec2 size);
     std::vector<unsigned char> ReadAsset(const std::string& path) const;
 
@@ -60,13 +65,15 @@ private:
     std::unique_ptr<GlFrameTarget> multisampled_;
     SceneAdapter sceneAdapter_;
     WidgetPainter widgetPainter_;
-    DrawScene scene_;
+    DrawScene scene_, viewScene_;
+    std::unordered_map<const Camera*, std::unique_ptr<GlFrameTarget>> views_;
+    bool textInput_ = false;
+    std::string nextScreenshot_;
     unsigned wakeEvent_ = 0;
     long frames_ = 0;
     int drawCalls_ = 0;
     double lastFrameAt_ = 0.0;
     bool quitAfterScreenshot_ = false;
-    std::string nextScreenshot_;
     bool started_ = false;
 };
 

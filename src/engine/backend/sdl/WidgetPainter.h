@@ -1,17 +1,44 @@
 #pragma once
+#include <functional>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
 
 namespace eng {
 
-class World;
-class GlUiRenderer;
+class Camera;
 class GlTextureCache;
+class GlUiRenderer;
+class Image;
+class Text;
+class World;
+struct Rect;
+struct WidgetEntry;
 
-// Paints the world's widget tree with ImGui's draw lists: every active canvas, scaled to the window, its
-// widgets in sibling order.
+// Paints the world's widgets with ImGui's draw lists, in the widget tree's order (canvases by sort order,
+// parents before children): images with their fill, texts with alignment and wrapping, buttons and toggles with
+// their pressed, disabled and on looks, the caret of the focused input field, 3D views, and the floating texts
+// over the scene beneath them all.
 class WidgetPainter {
 public:
-    void Paint(World& world, glm::ivec2 size, GlUiRenderer& ui, GlTextureCache& textures);
+    // The picture of a camera for a 3D view of `size` pixels, as a GL texture (0 when it cannot be drawn).
+    using ViewRenderer = std::function<unsigned(const Camera& camera, glm::ivec2 size)>;
+
+    void Paint(World& world, glm::ivec2 size, GlUiRenderer& ui, GlTextureCache& textures, const ViewRenderer& views);
+
+    // How a selectable widget's colour looks in its state.
+    static glm::vec4 StateTint(glm::vec4 color, bool interactable, bool pressed);
+
+private:
+    void PaintFloatingTexts(World& world, glm::ivec2 size);
+    void PaintEntry(const WidgetEntry& entry, const ViewRenderer& views);
+    void PaintImage(const Image& image, const Rect& rect, glm::vec4 color);
+    // Draws the text and returns where its last line ends (for a caret).
+    glm::vec2 PaintText(const std::string& value, const Rect& rect, float pixelSize, int alignment, bool wrap,
+                        glm::vec4 color);
+
+    GlUiRenderer* ui_ = nullptr;
+    GlTextureCache* textures_ = nullptr;
 };
 
 } // namespace eng

@@ -12,6 +12,13 @@
 #include "engine/scene3d/MeshComponent.h"
 #include "engine/scene3d/ParticleEmitter.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
@@ -68,8 +75,38 @@ void BuildWorld() {
         ->AddComponent<TestSpinner>();
 }
 
+void BuildWidgets() {
+    EventSystem::Instance();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
+
+    const float* r = WindowTestScene::ButtonRect;
+    GameObject* button = GameObject::Create("Button", canvas);
+    button->AddComponent<RectTransform>()->SetAnchoredBox({0.0f, 0.0f}, {r[2], r[3]}, {r[0], r[1]});
+    button->AddComponent<Image>()->Color = glm::vec4(WindowTestScene::ButtonColor, 1.0f);
+    button->AddComponent<Button>();
+    GameObject* label = GameObject::Create("Label", button);
+    label->AddComponent<RectTransform>()->SetStretched();
+    auto* labelText = label->AddComponent<Text>();
+    labelText->Value = "Käse & Crème: 5 €";
+    labelText->FontSize = 30.0f;
+    labelText->Alignment = TextAlignment::Center;
+    labelText->Color = {1.0f, 1.0f, 1.0f, 1.0f};
+
+    GameObject* title = GameObject::Create("Title", canvas);
+    title->AddComponent<RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {900.0f, 80.0f}, {0.0f, 24.0f});
+    auto* titleText = title->AddComponent<Text>();
+    titleText->Value = "Deepward – window test";
+    titleText->FontSize = 56.0f;
+    titleText->Alignment = TextAlignment::Top;
+}
+
 } // namespace
 
-void WindowTestScene::Build() { BuildWorld(); }
+void WindowTestScene::Build() {
+    BuildWorld();
+    BuildWidgets();
+}
 
 } // namespace eng
