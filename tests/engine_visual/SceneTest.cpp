@@ -12,6 +12,7 @@
 #include "engine/scene3d/Layers.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MountPoint.h"
+#include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/Physics.h"
 #include "engine/scene3d/Projectile.h"
 
@@ -256,5 +257,26 @@ TEST(CameraRig, ShippedModeConfigsHaveTheGameSection) {
         ASSERT_TRUE(rig->Config(mode)) << mode;
         rig->Config(mode)->UseSection("GameConfig");
         EXPECT_GT(rig->Config(mode)->GetFloat("Distance", 0.0f), 0.0f) << mode;
+    }
+}
+
+TEST(ParticleEmitter, EmitsForItsDurationAndLivesUntilItsLastParticle) {
+    Runtime runtime;
+    auto* emitter = GameObject::Create("Sparks")->AddComponent<ParticleEmitter>(); // plays on awake
+    emitter->Rate = 10.0f;
+    emitter->Lifetime = 0.5f;
+    emitter->Duration = 1.0f;
+    struct Frame {
+        float at;
+        bool playing, alive;
+        int live;
+    };
+    float now = 0.0f;
+    for (const Frame& f : {Frame{0.2f, true, true, 2}, Frame{0.8f, true, true, 5}, Frame{1.2f, false, true, 3},
+                           Frame{1.6f, false, false, 0}}) {
+        while (now < f.at - 1e-4f) runtime.Step(0.1f), now += 0.1f;
+        EXPECT_EQ(emitter->IsPlaying(), f.playing) << f.at;
+        EXPECT_EQ(emitter->IsAlive(), f.alive) << f.at;
+        EXPECT_EQ(emitter->LiveParticles(), f.live) << f.at;
     }
 }

@@ -12,15 +12,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingTextEmitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIAnimation.h"
 #include "engine/ui/UITestDriver.h"
 #include "engine/ui/UIWindow.h"
 #include "engine/ui/WidgetTree.h"
@@ -322,4 +326,66 @@ TEST(FloatingTextEmitter, TextsRiseStayThenFadeAndOutliveTheirAnchor) {
     EXPECT_FLOAT_EQ(emitter->WorldPositionOf(emitter->Texts()[0]).x, 1.0f);
     emitter->Advance(3.0f);
     EXPECT_TRUE(emitter->Texts().empty());
+}
+
+TEST_F(UiFixture, GridPlacesCellsInRowsAndDragEventsReachTheirWidget) {
+    auto* grid = Widget("Grid", nullptr, {0, 0}, {330, 400});
+    auto* layout = grid->AddComponent<LayoutGroup>();
+    layout->Direction = LayoutGroup::Kind::Grid;
+    layout->CellSize = {100, 50};
+    layout->Spacing = {10, 5};
+    layout->Padding = {5, 5, 5, 5};
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(Widget(("Cell" + std::to_string(i)).c_str(), grid, {0.5f, 0.5f}, {1, 1}));
+    cells[1]->SetActive(false); // inactive children take no place
+    layout->Apply();
+    // 320 wide inside the padding: three cells of 100 with gaps of 10 per row.
+    const Rect expected[] = {{{5, 5}, {105, 55}}, {}, {{115, 5}, {215, 55}}, {{225, 5}, {325, 55}}};
+    for (int i : {0, 2, 3}) EXPECT_TRUE(Near(cells[i]->GetComponent<RectTransform>()->LayoutRect(), expected[i])) << i;
+
+    auto* events = cells[0]->AddComponent<PointerEvents>();
+    glm::vec2 dragged(0.0f);
+    int clicks = 0, ends = 0;
+    events->Drag.Add([&](const PointerEventData& e) { dragged += e.Delta; });
+    events->EndDrag.Add([&](const PointerEventData&) { ++ends; });
+    events->Click.Add([&](const PointerEventData&) { ++clicks; });
+    const glm::vec2 from = UITestDriver::ScreenCentre(cells[0]);
+    driver.Drag(from, from + glm::vec2(60, 30), 3);
+    EXPECT_EQ(dragged, glm::vec2(60, 30));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(clicks, 0);
+    driver.Tap(from);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, SlideAnimationsLeaveAndReturnToTheRestPosition) {
+    auto* panel = Widget("Panel", nullptr, {0.5f, 0.5f}, {200, 100}, {30, 0});
+    auto* animation = panel->AddComponent<UIAnimation>();
+    auto* rect = panel->GetComponent<RectTransform>();
+    EXPECT_FALSE(animation->Play("Wobble"));
+    ASSERT_TRUE(animation->Play("SlideOutLeft", 0.2f));
+    driver.Wait(0.25f);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition.x, 30.0f - 1280.0f); // one canvas width to the left
+    ASSERT_TRUE(animation->Play("SlideInRight", 0.2f));
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition.x, 30.0f + 1280.0f);
+    driver.Wait(0.25f);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition.x, 30.0f);
+    ASSERT_TRUE(animation->Play("FadeOut", 0.0f)); // no time: at once
+    EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->Alpha, 0.0f);
+}
+
+TEST_F(UiFixture, ProgressBarFillsItsImageWithinItsRange) {
+    auto* fill = Widget("Fill", nullptr, {0, 0}, {100, 10})->GetComponent<Image>();
+    auto* bar = canvas->AddComponent<ProgressBar>();
+    bar->Fill = Ref<Image>(fill);
+    bar->Min = 10;
+    bar->Max = 30;
+    struct Case {
+        float value, fill;
+    };
+    for (const Case& c : {Case{20, 0.5f}, Case{45, 1.0f}, Case{-5, 0.0f}, Case{25, 0.75f}}) {
+        bar->SetValue(c.value);
+        EXPECT_FLOAT_EQ(fill->FillAmount, c.fill) << c.value;
+    }
 }

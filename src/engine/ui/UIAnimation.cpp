@@ -5,6 +5,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,11 +37,10 @@ float Eased(bool isIn, float t) {
     return t * t * t;
 }
 
-glm::vec2 ParentSize(const GameObject* o) {
-    for (const GameObject* p = o->Parent(); p; p = p->Parent())
-        if (const auto* rt = p->GetComponent<RectTransform>()) return rt->LayoutRect().Size();
-    if (const auto* self = o->GetComponent<RectTransform>()) return self->LayoutRect().Size();
-    return glm::vec2(0.0f);
+// Slides move by the canvas size, so an out-animation always leaves the screen whatever the widget's place.
+glm::vec2 SlideDistance(const GameObject* o) {
+    const auto* canvas = o->GetComponentInParent<Canvas>();
+    return canvas ? canvas->CanvasRect().Size() : Canvas::ScreenSize();
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void UIAnimation::ApplyPose(const Pose& from, const Pose& to, float t) {
     if (!group && alpha < 1.0f) group = o->AddComponent<CanvasGroup>();
     if (group) group->Alpha = alpha;
     if (auto* rt = o->GetComponent<RectTransform>(); rt && (from.Offset != glm::vec2(0.0f) || to.Offset != glm::vec2(0.0f)))
-        rt->AnchoredPosition = rest_ + (from.Offset + (to.Offset - from.Offset) * e) * ParentSize(o);
+        rt->AnchoredPosition = rest_ + (from.Offset + (to.Offset - from.Offset) * e) * SlideDistance(o);
 }
 
 void UIAnimation::Complete() {

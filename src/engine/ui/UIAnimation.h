@@ -13,7 +13,7 @@ namespace eng {
 // Named widget animations of scale, position and alpha on unscaled time: "ZoomIn", "ZoomOut", "FadeIn",
 // "FadeOut", "SlideInLeft", "SlideInRight", "SlideInTop", "SlideInBottom" and the same four "SlideOut...".
 // In-animations end at the widget's rest state (scale 1, alpha 1, the position it had when first animated);
-// out-animations end away from it and stay there. Alpha goes through a CanvasGroup, added when missing.
+// out-animations end away from it (slides one canvas size off) and stay there. Alpha goes through a CanvasGroup, added when missing.
 class UIAnimation : public Component {
 public:
     static constexpr float DEFAULT_SECONDS = 0.25f;
@@ -39,7 +39,7 @@ private:
     struct Pose {
         float Scale = 1.0f;
         float Alpha = 1.0f;
-        glm::vec2 Offset{0.0f}; // in parent sizes from the rest position
+        glm::vec2 Offset{0.0f}; // in canvas sizes from the rest position
     };
     void ApplyPose(const Pose& from, const Pose& to, float t);
     void Complete();
