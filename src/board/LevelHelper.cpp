@@ -2,9 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "core/EditorItem.h"
+#include "core/EditorLevelInfo.h"
+#include "core/EditorQuestInfo.h"
+#include "core/LogHelper.h"
+#include "core/ObjectHelper.h"
+#include "generator/GeneratorOptions.h"
+#include "generator/GeneratorRunner.h"
 #include "core/GVGameContext.h"
 #include "engine/core/Log.h"
 
@@ -263,4 +273,144 @@ bool LevelHelper::HasProjectile(std::string_view charAnimation) {
     if (charAnimation == "AttackSpell" || charAnimation == "AttackRanged") return true;
     return charAnimation.size() == 12 && charAnimation.starts_with("SpellAttack") && charAnimation[11] >= '1' &&
            charAnimation[11] <= '6';
+}
+
+// --- board predicates
+
+LevelSquare* LevelHelper::GetSquare(const LevelSquares& squares, int row, int col) {
+    if (row < 0 || col < 0 || row >= static_cast<int>(squares.size())) return nullptr;
+    const auto& cells = squares[static_cast<std::size_t>(row)];
+    if (col >= static_cast<int>(cells.size())) return nullptr;
+    return cells[static_cast<std::size_t>(col)].get();
+}
+
+bool LevelHelper::IsItemTrap(const LevelItem* item) { return item && item->ItemType == ItemTypes::trapDamage; }
+
+bool LevelHelper::IsItemExit(const LevelItem* item) { return item && item->ItemType == ItemTypes::exit; }
+
+bool LevelHelper::IsItemSecretDoor(const LevelItem* item) {
+    return item && item->ItemType == ItemTypes::secretDoor;
+}
+
+bool LevelHelper::IsItemHolder(const LevelItem* item) { return item && item->ImagePath.starts_with("holder"); }
+
+bool LevelHelper::IsSearchableItem(const LevelItem* item) {
+    if (!item) return false;
+    const auto type = item->ItemType;
+    return type == ItemTypes::chest || type == ItemTypes::special || type == ItemTypes::armory ||
+           type == ItemTypes::searchableDecoration;
+}
+
+bool LevelHelper::IsEmptySeparatorItem(const LevelItem* item) {
+    return !item || item->ItemType == ItemTypes::door ||
+           (item->ItemType == ItemTypes::secretDoor && item->HasBeenSearched);
+}
+
+bool LevelHelper::IsEmptySeparatorItemAstar(const LevelItem* item) {
+    return !item || item->ItemType == ItemTypes::door || item->ItemType == ItemTypes::secretDoor;
+}
+
+bool LevelHelper::IsSquareAccessible(const LevelSquares& squares, int sepRow, int sepCol) {
+    const LevelSquare* square = GetSquare(squares, sepRow, sepCol);
+    return square && IsEmptySeparatorItem(square->Item.get());
+}
+
+bool LevelHelper::IsSquareVisible(const LevelSquares& squares, int sepRow, int sepCol) {
+    const LevelSquare* square = GetSquare(squares, sepRow, sepCol);
+    return square && square->IsVisibleToHeroes;
+}
+
+BoardCell LevelHelper::GetExitEntrySquare(const LevelItem& exit) {
+    if (exit.WidthCols <= 1) return {exit.Row, exit.Col};
+    switch (exit.Rotation) {
+        case 90: return {exit.Row, exit.Col + 2};
+        case 180: return {exit.Row + 2, exit.Col + 2};
+        case 270: return {exit.Row + 2, exit.Col};
+        default: return {exit.Row, exit.Col};
+    }
+}
+
+bool LevelHelper::IsItemMovementAllowed(const LevelSquare& square, bool isHero) {
+    const LevelItem* item = square.Item.get();
+    if (!item) return true;
+    switch (item->ItemType) {
+        case ItemTypes::trapDamage: return !item->IsVisibleToHeroes();
+        case ItemTypes::dropped_item:
+        case ItemTypes::holder_event: return true;
+        case ItemTypes::exit:
+            return isHero && !item->IsExitDisabled() &&
+                   GetExitEntrySquare(*item) == BoardCell{square.Row, square.Col};
+        default: return false;
+    }
+}
+
+// --- loading of quests and levels
+
+namespace {
+
+// Names that become a resource path: letters, digits, '_' and '-' only, so no name can leave the folder.
+bool IsResourceName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+}
+
+// The text of the resource "Levels/<folder>/<name>" (the file may carry .json or .txt).
+std::string ReadLevelResource(const std::string& questFolder, const std::string& fileName) {
+    if (!IsResourceName(questFolder) || !IsResourceName(fileName)) {
+        throw std::runtime_error("refused resource name: Levels/" + questFolder + "/" + fileName);
+    }
+    const std::filesystem::path base =
+        std::filesystem::path(DEEPWARD_DEFAULT_ASSETS_DIR) / "Levels" / questFolder / fileName;
+    for (const char* extension : {"", ".json", ".txt"}) {
+        std::ifstream file(base.string() + extension, std::ios::binary);
+        if (!file) continue;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    throw std::runtime_error("resource not found: Levels/" + questFolder + "/" + fileName);
+}
+
+} // namespace
+
+std::shared_ptr<EditorQuestInfo> LevelHelper::LoadQuest(const std::string& questFolder,
+                                                        const std::string& fileName) {
+    try {
+        return ObjectHelper<EditorQuestInfo>::JSonDeserialize(ReadLevelResource(questFolder, fileName));
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e);
+        return nullptr;
+    }
+}
+
+std::shared_ptr<EditorLevelInfo> LevelHelper::LoadLevel(const std::string& questFolder, const std::string& fileName) {
+    return ObjectHelper<EditorLevelInfo>::JSonDeserialize(ReadLevelResource(questFolder, fileName));
+}
+
+void LevelHelper::InitDefaultGeneratorOptions(GeneratorOptions& opts) {
+    opts.RoomsCount = Rnd().Range(9, 17);
+    opts.SeparateHeroes2 = false;
+    opts.SeparateHeroes4 = false;
+    opts.DifficultyLevel = 1;
+    const int c = Rnd().Range(0, 101);
+    opts.CorridorsFactor = c > 40 ? 1 : c <= 20 ? 0 : 2;
+}
+
+void LevelHelper::LoadRandomLevel(EditorLevelInfo& level) {
+    GeneratorOptions options;
+    if (level.AutogenOptions) {
+        options = *level.AutogenOptions;
+    } else {
+        InitDefaultGeneratorOptions(options);
+    }
+    options.MaxRow = 59;
+    options.MaxCol = 59;
+    GeneratorResult result = GeneratorRunner::Generate(options, Rnd().NextUInt32());
+    if (!result.Succeeded) {
+        eng::Log::Error("Error generating level: " + result.Error);
+        level.MapItems.clear();
+        return;
+    }
+    level.MapItems = std::move(result.MapItems);
 }

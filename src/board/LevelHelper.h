@@ -1,11 +1,16 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "board/LevelRect.h"
+#include "board/LevelSquare.h"
 #include "core/GVConsts.h"
 
 class EditorItem;
+class EditorLevelInfo;
+class EditorQuestInfo;
+class GeneratorOptions;
 
 // Rules, constants and name lookups of the board shared by the board, the characters and the game scene.
 // Random choices draw from the game rules' random source.
@@ -59,6 +64,37 @@ public:
     static bool TilesetHasClonedTiles(std::string_view tileset);
     static bool TilesetCanSeeThroughWalls(std::string_view tileset);
     static bool TilesetHasWallsTexture(std::string_view tileset);
+
+    // --- board predicates (a separator cell is addressed by sepRow, sepCol)
+    static bool IsItemTrap(const LevelItem* item);
+    static bool IsItemExit(const LevelItem* item);
+    static bool IsItemSecretDoor(const LevelItem* item);
+    static bool IsItemHolder(const LevelItem* item);
+    static bool IsSearchableItem(const LevelItem* item);
+    static bool IsItemNpc(const LevelItem*) { return false; }
+    static bool IsItemInCommonFolder(GVConsts::LevelItemTypes, const std::string&) { return false; }
+    // No item, a door, or a secret door already found.
+    static bool IsEmptySeparatorItem(const LevelItem* item);
+    // The path finder's view: no item, a door or any secret door, found or not.
+    static bool IsEmptySeparatorItemAstar(const LevelItem* item);
+    static bool IsSquareAccessible(const LevelSquares& squares, int sepRow, int sepCol);
+    static bool IsSquareVisible(const LevelSquares& squares, int sepRow, int sepCol);
+    // Whether a character may stand on the item of the square (the square must hold one).
+    static bool IsItemMovementAllowed(const LevelSquare& square, bool isHero);
+    // The square of an exit on which a hero may enter it: its origin, or for a wider exit the corner its
+    // rotation faces.
+    static BoardCell GetExitEntrySquare(const LevelItem& exit);
+    // The square at (row, col), or null outside the board or where a saved board has none.
+    static LevelSquare* GetSquare(const LevelSquares& squares, int row, int col);
+
+    // --- loading of quests and levels
+    // The built-in quest record at "Levels/<questFolder>/<fileName>"; null (logged) on any failure.
+    static std::shared_ptr<EditorQuestInfo> LoadQuest(const std::string& questFolder, const std::string& fileName);
+    // The built-in level record at "Levels/<questFolder>/<fileName>"; failures reach the caller.
+    static std::shared_ptr<EditorLevelInfo> LoadLevel(const std::string& questFolder, const std::string& fileName);
+    // Fills the level's map from the dungeon generator, with the level's options or default ones.
+    static void LoadRandomLevel(EditorLevelInfo& level);
+    static void InitDefaultGeneratorOptions(GeneratorOptions& opts);
 
     // --- animations (names of the character model states)
     static bool HasProjectile(std::string_view charAnimation);

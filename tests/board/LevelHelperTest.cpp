@@ -195,3 +195,104 @@ TEST(LevelHelper, SpawnEnemyTypesFollowTheirShares) {
 }
 
 } // namespace
+
+#include "BoardFixture.h"
+#include "core/EditorLevelInfo.h"
+#include "core/EditorQuestInfo.h"
+#include "generator/GeneratorOptions.h"
+
+namespace {
+
+TEST(LevelHelper, SeparatorPredicates) {
+    // A door, a found and an unfound secret door, a wall, and nothing, between corridor squares.
+    const auto board = BoardFromText({".D.s.S.#. ."});
+    struct Case {
+        int col;
+        bool accessible;
+        bool astarEmpty;
+    };
+    const Case cases[] = {{1, true, true}, {3, true, true}, {5, false, true}, {7, false, false}, {9, true, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelHelper::IsSquareAccessible(board, 0, c.col), c.accessible) << c.col;
+        EXPECT_EQ(LevelHelper::IsEmptySeparatorItemAstar(board[0][c.col]->Item.get()), c.astarEmpty) << c.col;
+    }
+    EXPECT_FALSE(LevelHelper::IsSquareAccessible(board, 0, 11));
+    EXPECT_FALSE(LevelHelper::IsSquareAccessible(board, -1, 1));
+    EXPECT_FALSE(LevelHelper::IsSquareVisible(board, 0, 1));
+    board[0][1]->IsVisibleToHeroes = true;
+    EXPECT_TRUE(LevelHelper::IsSquareVisible(board, 0, 1));
+    EXPECT_FALSE(LevelHelper::IsSquareVisible(board, 3, 1));
+}
+
+TEST(LevelHelper, MovementOntoItems) {
+    auto board = BoardFromText({". T t c"});
+    EXPECT_TRUE(LevelHelper::IsItemMovementAllowed(*board[0][2], true));   // unseen trap
+    EXPECT_FALSE(LevelHelper::IsItemMovementAllowed(*board[0][4], true));  // seen trap
+    EXPECT_FALSE(LevelHelper::IsItemMovementAllowed(*board[0][6], true));  // chest
+    board[0][6]->Item->ItemType = Items::dropped_item;
+    EXPECT_TRUE(LevelHelper::IsItemMovementAllowed(*board[0][6], false));
+    board[0][6]->Item->ItemType = Items::holder_event;
+    EXPECT_TRUE(LevelHelper::IsItemMovementAllowed(*board[0][6], false));
+}
+
+TEST(LevelHelper, ExitEntrySquares) {
+    // A 2 x 2 exit with its origin at (4, 4) covers (4, 4), (4, 6), (6, 4), (6, 6).
+    struct Case {
+        int rotation, widthCols, entryRow, entryCol;
+    };
+    const Case cases[] = {{0, 2, 4, 4}, {90, 2, 4, 6}, {180, 2, 6, 6}, {270, 2, 6, 4}, {180, 1, 4, 4}};
+    for (const auto& c : cases) {
+        auto board = BoardFromText(std::vector<std::string>(8, ". . . . "));
+        auto exit = std::make_shared<LevelItem>();
+        exit->ItemType = Items::exit;
+        exit->Row = 4, exit->Col = 4, exit->HeightRows = 2, exit->WidthCols = c.widthCols, exit->Rotation = c.rotation;
+        for (int r : {4, 6}) {
+            for (int col : {4, 6}) board[r][col]->Item = exit;
+        }
+        for (int r : {4, 6}) {
+            for (int col : {4, 6}) {
+                const bool isEntry = r == c.entryRow && col == c.entryCol;
+                EXPECT_EQ(LevelHelper::IsItemMovementAllowed(*board[r][col], true), isEntry)
+                    << "rotation " << c.rotation << " at " << r << "," << col;
+                EXPECT_FALSE(LevelHelper::IsItemMovementAllowed(*board[r][col], false)) << "an enemy never enters";
+            }
+        }
+        exit->SetIsExitDisabled(true);
+        EXPECT_FALSE(LevelHelper::IsItemMovementAllowed(*board[c.entryRow][c.entryCol], true)) << "disabled";
+    }
+}
+
+TEST(LevelHelper, LevelResourcesRefuseNamesThatLeaveTheFolder) {
+    EXPECT_EQ(LevelHelper::LoadQuest("../etc", "quest"), nullptr);
+    EXPECT_EQ(LevelHelper::LoadQuest("Tutorial", "../../quest"), nullptr);
+    EXPECT_EQ(LevelHelper::LoadQuest("NoSuchQuest", "quest"), nullptr);
+    EXPECT_THROW(LevelHelper::LoadLevel("NoSuchQuest", "level1"), std::exception);
+    EXPECT_THROW(LevelHelper::LoadLevel("a/b", "level1"), std::exception);
+}
+
+TEST(LevelHelper, DefaultGeneratorOptions) {
+    GVGameContext::Rnd.Seed(3);
+    std::set<int> rooms, corridors;
+    for (int i = 0; i < 400; ++i) {
+        GeneratorOptions options;
+        options.SeparateHeroes2 = options.SeparateHeroes4 = true;
+        LevelHelper::InitDefaultGeneratorOptions(options);
+        rooms.insert(options.RoomsCount);
+        corridors.insert(options.CorridorsFactor);
+        EXPECT_FALSE(options.SeparateHeroes2 || options.SeparateHeroes4);
+        EXPECT_EQ(options.DifficultyLevel, 1);
+    }
+    EXPECT_EQ(*rooms.begin(), 9);
+    EXPECT_EQ(*rooms.rbegin(), 16);
+    EXPECT_EQ(corridors, (std::set<int>{0, 1, 2}));
+}
+
+TEST(LevelHelper, RandomLevelFillsTheMapFromTheGenerator) {
+    GVGameContext::Rnd.Seed(5);
+    EditorLevelInfo level;
+    LevelHelper::LoadRandomLevel(level);
+    ASSERT_FALSE(level.MapItems.empty());
+    EXPECT_LE(level.MapItems.size(), 64u);
+}
+
+} // namespace

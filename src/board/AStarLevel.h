@@ -1,0 +1,29 @@
+#pragma once
+#include "board/LevelSquare.h"
+#include "board/TileBasedMap.h"
+
+// The board as a map for the path finder: every cell of the doubled grid counts, separators included, so one step
+// between squares is two cells. x is the column, y the row.
+class AStarLevel : public TileBasedMap {
+public:
+    // charactersBlock is false while the automatic play drives the heroes (characters are then walked through).
+    AStarLevel(const LevelSquares& level, bool doorsAreBlocking, bool charactersBlock = true);
+
+    int getWidthInTiles() const override;
+    int getHeightInTiles() const override;
+    bool blocked(int x, int y) const override;
+    float getCost(int, int, int, int) const override { return 1; }
+    void setTarget(int tx, int ty) override {
+        targetX = tx;
+        targetY = ty;
+    }
+    // Drops the board; every cell reads as blocked afterwards.
+    void dispose() { level = nullptr; }
+
+private:
+    const LevelSquares* level;
+    int targetX = -1;
+    int targetY = -1;
+    bool doorsAreBlocking;
+    bool charactersBlock;
+};
