@@ -79,23 +79,22 @@ int SpanOf(int squares) { return std::max(squares, 1); }
 
 }  // namespace
 
-// A room size class: enemy counts [min, max] by difficulty column, trap limit, chest minimum and furniture.
+// A room size class: enemy counts [min, max] by difficulty column, trap limit, chest minimum, furniture kind.
 struct GeneratorEngine::RoomClass {
     int below;  // applies when W or H is below this
     std::array<std::array<int, 2>, 3> enemies;
     int trapLimit;
     int chestMin;
-    bool furniture;
     bool bigFurniture;
     bool drawsChance;  // the smallest rooms draw a chance first, and get furniture only when it is 40 or less
 };
 
 const GeneratorEngine::RoomClass& GeneratorEngine::ClassOfRoom(int w, int h) {
     static const RoomClass classes[] = {
-        {3, {{{0, 1}, {0, 2}, {0, 2}}}, 2, 0, true, false, true},
-        {4, {{{0, 2}, {0, 2}, {1, 3}}}, 2, 0, true, false, false},
-        {5, {{{1, 3}, {1, 3}, {2, 4}}}, 3, 1, true, true, false},
-        {INT_MAX, {{{2, 4}, {2, 5}, {3, 6}}}, 3, 1, true, true, false},
+        {3, {{{0, 1}, {0, 2}, {0, 2}}}, 2, 0, false, true},
+        {4, {{{0, 2}, {0, 2}, {1, 3}}}, 2, 0, false, false},
+        {5, {{{1, 3}, {1, 3}, {2, 4}}}, 3, 1, true, false},
+        {INT_MAX, {{{2, 4}, {2, 5}, {3, 6}}}, 3, 1, true, false},
     };
     for (const RoomClass& roomClass : classes)
         if (w < roomClass.below || h < roomClass.below) return roomClass;
@@ -584,40 +583,52 @@ bool GeneratorEngine::IsInHeroesPoints(int row, int col) const {
     return std::find(HeroesPoints.begin(), HeroesPoints.end(), MapPoint{row, col}) != HeroesPoints.end();
 }
 
+namespace {
+
+bool SizeWithin(const EditorItem& tile, int lo, int hi) {
+    return tile.WCols >= lo && tile.WCols <= hi && tile.HRows >= lo && tile.HRows <= hi;
+}
+
+}  // namespace
+
 void GeneratorEngine::PlaceEntranceAndExit() {
+    PlaceHeroStarts();
+    PlaceExit();
+    FixExitWalls();
+}
+
+void GeneratorEngine::PlaceHeroStarts() {
     std::vector<std::shared_ptr<EditorItem>> heroes;
     for (const char* start : HERO_STARTS) heroes.push_back(CreateEditorItem(ItemType::Character, start, 1, 1));
-    const bool separate = options.SeparateHeroes2 || options.SeparateHeroes4;
     const int perRoom = options.SeparateHeroes2 ? 2 : (options.SeparateHeroes4 ? 1 : 4);
-    const int minSize = separate ? 2 : 3;
-    auto fits = [](const EditorItem& tile, int lo) {
-        return tile.WCols >= lo && tile.WCols <= 5 && tile.HRows >= lo && tile.HRows <= 5;
-    };
-
+    const int minSize = options.SeparateHeroes2 || options.SeparateHeroes4 ? 2 : 3;
+    // Each room found takes the next starts, and the scan begins again from the first row.
     while (!heroes.empty()) {
         bool placed = false;
         for (int r = 0; r < static_cast<int>(MapItems.size()) && !placed; ++r)
             for (int c = 0; c < static_cast<int>(MapItems[r].size()) && !placed; ++c) {
                 const MapItem& cell = MapItems[r][c];
-                if (!IsRoomTile(cell) || IsInHeroesPoints(r, c) || !fits(*cell.Tile, minSize)) continue;
+                if (!IsRoomTile(cell) || IsInHeroesPoints(r, c) || !SizeWithin(*cell.Tile, minSize, 5)) continue;
                 PlaceHeroesInRoom(*cell.Tile, heroes, perRoom, r, c);
                 heroes.erase(heroes.begin(), heroes.begin() + std::min<size_t>(perRoom, heroes.size()));
                 HeroesPoints.push_back({r, c});
                 placed = true;
             }
-        if (!placed) break;
+        if (!placed) return;
     }
+}
 
-    for (int r = static_cast<int>(MapItems.size()) - 1; r >= 0 && !ExitPoint; --r)
+void GeneratorEngine::PlaceExit() {
+    // From the last cell backwards, so the exit tends to lie far from the starts.
+    for (int r = static_cast<int>(MapItems.size()) - 1; r >= 0; --r)
         for (int c = static_cast<int>(MapItems[r].size()) - 1; c >= 0; --c) {
             const MapItem& cell = MapItems[r][c];
-            if (!IsRoomTile(cell) || IsInHeroesPoints(r, c) || !fits(*cell.Tile, 3)) continue;
+            if (!IsRoomTile(cell) || IsInHeroesPoints(r, c) || !SizeWithin(*cell.Tile, 3, 5)) continue;
             if (PlaceExitInRoom(*cell.Tile, CreateEditorItem(ItemType::Item, EXIT, 2, 2), r, c)) {
                 ExitPoint = MapPoint{r, c};
-                break;
+                return;
             }
         }
-    FixExitWalls();
 }
 
 bool GeneratorEngine::PlaceHeroesInRoom(const EditorItem& /*room*/,
@@ -739,7 +750,7 @@ void GeneratorEngine::PopulateRoom(const EditorItem& tile, int row, int col, int
     const int traps = rnd->Range(0, roomClass.trapLimit);
     for (int i = 0; i < traps; ++i) PlaceItemInRoom(tile, CreateEditorItem(ItemType::Item, TRAP, 1, 1), row, col);
 
-    if (!roomClass.furniture || (roomClass.drawsChance && chance > 40)) return;
+    if (roomClass.drawsChance && chance > 40) return;
     const std::vector<std::string> furniture = GetAutogenFurniture(roomClass.bigFurniture);
     for (int attempt = 0; attempt < 10; ++attempt) {
         const std::string& name = furniture[rnd->Range(0, static_cast<int>(furniture.size()))];

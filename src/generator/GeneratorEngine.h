@@ -126,6 +126,8 @@ private:
     struct RoomClass;
     static const RoomClass& ClassOfRoom(int w, int h);
     void NormaliseGridSize();
+    void PlaceHeroStarts();
+    void PlaceExit();
     // Calls visit for each room tile, scanning the squares in row order.
     void ForEachRoomTile(const std::function<void(int row, int col, const EditorItem& tile)>& visit);
     std::shared_ptr<EditorItem> DrawRoomTemplate();
