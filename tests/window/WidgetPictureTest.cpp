@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshComponent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/View3D.h"
+#include "window/PngPicture.h"
+#include "window/Xvfb.h"
+
+// The looks of widgets in a real frame: one canvas of 1280 x 720 over a black screen, one widget per check.
+namespace {
+
+constexpr glm::vec3 kRed{0.85f, 0.15f, 0.1f};
+
+struct WidgetScene {
+    eng::GameObject* canvas = nullptr;
+
+    WidgetScene() {
+        eng::EventSystem::Instance();
+        canvas = eng::GameObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
+    }
+    eng::GameObject* Widget(const char* name, glm::vec2 position, glm::vec2 size, eng::GameObject* parent = nullptr,
+                            glm::vec3 color = kRed) {
+        eng::GameObject* o = eng::GameObject::Create(name, parent ? parent : canvas);
+        o->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.0f, 0.0f}, size, position);
+        o->AddComponent<eng::Image>()->Color = glm::vec4(color, 1.0f);
+        return o;
+    }
+};
+
+void PressMouseAt(int x, int y) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    press.button.x = x;
+    press.button.y = y;
+    SDL_PushEvent(&press);
+}
+
+TEST(InsideXvfb, DISABLED_WidgetsShowTheirStates) {
+    eng::Runtime runtime;
+    WidgetScene scene;
+    scene.Widget("Normal", {20, 20}, {100, 60})->AddComponent<eng::Button>();
+    scene.Widget("Disabled", {140, 20}, {100, 60})->AddComponent<eng::Button>()->Interactable = false;
+    scene.Widget("Pressed", {260, 20}, {100, 60})->AddComponent<eng::Button>();
+    scene.Widget("Toggle", {380, 20}, {60, 60}, nullptr, glm::vec3(0.0f))->AddComponent<eng::Toggle>()->SetIsOn(true);
+
+    auto* fill = scene.Widget("Progress", {20, 120}, {400, 40}, nullptr, {0.1f, 0.8f, 0.2f})->GetComponent<eng::Image>();
+    fill->FillMethod = eng::Image::Fill::Horizontal;
+    fill->FillAmount = 0.5f;
+
+    // A viewport of 200 x 100 over content 400 high; a blue block straddles the viewport's lower edge.
+    eng::GameObject* viewport = scene.Widget("Scroll", {20, 200}, {200, 100}, nullptr, glm::vec3(0.0f));
+    eng::GameObject* content = eng::GameObject::Create("Content", viewport);
+    content->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.0f, 0.0f}, {200, 400});
+    viewport->AddComponent<eng::ScrollView>()->Content = content->GetComponent<eng::RectTransform>();
+    scene.Widget("Block", {0, 60}, {200, 100}, content, {0.1f, 0.2f, 0.9f});
+
+    // A 3D view of an offscreen camera looking at a glowing yellow box.
+    eng::GameObject* dice = eng::GameObject::Create("DiceCamera");
+    dice->localPosition = {100.0f, 0.0f, 1.2f};
+    auto* diceCamera = dice->AddComponent<eng::Camera>();
+    diceCamera->IsOffscreen = true;
+    eng::Material yellow;
+    yellow.Name = "ViewYellow";
+    yellow.Color = {0, 0, 0, 1};
+    yellow.Emission = {1.0f, 0.9f, 0.0f};
+    eng::GameObject* die = eng::GameObject::Create("Die");
+    die->localPosition = {100.0f, 0.0f, 0.0f};
+    die->AddComponent<eng::MeshComponent>(eng::Mesh::Box(), eng::MaterialLibrary::Instance().Define(yellow));
+    eng::GameObject* view = eng::GameObject::Create("View", scene.canvas);
+    view->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.0f, 0.0f}, {200, 200}, {500, 200});
+    view->AddComponent<eng::View3D>()->Source = diceCamera;
+
+    eng::SdlBackendOptions options;
+    options.maxFramesPerSecond = 0;
+    eng::SdlWindowBackend window(options);
+    runtime.SetBackend(&window);
+    ASSERT_TRUE(window.Start(runtime));
+    ASSERT_EQ(window.ScreenSize(), glm::ivec2(1280, 720));
+    runtime.Step(1.0f / 60.0f);
+    PressMouseAt(310, 50);
+    const std::string file = (std::filesystem::temp_directory_path() / "deepward-widgets.png").string();
+    window.ScreenshotNextFrame(file);
+    runtime.Step(1.0f / 60.0f);
+    PngPicture picture;
+    ASSERT_TRUE(picture.Load(file));
+
+    const struct {
+        const char* what;
+        int x, y, w, h;
+        glm::vec3 expected;
+    } checks[] = {
+        {"normal button", 40, 30, 60, 40, kRed},
+        {"disabled button: darker, half seen", 160, 30, 60, 40, kRed * 0.78f * 0.5f},
+        {"pressed button: darker", 280, 30, 60, 40, kRed * 0.78f},
+        {"progress filled half", 30, 130, 170, 20, {0.1f, 0.8f, 0.2f}},
+        {"progress beyond the fill", 230, 130, 170, 20, glm::vec3(0.0f)},
+        {"block inside the viewport", 30, 270, 180, 25, {0.1f, 0.2f, 0.9f}},
+        {"block cut off below the viewport", 30, 305, 180, 50, glm::vec3(0.0f)},
+        {"3D view centre", 580, 280, 40, 40, {1.0f, 0.9f, 0.0f}},
+    };
+    for (const auto& c : checks) {
+        const glm::vec3 mean = picture.Mean(c.x, c.y, c.w, c.h);
+        EXPECT_NEAR(mean.r, c.expected.r, 0.04f) << c.what;
+        EXPECT_NEAR(mean.g, c.expected.g, 0.04f) << c.what;
+        EXPECT_NEAR(mean.b, c.expected.b, 0.04f) << c.what;
+    }
+    // The toggle that is on shows its check mark.
+    EXPECT_GT(picture.Mean(380, 20, 60, 60).r, 0.05f);
+
+    runtime.SetBackend(nullptr);
+    window.Shutdown();
+}
+
+TEST(Window, WidgetsShowTheirStates) { xvfb::RunInsideTest("WidgetsShowTheirStates"); }
+
+} // namespace
