@@ -5,14 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "core/CultureContext.h"
+#include "core/LogHelper.h"
 
 namespace {
-
-std::string& CurrentCultureValue() {
-    static std::string culture;
-    return culture;
-}
 
 std::filesystem::path& ResourceFolderValue() {
     static std::filesystem::path folder = DEEPWARD_DEFAULT_ASSETS_DIR;
@@ -46,14 +42,14 @@ void BaseResourceManager::LoadResources() {
         BaseEntries.clear();
         LocalizedEntries.reset();
         Culture = CultureCode(CurrentCulture());
-        eng::Log::Debug("Resource manager loading with culture: " + Culture);
+        LogHelper::LogDebug("Resource manager loading with culture: " + Culture);
         LoadResources(BaseFileName, BaseEntries);
         if (!Culture.empty() && Culture != "en") {
             LocalizedEntries.emplace();
             LoadResources(Culture + "/" + BaseFileName + "-" + Culture, *LocalizedEntries);
         }
     } catch (const std::exception& error) {
-        eng::Log::Error(std::string("Error initializing resources: ") + error.what());
+        LogHelper::LogDebugError(std::string("Error initializing resources: ") + error.what());
     }
 }
 
@@ -61,12 +57,12 @@ void BaseResourceManager::LoadResources(const std::string& fileName, Entries& en
     try {
         const auto text = ReadTextResource("Lang/" + fileName);
         if (!text) {
-            eng::Log::Error("Resource file not found: " + fileName);
+            LogHelper::LogDebugError("Resource file not found: " + fileName);
             return;
         }
         ParseTable(*text, entries);
     } catch (const std::exception& error) {
-        eng::Log::Error(std::string("Error initializing resources: ") + error.what());
+        LogHelper::LogDebugError(std::string("Error initializing resources: ") + error.what());
     }
 }
 
@@ -82,7 +78,7 @@ std::optional<std::string> BaseResourceManager::FindString(const std::string& ke
 
 std::string BaseResourceManager::GetString(const std::string& key) const {
     if (auto text = FindString(key)) return *text;
-    eng::Log::Error("Cannot find resource key: '" + key + "' ");
+    LogHelper::LogDebugError("Cannot find resource key: '" + key + "' ");
     return key;
 }
 
@@ -122,18 +118,24 @@ std::string BaseResourceManager::NormaliseKey(std::string_view key) {
     return normalised;
 }
 
-void BaseResourceManager::SetCurrentCulture(std::string culture) { CurrentCultureValue() = std::move(culture); }
-
-const std::string& BaseResourceManager::CurrentCulture() { return CurrentCultureValue(); }
+std::string BaseResourceManager::CurrentCulture() { return CultureContext::CurrentLanguage(); }
 
 std::string BaseResourceManager::CultureCode(const std::string& culture) {
     return NormaliseKey(std::string_view(culture).substr(0, 2));
 }
 
-void BaseResourceManager::SetResourceFolder(std::filesystem::path folder) { ResourceFolderValue() = std::move(folder); }
+std::string BaseResourceManager::CurrentLanguageCode() {
+    const std::string code = CultureCode(CurrentCulture());
+    return code.empty() ? "en" : code;
+}
+
+void BaseResourceManager::SetResourceFolder(std::filesystem::path folder) {
+    ResourceFolderValue() = std::move(folder);
+    ReloadAll();
+}
 
 std::filesystem::path BaseResourceManager::ResourceFolder() { return ResourceFolderValue(); }
 
 void BaseResourceManager::LogLookupError(const std::exception& error) {
-    eng::Log::Debug(std::string("Error getting string: ") + error.what());
+    LogHelper::LogDebug(std::string("Error getting string: ") + error.what());
 }

@@ -37,28 +37,40 @@ public:
     // The key as stored: trimmed and lower-cased.
     static std::string NormaliseKey(std::string_view key);
 
-    // The culture the tables are built in. Kept here until the game context owns it; every table front
-    // reloads itself when this changes.
-    static void SetCurrentCulture(std::string culture);
-    static const std::string& CurrentCulture();
+    // The culture the tables are built in: the game's current language (CultureContext). Every table front
+    // reloads itself when it changes.
+    static std::string CurrentCulture();
     // The two-letter table code of a culture ("it-IT" gives "it").
     static std::string CultureCode(const std::string& culture);
+    // The two-letter code of the current culture, "en" when none is set.
+    static std::string CurrentLanguageCode();
 
-    // The folder that holds "Lang/" (the game's assets folder unless a test sets another).
+    // The folder that holds "Lang/" (the game's assets folder unless a test sets another). Setting it makes every
+    // table front load again.
     static void SetResourceFolder(std::filesystem::path folder);
     static std::filesystem::path ResourceFolder();
+    // Makes every table front load its table again on its next lookup.
+    static void ReloadAll() { ++tablesVersion_; }
+    // Grows by one whenever the tables must be loaded again.
+    static int TablesVersion() { return tablesVersion_; }
 
     static void LogLookupError(const std::exception& error);
+
+private:
+    static inline int tablesVersion_ = 0;
 };
 
-// The static front of one table (GRes, GUIRes, ...): the table is built on first use, and again after Reset()
-// or once the current culture has changed.
+// The static front of one table (GRes, GUIRes, ...): the table is built on first use, and again after Reset(),
+// after BaseResourceManager::ReloadAll() or once the current culture has changed.
 template <class Table>
 class ResourceFront {
 public:
     static BaseResourceManager& ResourceManager() {
-        if (!resManager || resManager->Culture != BaseResourceManager::CultureCode(BaseResourceManager::CurrentCulture()))
+        if (!resManager || version != BaseResourceManager::TablesVersion() ||
+            resManager->Culture != BaseResourceManager::CultureCode(BaseResourceManager::CurrentCulture())) {
+            version = BaseResourceManager::TablesVersion();
             resManager = std::make_unique<BaseResourceManager>(Table::FILE_NAME);
+        }
         return *resManager;
     }
     // The text of the key, the key itself when it is missing, empty on an unexpected error.
@@ -84,4 +96,5 @@ public:
 
 private:
     static inline std::unique_ptr<BaseResourceManager> resManager;
+    static inline int version = 0;
 };

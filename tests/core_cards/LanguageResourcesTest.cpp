@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BaseResourceManager.h"
+#include "core/CultureContext.h"
 
 namespace {
 
@@ -14,11 +15,12 @@ class LanguageResources : public ::testing::Test {
 protected:
     void SetUp() override {
         BaseResourceManager::SetResourceFolder(std::filesystem::path(DEEPWARD_TEST_DIR) / "fixtures");
-        BaseResourceManager::SetCurrentCulture("");
+        CultureContext::SetCurrentCulture("");
+        CultureContext::SetDeviceLanguage("");
     }
     void TearDown() override {
         BaseResourceManager::SetResourceFolder(DEEPWARD_DEFAULT_ASSETS_DIR);
-        BaseResourceManager::SetCurrentCulture("");
+        CultureContext::SetCurrentCulture("");
         SampleRes::Reset();
     }
 };
@@ -64,7 +66,7 @@ TEST_F(LanguageResources, MissingKeyReturnsTheKeyAndFindReportsIt) {
 }
 
 TEST_F(LanguageResources, LocalisedTableFallsBackToEnglish) {
-    BaseResourceManager::SetCurrentCulture("it-IT");
+    CultureContext::SetCurrentCulture("it-IT");
     EXPECT_EQ(SampleRes::ResourceManager().Culture, "it");
     EXPECT_EQ(SampleRes::GetString("title"), "Missione");           // BOM and CRLF of the Italian file
     EXPECT_EQ(SampleRes::GetString("onlyEnglish"), "Only in English");
@@ -72,16 +74,16 @@ TEST_F(LanguageResources, LocalisedTableFallsBackToEnglish) {
 }
 
 TEST_F(LanguageResources, MissingLocalisedTableLeavesEnglish) {
-    BaseResourceManager::SetCurrentCulture("de");
+    CultureContext::SetCurrentCulture("de");
     EXPECT_EQ(SampleRes::GetString("greeting"), "Hello");
     EXPECT_TRUE(SampleRes::ResourceManager().LocalizedEntries->empty());
 }
 
 TEST_F(LanguageResources, CultureChangeReloadsTheTable) {
     EXPECT_EQ(SampleRes::GetString("greeting"), "Hello");
-    BaseResourceManager::SetCurrentCulture("it");
+    CultureContext::SetCurrentCulture("it");
     EXPECT_EQ(SampleRes::GetString("greeting"), "Ciao");
-    BaseResourceManager::SetCurrentCulture("en-GB");
+    CultureContext::SetCurrentCulture("en-GB");
     EXPECT_EQ(SampleRes::GetString("greeting"), "Hello");
 }
 

@@ -1,0 +1,21 @@
+#include "core/GameCard.h"
+
+#include "core/JsonVisitor.h"
+#include "engine/core/Random.h"
+
+GameCard::GameCard() : AssignedCardId(eng::Uuid::NewV4()) {}
+
+void GameCard::AssignId(std::string assignedCardId) {
+    if (!assignedCardId.empty()) AssignedCardId = std::move(assignedCardId);
+}
+
+void GameCard::Fields(JsonVisitor& v) {
+    v("aci", AssignedCardId);
+    v.NotSaved(Name);
+    v.NotSaved(Description);
+    v.NotSaved(MinLevelPct);
+    v.NotSaved(MaxLevelPct);
+    v.NotSaved(SfxName);
+    v.NotSaved(PrefabName);
+    v.NotSaved(_goldCost);
+}

@@ -1,0 +1,64 @@
+#include "core/LanguageKeys.h"
+
+#include <set>
+
+#include "core/GCardsRes.h"
+#include "core/GRes.h"
+#include "core/GameCardEquipment.h"
+#include "core/GameCardItem.h"
+#include "core/GameCardSpell.h"
+
+namespace {
+
+using Keys = std::vector<LanguageKeys::Key>;
+
+// Keys asked for by name.
+Keys FixedKeys() {
+    return {
+        {GRes::FILE_NAME, "gameEquipBase"},
+    };
+}
+
+// Prefix + member name for every member of an enumeration.
+template <class E>
+void AddForEach(Keys& keys, const char* table, const char* prefix) {
+    for (const E member : EnumMembers<E>()) keys.push_back({table, prefix + std::string(EnumToName(member))});
+}
+
+Keys CardKeys() {
+    Keys keys;
+    const char* cards = GCardsRes::FILE_NAME;
+    for (const auto type : EnumMembers<GVConsts::EquipCardTypes>())
+        keys.push_back({cards, GameCardEquipment::NameKey(type)});
+    for (const auto& key : GameCardEquipment::EffectKeys()) keys.push_back({cards, key});
+    for (const auto type : EnumMembers<GVConsts::ItemCardTypes>()) {
+        keys.push_back({cards, GameCardItem::NameKey(type)});
+        keys.push_back({cards, GameCardItem::DescriptionKey(type)});
+    }
+    for (const auto type : EnumMembers<GVConsts::SpellCardTypes>()) {
+        keys.push_back({cards, GameCardSpell::NameKey(type)});
+        keys.push_back({cards, GameCardSpell::DescriptionKey(type)});
+    }
+    // Category and target names shown beside the cards.
+    AddForEach<GVConsts::EquipCategories>(keys, cards, "equipCategory");
+    for (const auto sub : EnumMembers<GVConsts::EquipSubCategories>())
+        if (sub != GVConsts::EquipSubCategories::None)
+            keys.push_back({cards, "equipSubCategory" + std::string(EnumToName(sub))});
+    AddForEach<GameCardSpell::SpellTargets>(keys, cards, "spellTarget");
+    return keys;
+}
+
+// One function per family of keys.
+using Section = Keys (*)();
+const Section kSections[] = {FixedKeys, CardKeys};
+
+}  // namespace
+
+std::vector<LanguageKeys::Key> LanguageKeys::All() {
+    Keys all;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Section section : kSections)
+        for (auto& key : section())
+            if (seen.emplace(key.Table, BaseResourceManager::NormaliseKey(key.Name)).second) all.push_back(key);
+    return all;
+}
