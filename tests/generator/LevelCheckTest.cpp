@@ -103,3 +103,34 @@ TEST(GeneratorRunner, ARejectedLevelIsMadeAgainFromTheNextSeed) {
     again.AutoGenerateLevel(options);
     EXPECT_EQ(GeneratorTextDump::ToText(again.MapItems), GeneratorTextDump::ToText(result.MapItems));
 }
+
+TEST(GeneratorRunner, ALevelThatLostItsBossIsMadeAgainUnlessNoSeedFitsIt) {
+    GeneratorOptions options;
+    options.RoomsCount = 16;
+    options.DifficultyLevel = 1;
+    options.BossEnemyType = "daemon";
+    auto hasBoss = [](const MapGrid& map) {
+        for (const auto& cells : map)
+            for (const MapItem& cell : cells)
+                if (cell.IsSpecial && cell.Item && cell.Item->Name == "daemon") return true;
+        return false;
+    };
+    uint32_t seed = 0;
+    for (;; ++seed) {
+        GeneratorEngine engine(options, seed);
+        engine.AutoGenerateLevel(options);
+        if (GeneratedLevelCheck::Faults(engine.MapItems).empty() && !hasBoss(engine.MapItems)) break;
+        ASSERT_LT(seed, 2000u);
+    }
+    const GeneratorResult result = GeneratorRunner::Generate(options, seed);
+    ASSERT_TRUE(result.Succeeded);
+    EXPECT_GT(result.Seed, seed);
+    EXPECT_TRUE(hasBoss(result.MapItems));
+
+    options.RoomsCount = 60;  // the boss waits for a room the layout can never hold
+    const GeneratorResult kept = GeneratorRunner::Generate(options, 1);
+    ASSERT_TRUE(kept.Succeeded);
+    EXPECT_FALSE(hasBoss(kept.MapItems));
+    EXPECT_TRUE(GeneratedLevelCheck::Faults(kept.MapItems).empty());
+    EXPECT_EQ(kept.Attempts, GeneratorRunner::MAX_REGENERATIONS + 1);
+}
