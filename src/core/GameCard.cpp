@@ -1,9 +1,9 @@
 #include "core/GameCard.h"
 
 #include "core/JsonVisitor.h"
-#include "engine/core/Random.h"
+#include "core/GVGameContext.h"
 
-GameCard::GameCard() : AssignedCardId(eng::Uuid::NewV4()) {}
+GameCard::GameCard() : AssignedCardId(GVGameContext::NewGuid()) {}
 
 void GameCard::AssignId(std::string assignedCardId) {
     if (!assignedCardId.empty()) AssignedCardId = std::move(assignedCardId);
