@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/backend/sdl/SdlWindowBackend.h"
@@ -75,7 +76,7 @@ TEST(InsideXvfb, DISABLED_AntiAliasingSwitchesAtOnce) {
     runtime.SetBackend(&window);
     ASSERT_TRUE(window.Start(runtime));
 
-    const std::string file = (std::filesystem::temp_directory_path() / "deepward-aa.png").string();
+    const std::string file = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-aa.png")).string();
     auto blendedPixels = [&](int samples) {
         window.SetAntiAliasing(samples);
         window.ScreenshotNextFrame(file);

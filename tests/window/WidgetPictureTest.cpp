@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/backend/sdl/SdlWindowBackend.h"
@@ -100,7 +101,7 @@ TEST(InsideXvfb, DISABLED_WidgetsShowTheirStates) {
     ASSERT_EQ(window.ScreenSize(), glm::ivec2(1280, 720));
     runtime.Step(1.0f / 60.0f);
     PressMouseAt(310, 50);
-    const std::string file = (std::filesystem::temp_directory_path() / "deepward-widgets.png").string();
+    const std::string file = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-widgets.png")).string();
     window.ScreenshotNextFrame(file);
     runtime.Step(1.0f / 60.0f);
     PngPicture picture;

@@ -58,8 +58,13 @@ AudioMixer::~AudioMixer() {
 }
 
 bool AudioMixer::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no audio device, playing silently (") + SDL_GetError() + ")");
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("Audio: no audio device, playing silently (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
@@ -67,6 +72,7 @@ bool AudioMixer::Open() {
     if (format != AUDIO_S16SYS) {
         Log::Warning("Audio: the device refuses 16-bit samples, playing silently");
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(24);
@@ -136,7 +142,10 @@ void AudioMixer::PauseEffect(const Effect& effect, bool paused) {
 
 AudioMixer::StreamId AudioMixer::OpenStream(const std::string& clip) {
     if (!open_ || badClips_.count(clip)) return 0;
-    auto source = VorbisSource::Open(reader_ ? reader_(clip) : std::vector<unsigned char>{});
+    std::vector<unsigned char> bytes = reader_ ? reader_(clip) : std::vector<unsigned char>{};
+    // Not an OGG file at all (a WAV): no stream, and no complaint; the caller may play it as an effect.
+    if (bytes.size() >= 4 && std::string(bytes.begin(), bytes.begin() + 4) != "OggS") return 0;
+    auto source = VorbisSource::Open(std::move(bytes));
     if (!source) {
         Log::Warning("Audio: music " + clip + " is missing or not OGG Vorbis");
         badClips_[clip] = true;
