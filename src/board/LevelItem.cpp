@@ -96,7 +96,10 @@ void LevelItem::BuildVisual(LevelPrefabs& prefabs) {
         eng::Log::Error("PREFAB NOT FOUND FOR ITEM:" + model);
         return;
     }
-    if (eng::GameObject* instance = prefabs.Instantiate(*modelTemplate, location.WorldPoint(), rotation, true)) {
+    // Wall and door models run along their strip: the ones between a left and a right square turn a quarter.
+    const bool isOnVerticalSeparator = Col % 2 != 0 && Row % 2 == 0;
+    const float modelRotation = rotation + (isOnVerticalSeparator ? 90.0f : 0.0f);
+    if (eng::GameObject* instance = prefabs.Instantiate(*modelTemplate, location.WorldPoint(), modelRotation, true)) {
         visual->Init(instance);
     }
 }

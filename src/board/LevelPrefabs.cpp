@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/BoardTemplates.h"
+#include "board/Dungeon01Models.h"
 #include "core/GVGameContext.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
@@ -37,7 +38,10 @@ std::string RemoveAll(std::string text, const std::string& part) {
 
 LevelPrefabs* LevelPrefabs::Instance() { return live.Get(); }
 
-void LevelPrefabs::Awake() { live = this; }
+void LevelPrefabs::Awake() {
+    live = this;
+    Dungeon01Models::Register();
+}
 
 void LevelPrefabs::OnDestroy() {
     if (live.Get() == this) live.Reset();
