@@ -21,6 +21,12 @@
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshComponent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -61,9 +67,32 @@ void BuildBoard() {
     }
 }
 
+// 200 widgets: a panel of 150 buttons and 50 labels, as a busy in-game screen might hold.
+void BuildWidgets() {
+    using namespace eng;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
+    for (int i = 0; i < 200; ++i) {
+        GameObject* widget = GameObject::Create("Widget", canvas);
+        const glm::vec2 at(880.0f + (i % 10) * 38.0f, 20.0f + (i / 10) * 34.0f);
+        widget->AddComponent<RectTransform>()->SetAnchoredBox({0.0f, 0.0f}, {34.0f, 30.0f}, at);
+        if (i % 4 == 3) {
+            Text* label = widget->AddComponent<Text>();
+            label->Value = std::to_string(i);
+            label->FontSize = 16.0f;
+            label->Alignment = TextAlignment::Center;
+        } else {
+            widget->AddComponent<Image>()->Color = {0.2f, 0.3f, 0.5f + 0.002f * i, 0.9f};
+            widget->AddComponent<Button>();
+        }
+    }
+}
+
 void BM_RenderBoard(benchmark::State& state) {
     eng::Runtime runtime;
     BuildBoard();
+    BuildWidgets();
     eng::SdlBackendOptions options;
     options.vsync = false;
     options.maxFramesPerSecond = 0;
@@ -85,7 +114,7 @@ void BM_RenderBoard(benchmark::State& state) {
     const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
     state.counters["median_ms"] = median;
     state.counters["draw_calls"] = window.DrawCalls();
-    std::printf("render_board: median frame %.2f ms, %d draw calls per frame (%dx%d boxes)\n", median,
+    std::printf("render_board: median frame %.2f ms, %d draw calls per frame (%dx%d boxes, 200 widgets)\n", median,
                 window.DrawCalls(), kRows, kColumns);
     runtime.SetBackend(nullptr);
     window.Shutdown();

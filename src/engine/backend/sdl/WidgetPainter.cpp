@@ -163,7 +163,8 @@ void WidgetPainter::PaintImage(const Image& image, const Rect& area, glm::vec4 c
     ImDrawList& list = *ui_->DrawList();
     const ImU32 color32 = Color32(color);
     if ((color32 >> IM_COL32_A_SHIFT) == 0) return;
-    unsigned texture = textures_->White();
+    // Plain colours use the font atlas' white pixel, so widgets and texts share draw calls.
+    unsigned texture = 0;
     Rect rect = area;
     if (!image.SpritePath.empty()) {
         const auto& picture = textures_->Get(image.SpritePath);
@@ -176,29 +177,30 @@ void WidgetPainter::PaintImage(const Image& image, const Rect& area, glm::vec4 c
             rect = {area.Center() - fitted * 0.5f, area.Center() + fitted * 0.5f};
         }
     }
-    const float amount = std::clamp(image.FillAmount, 0.0f, 1.0f);
-    if (image.FillMethod == Image::Fill::Whole || amount >= 1.0f) {
-        list.AddImage(TextureId(texture), Im(rect.Min), Im(rect.Max), ImVec2(0, 0), ImVec2(1, 1), color32);
-        return;
-    }
+    const float amount = image.FillMethod == Image::Fill::Whole ? 1.0f : std::clamp(image.FillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     glm::vec2 uvMin(0.0f), uvMax(1.0f);
     Rect shown = rect;
-    switch (image.FillMethod) {
-    case Image::Fill::Horizontal:
+    if (image.FillMethod == Image::Fill::Radial && amount < 1.0f) {
+        const auto points = RadialFill(rect, amount);
+        if (texture) {
+            TexturedPolygon(list, texture, points, rect, uvMin, uvMax, color32);
+        } else {
+            std::vector<ImVec2> im(points.size());
+            std::transform(points.begin(), points.end(), im.begin(), Im);
+            list.AddConvexPolyFilled(im.data(), static_cast<int>(im.size()), color32);
+        }
+        return;
+    }
+    if (image.FillMethod == Image::Fill::Horizontal) {
         shown.Max.x = rect.Min.x + rect.Width() * amount;
         uvMax.x = amount;
-        break;
-    case Image::Fill::Vertical:
+    } else if (image.FillMethod == Image::Fill::Vertical) {
         shown.Min.y = rect.Max.y - rect.Height() * amount;
         uvMin.y = 1.0f - amount;
-        break;
-    case Image::Fill::Radial:
-        TexturedPolygon(list, texture, RadialFill(rect, amount), rect, uvMin, uvMax, color32);
-        return;
-    case Image::Fill::Whole: break;
     }
-    list.AddImage(TextureId(texture), Im(shown.Min), Im(shown.Max), Im(uvMin), Im(uvMax), color32);
+    if (texture) list.AddImage(TextureId(texture), Im(shown.Min), Im(shown.Max), Im(uvMin), Im(uvMax), color32);
+    else list.AddRectFilled(Im(shown.Min), Im(shown.Max), color32);
 }
 
 glm::vec2 WidgetPainter::PaintText(const std::string& value, const Rect& rect, float pixelSize, int alignment,
