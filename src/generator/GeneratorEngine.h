@@ -45,14 +45,18 @@ public:
     void AutoGenerateLevel(const GeneratorOptions& opts);
 
     // --- grid and catalogues ---
+    // The room catalogue (with its corridor blocks, by CorridorsFactor) and the door catalogue.
     void LoadFeatures();
     // A fresh MaxRow x MaxCol grid with the separator flags set.
     void BuildGrid();
     // The cell, or null outside the grid (rows may differ in length).
     MapItem* Cell(int row, int col);
     const MapItem* Cell(int row, int col) const;
+    // A piece for the template at (row, col); with addToMap the template goes onto the map (a corridor block
+    // lays four path tiles instead).
     std::shared_ptr<GeneratorItem> AgCreateItem(const std::shared_ptr<EditorItem>& selItem, int row, int col,
                                                 bool addToMap);
+    // A plain door on the map, oriented by the separator it stands on.
     std::shared_ptr<GeneratorItem> AgCreateDoor(int row, int col);
     static Directions GetOpposite(Directions dir);
 
@@ -61,9 +65,11 @@ public:
     void AttachRooms();
     // One attempt of the attach loop; true when a piece was added. roomsAdded grows for a room.
     bool TryAttachPiece(int& roomsAdded);
+    // Moves the layout so that its first tile row and column are 4.
     void ShiftLevelTopLeft();
 
     // --- walls, tiles and finishing ---
+    // Walls around every room, a ring of path tiles outside it, empty squares walled off elsewhere.
     void AutoFit();
     void PutWall(int row, int col, bool vertical);
     void PutTile(int row, int col, bool shadowBottom, bool shadowTop, bool shadowLeft, bool shadowRight,
@@ -71,24 +77,32 @@ public:
     void PutEmptyTile(int row, int col);
     void ClearTilesAndWallsInRooms();
     bool IsNearShadowPath(int row, int col) const;
+    // Fills every square up to the layout's extent that has no tile with an empty tile, walled towards floor.
     void FitHoles();
+    // Clears everything from the separator after the last floor onwards.
     void ClearOutOfRoomBoundsAndMakeWallsAround();
     int getUsedRowsCount() const;
     int getUsedColsCount() const;
+    // Trims the grid so it ends with the last row and column of squares a tile covers.
     void RemoveUnusedTiles();
 
     // --- secret doors, entrance, exit, enemies and items ---
+    // Not a floor cell: outside the grid, no tile, or an empty tile.
     bool IsTileEmptyOrOutOfBounds(int row, int col) const;
     DoorCounts GetCountDoorsAround(int row, int col, int w, int h, bool checkTop = true, bool checkBottom = true,
                                    bool checkLeft = true, bool checkRight = true) const;
     // Always counts all four sides.
     bool HasDoorsAround(int row, int col, int w, int h) const;
+    // Rooms with at most one door may get a secret door towards floor.
     void PlaceSecretDoors();
     void PlaceSecretDoor(const EditorItem& tile, int tileRow, int tileCol, Directions dir);
+    // Hero starts in the first fitting rooms, the exit in the last fitting room left.
     void PlaceEntranceAndExit();
     bool PlaceHeroesInRoom(const EditorItem& room, const std::vector<std::shared_ptr<EditorItem>>& heroes,
                            int heroesPerRooms, int row, int col);
+    // The exit on the last 2 x 2 block of the room that touches no door and is not on its first row.
     bool PlaceExitInRoom(const EditorItem& room, const std::shared_ptr<EditorItem>& exit, int row, int col);
+    // Walls around each exit block but for the way in above its entry square.
     void FixExitWalls();
     void PlaceEnemiesAndItems();
     // The placeable enemy records in strength order; sets the four tier indices.
@@ -99,9 +113,11 @@ public:
     bool PlaceItemInRoom(const EditorItem& room, const std::shared_ptr<EditorItem>& item, int row, int col,
                          bool isCornerOnly = false, bool isAlongWall = false,
                          const GeneratorOptions* bossOptions = nullptr);
+    // No item on the block's squares or the separators between them.
     bool IsEmptySpot(int row, int col, int wCols, int hRows) const;
     static std::vector<std::string> GetAutogenFurniture(bool includeBig);
     static std::array<int, 2> GetItemSizeByName(const std::string& itemName);  // {W, H}
+    // Up to count distinct path squares with no item and no door beside them.
     std::vector<MapPoint> GetRandomEmptyCorridorsPoints(int count);
 
     // A room tile: the top-left cell of a room (not a path or empty tile).
