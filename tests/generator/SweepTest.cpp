@@ -52,6 +52,32 @@ TEST(GeneratorSweep, BothEndsOfTheDefaultRoomsRangeGivePlayableLevels) {
     }
 }
 
+TEST(GeneratorSweep, SeparatedHeroesBossesDifficultiesAndEnemyListsGivePlayableLevels) {
+    struct Variant {
+        bool separate2, separate4;
+        int difficulty;
+        std::vector<std::string> enemies;
+    };
+    const std::vector<Variant> variants = {
+        {true, false, 0, {}}, {false, true, 2, {}}, {true, true, 1, {"ogre", "goblin_archer"}},
+        {false, false, 2, {"daemon"}}, {false, false, -1, {"no_such_enemy"}},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(::testing::Message() << v.separate2 << v.separate4 << " difficulty " << v.difficulty);
+        for (uint32_t seed = 0; seed < 300; ++seed) {
+            GeneratorOptions options = DefaultOptions(seed);
+            options.SeparateHeroes2 = v.separate2;
+            options.SeparateHeroes4 = v.separate4;
+            options.DifficultyLevel = v.difficulty;
+            options.AllowedEnemiesTypes = v.enemies;
+            options.BossEnemyType = "chaos_lord";
+            const GeneratorResult result = GeneratorRunner::Generate(options, seed);
+            ASSERT_TRUE(result.Succeeded) << "seed " << seed << ": " << result.Error;
+            ASSERT_TRUE(GeneratedLevelCheck::Faults(result.MapItems).empty()) << "seed " << seed;
+        }
+    }
+}
+
 TEST(GeneratorSweep, TooFewRoomsGiveAnErrorNeverABrokenLevel) {
     for (uint32_t seed = 0; seed < 200; ++seed) {
         GeneratorOptions options = DefaultOptions(seed);
