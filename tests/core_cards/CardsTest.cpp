@@ -309,6 +309,20 @@ TEST_F(Cards, SpellLists) {
               (std::vector<Spell>{Spell::Dwarf1, Spell::Dwarf2}));
     EXPECT_EQ(TypesOf(GameCardSpellHelper::GetHeroSpells(std::nullopt, 1, {Category::poison, Category::air})),
               (std::vector<Spell>{Spell::Poison1, Spell::Poison2, Spell::Poison3, Spell::Air1, Spell::Air2, Spell::Air3}));
+
+    // Character records are read by their members.
+    struct HeroRecord {
+        bool HasFixedSpellCategory = true;
+        Category FixedSpellCategory = Category::assassin;
+        int FreeSpellCategories = 1;
+        std::vector<Category> SpellsCategories = {Category::others};
+    } hero;
+    EXPECT_EQ(TypesOf(GameCardSpellHelper::GetHeroSpells(hero)),
+              (std::vector<Spell>{Spell::Assassin1, Spell::Assassin2, Spell::ReturnToNormalForm}));
+    struct EnemyRecord {
+        Enemy EnemyType = Enemy::cyclops;
+    } enemy;
+    EXPECT_EQ(TypesOf(GameCardSpellHelper::GetEnemySpells(enemy)), std::vector<Spell>{Spell::Chaos6});
 }
 
 TEST_F(Cards, SavedFormKeepsOnlyIdentityAndTheTableComesBackOnInit) {
