@@ -8,6 +8,8 @@
 #include "board/LevelItemVisual.h"
 #include "board/LevelPrefabs.h"
 #include "core/GVGameContext.h"
+#include "core/GameCardEquipment.h"
+#include "core/GameCardItem.h"
 #include "core/MapItem.h"
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
@@ -70,6 +72,10 @@ void LevelItem::Init() {
         }
         UpdateVisibleToHeroes();
         UpdateExitDisabled();
+        for (const auto& card : DroppedCards) {
+            if (auto* equipment = dynamic_cast<GameCardEquipment*>(card.get())) equipment->Init();
+            if (auto* item = dynamic_cast<GameCardItem*>(card.get())) item->Init();
+        }
     } catch (const std::exception& e) {
         eng::Log::Error("---> Error loading level item [" + ImagePath + "] " + e.what());
     }
@@ -173,6 +179,8 @@ void LevelItem::TriggerTrap() {
         eng::Log::Error(std::string("Error triggering trap: ") + e.what());
     }
 }
+
+void LevelItem::AddDroppedCard(std::shared_ptr<GameCard> card) { DroppedCards.push_back(std::move(card)); }
 
 eng::GameObject* LevelItem::GetVisual() const {
     LevelItemVisual* visual = Visual.Get();

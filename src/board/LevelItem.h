@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GVConsts.h"
+#include "core/GameCard.h"
 #include "engine/objects/Ref.h"
 
 class LevelItemVisual;
@@ -35,6 +36,7 @@ public:
     std::string EventParticles;
     bool IsCommonFolder = false;
     int EventId = 0;  // number of a holder_event item, from its name
+    std::vector<std::shared_ptr<GameCard>> DroppedCards;  // cards lying on a dropped item
     std::string MarkedForTriggerByCharId;  // when set, the trap triggers only for that character
 
     LevelItem() = default;
@@ -65,6 +67,7 @@ public:
     void ShowSecretDoor();
     void RemoveFromParent();
     void TriggerTrap();
+    void AddDroppedCard(std::shared_ptr<GameCard> card);
     // The item model, or null.
     eng::GameObject* GetVisual() const;
     // Whether (row, col) is covered by this item without being its origin.
@@ -96,6 +99,7 @@ public:
         v("evpt", EventParticles);
         v("icf", IsCommonFolder);
         v.NotSaved(EventId);
+        v("drp", DroppedCards);
         v.NotSaved(MarkedForTriggerByCharId);
     }
 

@@ -148,3 +148,26 @@ TEST(LevelSquare, ASeparatorHasNoLocationButInitialisesItsPieces) {
 }
 
 } // namespace
+
+#include "core/GameCardItem.h"
+
+namespace {
+
+TEST(LevelItem, DroppedCardsRoundTripAsTheirOwnKindAndAreInitialisedAgain) {
+    LevelItem bag(Cell("drop_item", EditorItem::EditorItemTypes::Item), 6, 6);
+    auto potion = std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::AddLifePointsA, 0);
+    bag.AddDroppedCard(potion);
+    const std::string text = ObjectHelper<LevelItem>::JSonSerialize(bag);
+    EXPECT_NE(text.find("\"drp\""), std::string::npos);
+
+    const auto back = ObjectHelper<LevelItem>::JSonDeserialize(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->DroppedCards.size(), 1u);
+    auto* card = dynamic_cast<GameCardItem*>(back->DroppedCards[0].get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->AssignedCardId, potion->AssignedCardId);
+    back->Init();
+    EXPECT_EQ(card->Name, potion->Name);
+}
+
+} // namespace
