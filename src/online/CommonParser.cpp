@@ -1,10 +1,11 @@
 #include "online/CommonParser.h"
 
+#include "core/GRes.h"
 #include "online/PCConsts.h"
 #include "online/PCHelper.h"
 
 std::string CommonParser::Text(const std::string& key) {
-    return key;
+    return GRes::GetString(key);
 }
 
 void CommonParser::SetError(BaseResult& result, std::string message, std::optional<std::string> code) {

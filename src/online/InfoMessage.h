@@ -8,4 +8,11 @@ public:
     int32_t MessageNum = 0;
     std::string MessageText;
     bool IsRead = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v("MessageNum", MessageNum);
+        v("MessageText", MessageText);
+        v("IsRead", IsRead);
+    }
 };

@@ -2,6 +2,6 @@
 
 #include "online/PCHelper.h"
 
-ListLevelsSingleResult::DateTime ListLevelsSingleResult::QuestVersionDateLocal() const {
+DateTime ListLevelsSingleResult::QuestVersionDateLocal() const {
     return PCHelper::ConvertServerToLocalDate(QuestVersionDate);
 }

@@ -1,9 +1,9 @@
 #include "online/PCClient.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 
+#include "core/CultureContext.h"
+#include "core/DateTime.h"
 #include "online/PCConsts.h"
 #include "online/PCContext.h"
 #include "online/PCHelper.h"
@@ -19,9 +19,6 @@ std::string Param(const char* key, const std::string& value) {
     return std::string("&") + key + "=" + PCHelper::UrlEscape(value);
 }
 
-std::string CurrentCultureCode() {
-    return "en";
-}
 
 } // namespace
 
@@ -39,25 +36,15 @@ void PCClient::SetBaseAddress(std::optional<std::string> address) {
     BaseAddressOverride() = std::move(address);
 }
 
-long long PCClient::LocalTicksNow() {
-    constexpr long long ticksAtUnixEpoch = 621355968000000000LL;
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch());
-    return ticksAtUnixEpoch + sinceEpoch.count() / 100 + static_cast<long long>(local.tm_gmtoff) * 10'000'000LL;
-}
-
 std::string PCClient::GetBaseUrl(const std::string& page, bool includePlayerId) {
     PCContext::EnsureInit();
     std::string url = GetBaseAddress() + page;
     url += std::string("?") + PCConsts::STD_PARAM_DEVICEID + "=" + PCHelper::UrlEscape(PCContext::DeviceId);
     url += Param(PCConsts::STD_PARAM_DEVICE_TYPE, PCContext::OsVersion);
     url += Param(PCConsts::STD_PARAM_APPVERSION, std::to_string(PCContext::AppVersionNumber));
-    url += Param(PCConsts::STD_PARAM_LANGUAGE, CurrentCultureCode());
+    url += Param(PCConsts::STD_PARAM_LANGUAGE, CultureContext::CurrentLanguage());
     if (includePlayerId) url += Param(PCConsts::STD_PARAM_PLAYERID, PCContext::PlayerId);
-    url += Param(PCConsts::CACHE_BREAKER_PARAM, std::to_string(LocalTicksNow()));
+    url += Param(PCConsts::CACHE_BREAKER_PARAM, std::to_string(DateTime::Now().Ticks()));
     return url;
 }
 

@@ -21,7 +21,4 @@ public:
     static std::string GetLevelUrl(const std::string& questId);
     static std::string GetUpdatePlayerUrl(const std::string& newPlayerName);
     static std::string GetRatingUrl(const std::string& questId, int levelVersion, int rateValue);
-
-    // Current local time in 100-ns ticks since the start of year 1.
-    static long long LocalTicksNow();
 };

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -18,9 +19,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 template <class T>
-T ParseInteger(const std::optional<std::string>& serverStr) {
-    if (!serverStr) return 0;
-    std::string_view text = Trim(*serverStr);
+T ParseInteger(std::string_view serverStr) {
+    std::string_view text = Trim(serverStr);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     T value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -40,29 +40,40 @@ int ToInt(std::string_view digits) {
 
 } // namespace
 
-PCHelper::DateTime PCHelper::ConvertServerToLocalDate(const std::optional<std::string>& serverStr) {
-    if (!serverStr || serverStr->size() != 19) return MinDate();
-    const std::string_view s = *serverStr;
-    if (s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':') return MinDate();
-    const std::string_view parts[] = {s.substr(0, 4), s.substr(5, 2), s.substr(8, 2),
-                                      s.substr(11, 2), s.substr(14, 2), s.substr(17, 2)};
-    if (!std::all_of(std::begin(parts), std::end(parts), IsDigits)) return MinDate();
+DateTime PCHelper::ConvertServerToLocalDate(const std::string& s) {
+    if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
+        return DateTime::MinValue();
+    const std::string_view text = s;
+    const std::string_view parts[] = {text.substr(0, 4), text.substr(5, 2),  text.substr(8, 2),
+                                      text.substr(11, 2), text.substr(14, 2), text.substr(17, 2)};
+    if (!std::all_of(std::begin(parts), std::end(parts), IsDigits)) return DateTime::MinValue();
     using namespace std::chrono;
-    const year_month_day date{year(ToInt(parts[0])), month(ToInt(parts[1])), day(ToInt(parts[2]))};
-    const int hour = ToInt(parts[3]), minute = ToInt(parts[4]), second = ToInt(parts[5]);
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return MinDate();
-    return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
+    const int y = ToInt(parts[0]), mo = ToInt(parts[1]), d = ToInt(parts[2]);
+    const int h = ToInt(parts[3]), mi = ToInt(parts[4]), sec = ToInt(parts[5]);
+    const year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
+    if (y < 1 || !date.ok() || h > 23 || mi > 59 || sec > 59) return DateTime::MinValue();
+    return UtcToLocal(DateTime::FromCivil(y, mo, d, h, mi, sec, 0, DateTime::Kind::Utc));
 }
 
-bool PCHelper::ConvertServerToBool(const std::optional<std::string>& serverStr) {
-    return serverStr && (*serverStr == "1" || *serverStr == "true");
+DateTime PCHelper::UtcToLocal(const DateTime& utc) {
+    constexpr int64_t ticksAtUnixEpoch = 621355968000000000LL;
+    const std::time_t seconds = static_cast<std::time_t>((utc.Ticks() - ticksAtUnixEpoch) / DateTime::TicksPerSecond);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return utc;
+    const int64_t offsetSeconds = local.tm_gmtoff;
+    return DateTime(utc.Ticks() + offsetSeconds * DateTime::TicksPerSecond, DateTime::Kind::Local,
+                    static_cast<int>(offsetSeconds / 60));
 }
 
-int32_t PCHelper::ConvertServerToInt(const std::optional<std::string>& serverStr) {
+bool PCHelper::ConvertServerToBool(const std::string& serverStr) {
+    return serverStr == "1" || serverStr == "true";
+}
+
+int32_t PCHelper::ConvertServerToInt(std::string_view serverStr) {
     return ParseInteger<int32_t>(serverStr);
 }
 
-int64_t PCHelper::ConvertServerToLong(const std::optional<std::string>& serverStr) {
+int64_t PCHelper::ConvertServerToLong(std::string_view serverStr) {
     return ParseInteger<int64_t>(serverStr);
 }
 
@@ -75,11 +86,10 @@ double PCHelper::ConvertServerToDouble(std::string_view serverStr) {
     return value;
 }
 
-std::string PCHelper::GetSafeValue(const std::optional<std::string>& value) {
-    if (!value || value->empty()) return "";
+std::string PCHelper::GetSafeValue(const std::string& value) {
     std::string safe;
-    safe.reserve(value->size());
-    for (unsigned char c : *value) {
+    safe.reserve(value.size());
+    for (unsigned char c : value) {
         if ((c & 0xC0) == 0x80) continue;  // the rest of a character already replaced
         const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
                           c == '_';
@@ -153,9 +163,9 @@ std::size_t PCHelper::CharacterCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool PCHelper::IsValidQuestId(const std::optional<std::string>& questId) {
-    if (!questId || questId->empty() || questId->size() > 64) return false;
-    return std::all_of(questId->begin(), questId->end(), [](char c) {
+bool PCHelper::IsValidQuestId(std::string_view questId) {
+    if (questId.empty() || questId.size() > 64) return false;
+    return std::all_of(questId.begin(), questId.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
 }

@@ -1,11 +1,14 @@
 #include "online/PCService.h"
 
+#include <stdexcept>
+
 #include "online/CommonParser.h"
 #include "online/GetLevelParser.h"
 #include "online/ListLevelsParser.h"
 #include "online/LoginParser.h"
 #include "online/PCClient.h"
 #include "online/PCConsts.h"
+#include "online/PCContext.h"
 #include "online/PCHelper.h"
 #include "online/RateLevelParser.h"
 #include "online/UpdatePlayerParser.h"
@@ -87,6 +90,17 @@ PCService::Operation PCService::RateLevel(const std::string& questId, int levelV
                                           Done<RateLevelResult> done, OwnerCheck isOwnerAlive) {
     return Send(PCClient::GetRatingUrl(questId, levelVersion, rateValue), PCConsts::MAX_RESPONSE_SIZE_STD, false,
                 &RateLevelParser::ParseResult, std::move(done), std::move(isOwnerAlive));
+}
+
+std::shared_ptr<DownloadedQuest> PCService::StoreDownloadedQuest(const ListLevelsSingleResult& entry,
+                                                                 const GetLevelResult& result) {
+    const auto bytes = PCHelper::DecodeBase64(result.LevelContents);
+    if (!bytes) throw std::runtime_error("the downloaded quest is not Base64 text");
+    auto quest = std::make_shared<DownloadedQuest>(entry);
+    quest->IsDownloaded = true;
+    quest->DownloadDate = DateTime::Now();
+    PCContext::SaveDownloadedQuest(quest, *bytes);
+    return quest;
 }
 
 void PCService::SetClient(eng::HttpClient* client) {

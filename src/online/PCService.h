@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/net/HttpClient.h"
+#include "online/DownloadedQuest.h"
 #include "online/GetLevelResult.h"
 #include "online/ListLevelsResult.h"
 #include "online/LoginResult.h"
@@ -26,6 +27,11 @@ public:
                                   OwnerCheck isOwnerAlive = {});
     static Operation RateLevel(const std::string& questId, int levelVersion, int rateValue,
                                Done<RateLevelResult> done, OwnerCheck isOwnerAlive = {});
+
+    // Stores a downloaded quest: decodes the reply's Base64 text and saves the entry, marked downloaded now, with
+    // its archive. Throws (leaving the store as it was) when the text is not Base64 or not a quest archive.
+    static std::shared_ptr<DownloadedQuest> StoreDownloadedQuest(const ListLevelsSingleResult& entry,
+                                                                 const GetLevelResult& result);
 
     // The reply as the page's text: the list page is ISO-8859-1, the others UTF-8; empty for a failed exchange.
     static std::string ReplyText(const eng::HttpResponse& response, bool isLatin1);

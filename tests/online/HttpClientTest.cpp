@@ -4,6 +4,7 @@
 
 #include "QuestServer.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
 
 using eng::HttpClient;
@@ -122,7 +123,7 @@ TEST_F(HttpClientTest, CancelAndGoneOwnersDropTheCallback) {
                              [&] { return ownerAlive; });
     ASSERT_TRUE(client.WaitFor(*orphan, 5s));
     for (int i = 0; i < 50; ++i) {
-        client.DrainCompletions();
+        eng::MainThread::Drain();
         std::this_thread::sleep_for(2ms);
     }
     EXPECT_FALSE(called);

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <ctime>
 
 #include "online/PCHelper.h"
 
 TEST(PCHelperTest, IntegersAndFlags) {
-    const std::pair<std::optional<std::string>, int64_t> cases[] = {
-        {std::nullopt, 0}, {"", 0}, {"42", 42}, {" 42 ", 42}, {"-7", -7}, {"+7", 7}, {"4x", 0}, {"x", 0},
+    const std::pair<std::string, int64_t> cases[] = {
+        {"", 0}, {"42", 42}, {" 42 ", 42}, {"-7", -7}, {"+7", 7}, {"4x", 0}, {"x", 0},
         {"4.5", 0}, {"+-1", 0}, {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", -2147483648LL},
     };
     for (const auto& [text, value] : cases) {
-        SCOPED_TRACE(text.value_or("<none>"));
+        SCOPED_TRACE(text);
         EXPECT_EQ(PCHelper::ConvertServerToInt(text), value);
     }
     EXPECT_EQ(PCHelper::ConvertServerToLong("2147483648"), 2147483648LL);
@@ -18,7 +20,6 @@ TEST(PCHelperTest, IntegersAndFlags) {
 
     for (const char* yes : {"1", "true"}) EXPECT_TRUE(PCHelper::ConvertServerToBool(std::string(yes))) << yes;
     for (const char* no : {"", "0", "True", "yes", " 1", "2"}) EXPECT_FALSE(PCHelper::ConvertServerToBool(std::string(no))) << no;
-    EXPECT_FALSE(PCHelper::ConvertServerToBool(std::nullopt));
 }
 
 TEST(PCHelperTest, FloatsIgnoreTheMachineLocale) {
@@ -33,19 +34,25 @@ TEST(PCHelperTest, FloatsIgnoreTheMachineLocale) {
     std::setlocale(LC_ALL, previous.c_str());
 }
 
-TEST(PCHelperTest, ServerDates) {
-    using namespace std::chrono;
-    const auto expected = sys_days(2026y / March / 2) + 18h + 45min + 10s;
-    EXPECT_EQ(PCHelper::ConvertServerToLocalDate(std::string("2026-03-02 18:45:10")), expected);
+TEST(PCHelperTest, ServerDatesAreUtcShownInLocalTime) {
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    const DateTime winter = PCHelper::ConvertServerToLocalDate("2026-03-02 18:45:10");
+    EXPECT_EQ(winter, DateTime::FromCivil(2026, 3, 2, 19, 45, 10, 0, DateTime::Kind::Local, 60));
+    const DateTime summer = PCHelper::ConvertServerToLocalDate("2026-07-01 23:30:00");
+    EXPECT_EQ(summer, DateTime::FromCivil(2026, 7, 2, 1, 30, 0, 0, DateTime::Kind::Local, 120));
     for (const char* bad : {"", "2026-03-02", "2026-03-02T18:45:10", "2026-02-30 10:00:00", "2026-03-02 24:00:00",
-                            "2026-3-2 18:45:10", "2026-03-02 18:45:10Z", "abcd-ef-gh ij:kl:mn"})
-        EXPECT_EQ(PCHelper::ConvertServerToLocalDate(std::string(bad)), PCHelper::MinDate()) << bad;
-    EXPECT_EQ(PCHelper::ConvertServerToLocalDate(std::nullopt), PCHelper::MinDate());
+                            "2026-3-2 18:45:10", "2026-03-02 18:45:10Z", "abcd-ef-gh ij:kl:mn", "0000-01-01 00:00:00"})
+        EXPECT_TRUE(PCHelper::ConvertServerToLocalDate(bad).IsMinValue()) << bad;
+    if (previous) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    tzset();
 }
 
 TEST(PCHelperTest, SafeValuesAndDeviceIcons) {
-    const std::pair<std::optional<std::string>, std::string> safe[] = {
-        {std::nullopt, ""}, {"", ""}, {"Anna_B 2", "Anna_B 2"}, {"a#b|c", "a*b*c"}, {"l'été", "l**t*"},
+    const std::pair<std::string, std::string> safe[] = {
+        {"", ""}, {"Anna_B 2", "Anna_B 2"}, {"a#b|c", "a*b*c"}, {"l'été", "l**t*"},
         {"x&y=z", "x*y*z"},
     };
     for (const auto& [value, expected] : safe) EXPECT_EQ(PCHelper::GetSafeValue(value), expected);
@@ -73,9 +80,8 @@ TEST(PCHelperTest, EscapingAndTextDecoding) {
 
 TEST(PCHelperTest, QuestIds) {
     for (const char* good : {"a", "Vault_1", "x-Y_9", "0123456789012345678901234567890123456789012345678901234567890123"})
-        EXPECT_TRUE(PCHelper::IsValidQuestId(std::string(good))) << good;
+        EXPECT_TRUE(PCHelper::IsValidQuestId(good)) << good;
     for (const char* bad : {"", "a b", "../x", "a/b", "a.b", "é", "01234567890123456789012345678901234567890123456789012345678901234"})
-        EXPECT_FALSE(PCHelper::IsValidQuestId(std::string(bad))) << bad;
+        EXPECT_FALSE(PCHelper::IsValidQuestId(bad)) << bad;
     EXPECT_FALSE(PCHelper::IsValidQuestId(std::string("a\0b", 3)));
-    EXPECT_FALSE(PCHelper::IsValidQuestId(std::nullopt));
 }

@@ -159,6 +159,7 @@ TEST(ParsersTest, ListRecordsAndTheirFields) {
     EXPECT_EQ(bad.QuestSuggestedTeamSize, 0);
     EXPECT_EQ(bad.QuestVersion, 0);
     EXPECT_EQ(bad.QuestVersionDate, "");
+    EXPECT_TRUE(bad.QuestVersionDateLocal().IsMinValue());
     EXPECT_EQ(bad.RatingsAvgValue, 0);
     EXPECT_TRUE(bad.IsMakerFeatured);
 }

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/net/CurlTransport.h"
 
 namespace eng {
@@ -36,14 +37,15 @@ std::shared_ptr<HttpOperation> HttpClient::Get(const HttpRequest& request, Callb
 
     std::lock_guard lock(mutex_);
     ReapFinishedWorkers();
+    running_.remove_if([](const std::weak_ptr<HttpOperation>& weak) { return weak.expired(); });
     running_.push_back(operation);
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<HttpTransport> transport = transport_;
-    std::thread thread([this, operation, request, transport, finished] {
+    std::thread thread([operation, request, transport, finished] {
         HttpResponse response = transport->Fetch(request, operation->cancel_);
         if (!response.IsOk() && response.Result != HttpResponse::Outcome::Cancelled)
             Log::Warning("HTTP GET failed: " + response.Error);
-        Post([operation, response = std::move(response)]() mutable { Complete(operation, std::move(response)); });
+        MainThread::Post([operation, response = std::move(response)]() mutable { Complete(operation, std::move(response)); });
         *finished = true;
     });
     workers_.push_back({std::move(thread), finished});
@@ -57,7 +59,7 @@ std::shared_ptr<HttpOperation> HttpClient::Refuse(const std::string& reason, Cal
     HttpResponse response;
     response.Result = HttpResponse::Outcome::Refused;
     response.Error = reason;
-    Post([operation, response = std::move(response)]() mutable { Complete(operation, std::move(response)); });
+    MainThread::Post([operation, response = std::move(response)]() mutable { Complete(operation, std::move(response)); });
     return operation;
 }
 
@@ -77,38 +79,11 @@ void HttpClient::SetTransport(std::shared_ptr<HttpTransport> transport) {
     transport_ = std::move(transport);
 }
 
-void HttpClient::SetPoster(Poster poster) {
-    std::lock_guard lock(mutex_);
-    poster_ = std::move(poster);
-}
-
-void HttpClient::Post(std::function<void()> completion) {
-    std::lock_guard lock(mutex_);
-    if (poster_)
-        poster_(std::move(completion));
-    else
-        completions_.push_back(std::move(completion));
-}
-
-int HttpClient::DrainCompletions() {
-    std::deque<std::function<void()>> ready;
-    {
-        std::lock_guard lock(mutex_);
-        ready.swap(completions_);
-        running_.remove_if([](const std::weak_ptr<HttpOperation>& weak) {
-            auto operation = weak.lock();
-            return !operation || operation->IsDone();
-        });
-    }
-    for (auto& completion : ready) completion();
-    return static_cast<int>(ready.size());
-}
-
 bool HttpClient::WaitFor(const HttpOperation& operation, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!operation.IsDone()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        DrainCompletions();
+        MainThread::Drain();
         if (!operation.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

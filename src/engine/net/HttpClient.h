@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -11,15 +10,14 @@
 
 namespace eng {
 
-// Runs GET requests off the main thread and hands each reply back on the main thread. A reply whose owner is
-// gone by then (the scene or window that asked) is dropped, never delivered.
+// Runs GET requests off the main thread and hands each reply back on the main thread (through MainThread, so a
+// reply runs at the start of a frame). A reply whose owner is gone by then (the scene or window that asked) is
+// dropped, never delivered.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
     // Asked on the main thread just before the callback runs; false drops the callback.
     using OwnerCheck = std::function<bool()>;
-    // Hands a finished reply to the main thread.
-    using Poster = std::function<void(std::function<void()>)>;
 
     // The client the game uses (libcurl transport).
     static HttpClient& Instance();
@@ -36,15 +34,11 @@ public:
     std::shared_ptr<HttpOperation> Refuse(const std::string& reason, Callback onDone = {}, OwnerCheck isOwnerAlive = {});
 
     void SetTransport(std::shared_ptr<HttpTransport> transport);
-    // Where finished replies go; by default into this client's own queue, run by DrainCompletions.
-    void SetPoster(Poster poster);
-    // Runs the finished replies queued so far (main thread); returns how many ran.
-    int DrainCompletions();
-    // Drains until `operation` is done or `timeout` has passed (tests and tools without a frame loop).
+    // Runs the main thread's queue until `operation` is done or `timeout` has passed (tests and tools without a
+    // frame loop).
     bool WaitFor(const HttpOperation& operation, std::chrono::milliseconds timeout);
 
 private:
-    void Post(std::function<void()> completion);
     static void Complete(const std::shared_ptr<HttpOperation>& operation, HttpResponse response);
     void ReapFinishedWorkers();
 
@@ -55,8 +49,6 @@ private:
 
     std::mutex mutex_;
     std::shared_ptr<HttpTransport> transport_;
-    Poster poster_;
-    std::deque<std::function<void()>> completions_;
     std::list<Worker> workers_;
     std::list<std::weak_ptr<HttpOperation>> running_;
 };
