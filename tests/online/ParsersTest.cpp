@@ -32,26 +32,29 @@ void ExpectResult(const BaseResult& result, const Expected& expected, const std:
     EXPECT_FALSE(result.IsCancelled);
 }
 
-const std::string kConnection = T("onlineConnectionError") + "\n(ERRER01)";
-const std::string kOversized = T("onlineConnectionError") + "\n(ERREX01)";
+std::string Oversized() {
+    return T("onlineConnectionError") + "\n(ERREX01)";
+}
 
 // The common error replies, in the order they are tried, answered alike by every page.
-const std::pair<std::string, Expected> kCommonReplies[] = {
-    {"", {false, true, std::nullopt, kConnection}},
-    {"998", {false, true, "998", T("onlineServerError") + "(998)"}},
-    {"997", {false, true, "997", T("onlineServerError") + "(997)"}},
-    {"996", {false, true, "996", T("onlineServerError") + "(996)"}},
-    {"999", {false, true, "999", T("onlineParamsError")}},
-    {"XXX#The vault is closed for cleaning.", {false, true, std::nullopt, "The vault is closed for cleaning."}},
-    {"XXX#", {false, true, std::nullopt, ""}},
-    {"XXX", {false, true, std::nullopt, T("onlineServerError") + "(!777!)"}},
-    // "XXX" wins over the pages' grammars, also over what would read as a record.
-    {"XXXq1#RELEASE#t#en#a#d#4#1#0#0#1#2026-01-01 00:00:00#0#0#0#0#0#0#0", {false, true, std::nullopt, "RELEASE"}},
-};
+std::vector<std::pair<std::string, Expected>> CommonReplies() {
+    return {
+        {"", {false, true, std::nullopt, T("onlineConnectionError") + "\n(ERRER01)"}},
+        {"998", {false, true, "998", T("onlineServerError") + "(998)"}},
+        {"997", {false, true, "997", T("onlineServerError") + "(997)"}},
+        {"996", {false, true, "996", T("onlineServerError") + "(996)"}},
+        {"999", {false, true, "999", T("onlineParamsError")}},
+        {"XXX#The vault is closed for cleaning.", {false, true, std::nullopt, "The vault is closed for cleaning."}},
+        {"XXX#", {false, true, std::nullopt, ""}},
+        {"XXX", {false, true, std::nullopt, T("onlineServerError") + "(!777!)"}},
+        // "XXX" wins over the pages' grammars, also over what would read as a record.
+        {"XXXq1#RELEASE#t#en#a#d#4#1#0#0#1#2026-01-01 00:00:00#0#0#0#0#0#0#0", {false, true, std::nullopt, "RELEASE"}},
+    };
+}
 
 template <class Parse>
 void ExpectCommonReplies(Parse parse) {
-    for (const auto& [reply, expected] : kCommonReplies) ExpectResult(parse(reply), expected, reply);
+    for (const auto& [reply, expected] : CommonReplies()) ExpectResult(parse(reply), expected, reply);
 }
 
 } // namespace
@@ -82,8 +85,8 @@ TEST(ParsersTest, SizeLimitOfEachPageLetsTheLimitPassAndStopsOneMore) {
         SCOPED_TRACE(c.page);
         // A login record padded to the limit; the other pages take it as their own kind of reply.
         std::string atLimit = "P1#PC1#" + std::string(c.limit - 7, 'n');
-        EXPECT_NE(c.parse(atLimit).ErrorMessage, kOversized);
-        EXPECT_EQ(c.parse(atLimit + "n").ErrorMessage, kOversized);
+        EXPECT_NE(c.parse(atLimit).ErrorMessage, Oversized());
+        EXPECT_EQ(c.parse(atLimit + "n").ErrorMessage, Oversized());
         EXPECT_FALSE(c.parse(atLimit + "n").ErrorCode);
     }
     // Characters are counted, not bytes: 4,000 two-byte characters still pass the login limit.

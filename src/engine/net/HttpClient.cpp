@@ -17,7 +17,10 @@ HttpClient& HttpClient::Instance() {
     return client;
 }
 
-HttpClient::HttpClient(std::shared_ptr<HttpTransport> transport) : transport_(std::move(transport)) {}
+HttpClient::HttpClient(std::shared_ptr<HttpTransport> transport) : transport_(std::move(transport)) {
+    // The main-thread queue is made first, so at exit it outlives the client whose workers may still post to it.
+    MainThread::HasPending();
+}
 
 HttpClient::~HttpClient() {
     std::list<Worker> workers;
@@ -45,7 +48,8 @@ std::shared_ptr<HttpOperation> HttpClient::Get(const HttpRequest& request, Callb
         HttpResponse response = transport->Fetch(request, operation->cancel_);
         if (!response.IsOk() && response.Result != HttpResponse::Outcome::Cancelled)
             Log::Warning("HTTP GET failed: " + response.Error);
-        MainThread::Post([operation, response = std::move(response)]() mutable { Complete(operation, std::move(response)); });
+        if (!operation->IsCancelled())
+            MainThread::Post([operation, response = std::move(response)]() mutable { Complete(operation, std::move(response)); });
         *finished = true;
     });
     workers_.push_back({std::move(thread), finished});
