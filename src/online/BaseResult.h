@@ -3,7 +3,7 @@
 #include <string>
 
 // The outcome of one exchange with the quest service. Consumers check IsCancelled first and ignore such a result.
-// Exactly one of IsOk and HasError is normally set; a login reply with no records sets neither.
+// Exactly one of IsOk and HasError is set once a parser has run.
 class BaseResult {
 public:
     bool IsOk = false;

@@ -18,6 +18,10 @@ LoginResult LoginParser::ParseResult(const std::string& content) {
         CommonParser::SetError(result, T("onlineErrorGeneric") + CommonParser::NEW_LINE + T("onlineErrorRetry"));
     } else {
         const auto records = CommonParser::Split(content, PCConsts::LINE_SEPARATOR[0], true);
+        // A reply without any record has no login record either: a data error, never a result with neither
+        // success nor error.
+        if (records.empty())
+            CommonParser::SetError(result, T("onlineDataError") + CommonParser::NEW_LINE + T("onlineErrorRetry"));
         for (std::size_t i = 0; i < records.size() && !result.HasError; ++i) {
             const auto fields = CommonParser::Split(records[i], PCConsts::STD_SEPARATOR[0], false);
             if (i == 0) {

@@ -104,7 +104,7 @@ TEST(ParsersTest, LoginReplies) {
         {"P7#ABC#", {true, false, std::nullopt, std::nullopt}},
         {"P7#ABC", dataError},
         {"P7", dataError},
-        {"|||", {false, false, std::nullopt, std::nullopt}},
+        {"|||", dataError},
     };
     for (const auto& [reply, expected] : cases) ExpectResult(LoginParser::ParseResult(reply), expected, reply);
 

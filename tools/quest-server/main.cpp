@@ -6,12 +6,23 @@
 #include <iostream>
 #include <map>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "QuestServer.h"
 
 namespace {
+
 volatile std::sig_atomic_t stopRequested = 0;
+
+// "page=value" as its two halves; the value may hold further "=" signs.
+std::pair<std::string, std::string> SplitSetting(const std::string& item) {
+    const auto at = item.find('=');
+    if (at == std::string::npos) return {item, ""};
+    return {item.substr(0, at), item.substr(at + 1)};
 }
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Local quest service"};
@@ -19,18 +30,38 @@ int main(int argc, char** argv) {
     int port = 8765;
     std::string fixtures = QUEST_SERVER_FIXTURES_DIR;
     std::string message;
-    std::map<std::string, std::string> replies;
+    std::vector<std::string> replies;
+    std::vector<std::string> faults;
+    const std::map<std::string, QuestServer::Fault> faultNames = {
+        {"Empty", QuestServer::Fault::Empty},         {"Oversized", QuestServer::Fault::Oversized},
+        {"Http500", QuestServer::Fault::Http500},     {"Hang", QuestServer::Fault::Hang},
+        {"BadBase64", QuestServer::Fault::BadBase64}, {"ZipWithoutQuest", QuestServer::Fault::ZipWithoutQuest},
+    };
     app.add_option("--host", host, "address to bind to");
     app.add_option("--port", port, "port (0: a free one)");
     app.add_option("--fixtures", fixtures, "folder of quest fixtures")->check(CLI::ExistingDirectory);
     app.add_option("--message", message, "login message text (number 1)");
-    app.add_option("--reply", replies, "fixed reply of a page, as page=reply (e.g. gamelogin.php=7)")->delimiter(',');
+    app.add_option("--reply", replies, "fixed reply of a page, as page=reply (e.g. gamelogin.php=7); repeatable");
+    app.add_option("--fault", faults, "fault of a page, as page=kind (Empty, Oversized, Http500, Hang, BadBase64, "
+                                      "ZipWithoutQuest); repeatable");
     CLI11_PARSE(app, argc, argv);
 
     QuestServer server;
     server.LoadFixtures(fixtures);
     if (!message.empty()) server.SetInfoMessage(1, message);
-    for (const auto& [page, reply] : replies) server.SetReply(page, reply);
+    for (const auto& item : replies) {
+        const auto [page, reply] = SplitSetting(item);
+        server.SetReply(page, reply);
+    }
+    for (const auto& item : faults) {
+        const auto [page, kind] = SplitSetting(item);
+        const auto fault = faultNames.find(kind);
+        if (fault == faultNames.end()) {
+            std::cerr << "unknown fault " << kind << "\n";
+            return 2;
+        }
+        server.SetFault(page, fault->second);
+    }
     if (server.Start(host, port) < 0) {
         std::cerr << "cannot bind to " << host << ":" << port << "\n";
         return 1;
