@@ -4,6 +4,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
 namespace eng {
 namespace {
 
@@ -18,7 +20,34 @@ std::shared_ptr<spdlog::logger>& Logger() {
     return logger;
 }
 
+struct Listener {
+    std::mutex mutex;
+    std::function<void(Log::Level, const std::string&)> fn;
+};
+
+Listener& TheListener() {
+    static Listener listener;
+    return listener;
+}
+
+void Tell(Log::Level level, const std::string& text) {
+    static const spdlog::level::level_enum levels[] = {spdlog::level::debug, spdlog::level::info,
+                                                        spdlog::level::warn, spdlog::level::err};
+    if (!Logger()->should_log(levels[static_cast<int>(level)])) return;
+    std::function<void(Log::Level, const std::string&)> fn;
+    {
+        std::lock_guard lock(TheListener().mutex);
+        fn = TheListener().fn;
+    }
+    if (fn) fn(level, text);
+}
+
 } // namespace
+
+void Log::SetListener(std::function<void(Level, const std::string&)> listener) {
+    std::lock_guard lock(TheListener().mutex);
+    TheListener().fn = std::move(listener);
+}
 
 void Log::OpenFile(const std::filesystem::path& file) {
     auto& logger = Logger();
@@ -40,9 +69,21 @@ void Log::SetLevel(Level level) {
     Logger()->set_level(levels[static_cast<int>(level)]);
 }
 
-void Log::Debug(const std::string& text) { Logger()->debug(text); }
-void Log::Info(const std::string& text) { Logger()->info(text); }
-void Log::Warning(const std::string& text) { Logger()->warn(text); }
-void Log::Error(const std::string& text) { Logger()->error(text); }
+void Log::Debug(const std::string& text) {
+    Logger()->debug(text);
+    Tell(Level::Debug, text);
+}
+void Log::Info(const std::string& text) {
+    Logger()->info(text);
+    Tell(Level::Info, text);
+}
+void Log::Warning(const std::string& text) {
+    Logger()->warn(text);
+    Tell(Level::Warning, text);
+}
+void Log::Error(const std::string& text) {
+    Logger()->error(text);
+    Tell(Level::Error, text);
+}
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -12,6 +13,8 @@ public:
     // Adds the log file (rotated at 2 MiB, three kept); safe to call again with another folder.
     static void OpenFile(const std::filesystem::path& file);
     static void SetLevel(Level level);
+    // Also hands every line at or above the level to `listener` (tests watch warnings this way); nullptr ends it.
+    static void SetListener(std::function<void(Level, const std::string&)> listener);
 
     static void Debug(const std::string& text);
     static void Info(const std::string& text);

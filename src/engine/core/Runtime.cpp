@@ -26,6 +26,8 @@ Runtime::~Runtime() {
     current = this;
     world_.DestroyAll(false);
     world_.CollectGarbage();
+    scheduler_.Clear();
+    tweens_.Clear();
     current = previous_;
 }
 
@@ -45,6 +47,9 @@ void Runtime::Step(float deltaSeconds) {
     MainThread::Drain();
     HandleInput();
     world_.UpdateComponents();
+    scheduler_.Step();
+    scenes_.Step();
+    tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     world_.LateUpdateComponents();
     world_.DestroyDue(Time::ScaledTime());
     world_.CollectGarbage();
@@ -109,8 +114,12 @@ void Runtime::Quit() {
 
 std::optional<double> Runtime::NextWakeTime() const {
     const double now = Clock::MonotonicSeconds();
-    if (keepAwake_ || world_.HasPendingDestroys() || MainThread::HasPending()) return now;
+    if (keepAwake_ || tweens_.Count() > 0 || scenes_.IsLoading() || 
+        MainThread::HasPending())
+        return now;
     if (lastInputAt_ >= 0.0 && now - lastInputAt_ < kAwakeAfterInput) return now;
+    // Delayed destroys are not counted: they change nothing that is seen until they are due.
+    if (const auto seconds = scheduler_.SecondsUntilDue()) return now + *seconds;
     return std::nullopt;
 }
 

@@ -7,6 +7,9 @@
 #include "engine/events/Event.h"
 #include "engine/input/InputEvent.h"
 #include "engine/objects/World.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -18,9 +21,9 @@ class Backend;
 //   2. input: the back end's events are raised through InputReceived (focus and minimise become application
 //      pause, a quit request quits);
 //   3. Start/Update of every active component;
-//   4. due delayed calls and routines;  5. tweens;  6. LateUpdate;
-//   7. destroys whose delay has passed; what was destroyed this frame is freed;
-//   8. the back end draws and plays the frame's audio.
+//   4. due delayed calls and routines;  5. asynchronous scene loads;  6. tweens;  7. LateUpdate;
+//   8. destroys whose delay has passed; what was destroyed this frame is freed;
+//   9. the back end draws and plays the frame's audio.
 class Runtime {
 public:
     Runtime();
@@ -32,6 +35,9 @@ public:
     static bool HasCurrent();
 
     World& GetWorld() { return world_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    TweenEngine& GetTweens() { return tweens_; }
+    SceneManager& GetScenes() { return scenes_; }
     // The back end that feeds input and draws; none (tests) means no input and no drawing.
     void SetBackend(Backend* backend) { backend_ = backend; }
     Backend* GetBackend() const { return backend_; }
@@ -67,6 +73,10 @@ public:
 private:
     void HandleInput();
 
+    // Declared before the world, so they outlive the objects whose calls, routines and tweens they hold.
+    Scheduler scheduler_;
+    TweenEngine tweens_;
+    SceneManager scenes_;
     World world_;
     Backend* backend_ = nullptr;
     std::vector<InputEvent> frameInput_;

@@ -2,6 +2,8 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/core/Log.h"
+#include "engine/routines/Scheduler.h"
 
 namespace eng {
 
@@ -22,10 +24,50 @@ void Component::Refresh() {
     const bool shouldRun = ownerActive && enabled_ && awoken_;
     if (shouldRun == running_) return;
     running_ = shouldRun;
-    if (shouldRun)
+    if (shouldRun) {
         OnEnable();
-    else
+    } else {
+        // Routines end with their object's activity (not with the enabled flag), as delayed calls do not.
+        if (!ownerActive) StopAllRoutines();
         OnDisable();
+    }
+}
+
+void Component::Invoke(std::string name, float seconds, std::function<void()> fn) {
+    Scheduler::Current().Invoke(this, std::move(name), seconds, std::move(fn));
+}
+
+void Component::InvokeRepeating(std::string name, float seconds, float repeatSeconds, std::function<void()> fn) {
+    Scheduler::Current().Invoke(this, std::move(name), seconds, std::move(fn), repeatSeconds);
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    if (auto* s = Scheduler::Find()) s->CancelInvoke(this, name);
+}
+
+void Component::CancelInvoke() {
+    if (auto* s = Scheduler::Find()) s->CancelInvoke(this);
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+    auto* s = Scheduler::Find();
+    return s && s->IsInvoking(this, name);
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroyed()) {
+        Log::Warning("Routine not started: " + (owner_ ? owner_->Name() : std::string("?")) + " is inactive");
+        return 0;
+    }
+    return Scheduler::Current().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineId id) {
+    if (auto* s = Scheduler::Find()) s->Stop(id);
+}
+
+void Component::StopAllRoutines() {
+    if (auto* s = Scheduler::Find()) s->StopAll(this);
 }
 
 void Component::Teardown() {
@@ -36,6 +78,8 @@ void Component::Teardown() {
         OnDisable();
     }
     if (awoken_) OnDestroy();
+    CancelInvoke();
+    StopAllRoutines();
     owner_->GetWorld().Unregister(this);
     MarkDestroyed();
 }

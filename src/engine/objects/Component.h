@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/objects/Object.h"
+#include "engine/routines/Routine.h"
 
 namespace eng {
 
@@ -25,6 +29,22 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and its owner active in the hierarchy: the state in which it receives Update.
     bool IsActiveAndEnabled() const { return running_; }
+
+    // --- delayed calls by name (scaled time); they keep running while the component is disabled or inactive,
+    // and are dropped when it is destroyed
+    void Invoke(std::string name, float seconds, std::function<void()> fn);
+    // First after `seconds`, then every `repeatSeconds`, until cancelled.
+    void InvokeRepeating(std::string name, float seconds, float repeatSeconds, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    // Cancels every delayed call of this component.
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // --- routines; they stop when the component is destroyed or its object becomes inactive. Starting one on an
+    // inactive object is refused (0, logged).
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
 
 protected:
     Component() = default;
