@@ -35,13 +35,14 @@ void AudioSystem::Unregister(AudioSource* source) {
 
 std::filesystem::path AudioSystem::Resolve(const std::string& clip) {
     if (clip.empty()) return {};
+    if (const auto known = resolved_.find(clip); known != resolved_.end()) return known->second;
     for (const char* extension : {".ogg", ".wav"}) {
         std::filesystem::path file = assetsRoot_ / (clip + extension);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
+        if (std::filesystem::is_regular_file(file, ec)) return resolved_[clip] = file;
     }
-    if (loggedMisses_.insert(clip).second) Log::Warning("Audio clip not found: " + clip);
-    return {};
+    Log::Warning("Audio clip not found: " + clip);
+    return resolved_[clip] = std::filesystem::path();
 }
 
 void AudioSystem::QueueOneShot(const std::string& clip, float volume, float pitch) {
@@ -79,7 +80,7 @@ void AudioSystem::Flush(bool force) {
 void AudioSystem::Reset() {
     sources_.clear();
     oneShots_.clear();
-    loggedMisses_.clear();
+    resolved_.clear();
     SetOutput(nullptr);
 }
 

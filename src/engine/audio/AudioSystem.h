@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,10 @@ public:
     // Installs an output (null: the silent one). Returns the output now in use.
     AudioOutput& SetOutput(std::unique_ptr<AudioOutput> output);
     AudioOutput& Output() { return *output_; }
-    void SetAssetsRoot(const std::filesystem::path& root) { assetsRoot_ = root; }
+    void SetAssetsRoot(const std::filesystem::path& root) {
+        assetsRoot_ = root;
+        resolved_.clear();
+    }
 
     float MasterVolume = 1.0f;
 
@@ -48,7 +51,7 @@ private:
     std::filesystem::path assetsRoot_;
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> oneShots_;
-    std::set<std::string> loggedMisses_;
+    std::map<std::string, std::filesystem::path> resolved_; // clip -> file, empty for a missing clip
     uint64_t lastId_ = 0;
     int64_t flushedFrame_ = -1;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 
 namespace eng {
 
@@ -14,6 +15,8 @@ float Canvas::ScaleFactor() const {
     const auto* scaler = Owner()->GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFactor(ScreenSize()) : 1.0f;
 }
+
+void Canvas::Awake() { EventSystem::Instance(); }
 
 Rect Canvas::CanvasRect() const { return {glm::vec2(0.0f), ScreenSize() / ScaleFactor()}; }
 

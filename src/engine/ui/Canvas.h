@@ -19,6 +19,10 @@ public:
     Rect CanvasRect() const;
     // The screen size in pixels (the runtime's back end; 1280 x 720 without one).
     static glm::vec2 ScreenSize();
+
+protected:
+    // Makes sure the event system exists, so widgets take input as soon as there is a canvas.
+    void Awake() override;
 };
 
 } // namespace eng

@@ -25,9 +25,10 @@ public:
     float TransitionSeconds = 0.25f;
     EscapeAction OnEscape = EscapeAction::Hide;
 
-    void Show();
-    // Closes the window, animated unless `animated` is false.
-    void Hide(bool animated = true);
+    // Opens the window on top of its siblings and plays the show animation. Derived windows may extend it.
+    virtual void Show();
+    // Closes the window, animated unless `animated` is false; its object is inactive once hidden.
+    virtual void Hide(bool animated = true);
     void HideImmediate() { Hide(false); }
 
     bool IsOpen() const { return isOpen_; }
