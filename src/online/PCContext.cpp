@@ -155,7 +155,7 @@ void PCContext::CheckQuestArchive(std::string_view fileContents) {
     }
 }
 
-void PCContext::SaveDownloadedQuest(const std::shared_ptr<DownloadedQuest>& quest, std::string_view fileContents) {
+void PCContext::SaveDownloadedQuest(std::shared_ptr<DownloadedQuest> quest, std::string_view fileContents) {
     if (!quest || !HasOwnFileName(*quest)) throw std::invalid_argument("quest id not accepted for a file name");
     // Checked and written before the list changes, so a failure leaves both the list and the files as they were.
     CheckQuestArchive(fileContents);
@@ -193,7 +193,8 @@ std::shared_ptr<QuestSystemQuest> PCContext::GetQuestSystemQuest(const std::stri
     return quest;
 }
 
-void PCContext::DeleteDownloadedQuest(const DownloadedQuest& quest) {
+void PCContext::DeleteDownloadedQuest(const DownloadedQuest& entry) {
+    const DownloadedQuest quest = entry;  // `entry` may be a record of the list, which the removal destroys
     RemoveQuest(Quests, quest);
     SortByDownloadDate(Quests);
     SaveQuestsList();

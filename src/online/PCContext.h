@@ -50,7 +50,7 @@ public:
     static std::shared_ptr<DownloadedQuest> GetDownloadedQuestByFileName(const std::string& fileName);
     // Stores a newly downloaded quest (replacing an older version of it) once its bytes open as a quest archive
     // with all its levels. Any failure throws and leaves the list and the files as they were.
-    static void SaveDownloadedQuest(const std::shared_ptr<DownloadedQuest>& quest, std::string_view fileContents);
+    static void SaveDownloadedQuest(std::shared_ptr<DownloadedQuest> quest, std::string_view fileContents);
     // Writes the quest's file atomically; throws on failure.
     static void SaveQuestFile(const DownloadedQuest& quest, std::string_view levelContents);
     // The quest record of a stored quest; throws when the file is missing or holds no quest.

@@ -152,6 +152,14 @@ TEST_F(PCContextStoreTest, DeletingRemovesRecordAndFileAndCopesWithAMissingFile)
     PCContext::LoadQuestsList();
     EXPECT_EQ(Ids(), (std::vector<std::string>{"B"}));
 
+    // The list's own record may be passed, though removing it from the list destroys it.
+    PCContext::SaveDownloadedQuest(PCContext::Quests[0], crypt);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"B"}));
+    PCContext::SaveDownloadedQuest(Entry("C", 1, 3), vault);
+    PCContext::DeleteDownloadedQuest(*PCContext::Quests[0]);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"B"}));
+    EXPECT_FALSE(StorageEngine::FileExists(PCContext::DLS_FOLDER, "DL_C.gvs"));
+
     // A record whose file name was altered never deletes another file of the folder.
     DownloadedQuest forged = *PCContext::Quests[0];
     forged.QuestFileName = PCContext::DLS_LIST_FILE_NAME;
