@@ -42,23 +42,23 @@ float Smooth(float t) {
 
 } // namespace
 
-GameObject* Figure::Build(const FigureSpec& spec, GameObject* parent) {
-    const float h = spec.Height, w = spec.Width;
+GameObject* Figure::Build(const FigureLook& look, GameObject* parent) {
+    const float h = look.Height, w = look.Width;
     const float legLength = h * 0.45f, bodyHeight = h * 0.35f, headSize = h * 0.18f;
-    auto* top = GameObject::Create(spec.Name, parent);
-    auto* root = Part("Pose", top, {0, 0, 0}, nullptr, spec.BodyMaterial);
+    auto* top = GameObject::Create(look.Name, parent);
+    auto* root = Part("Pose", top, {0, 0, 0}, nullptr, look.BodyMaterial);
     Part("Body", root, {0, legLength + bodyHeight * 0.5f, 0}, Mesh::Cylinder(w * 0.35f, bodyHeight, 12),
-         spec.BodyMaterial);
+         look.BodyMaterial);
     auto* head = Part("Head", root, {0, legLength + bodyHeight + headSize * 0.5f, 0}, Mesh::Sphere(headSize * 0.5f),
-                      spec.HeadMaterial);
-    if (spec.HasHat) Part("Hat", head, {0, headSize * 0.6f, 0}, Mesh::Cone(headSize * 0.55f, headSize), spec.HatMaterial);
+                      look.HeadMaterial);
+    if (look.HasHat) Part("Hat", head, {0, headSize * 0.6f, 0}, Mesh::Cone(headSize * 0.55f, headSize), look.HatMaterial);
     const float shoulder = legLength + bodyHeight * 0.95f, armLength = bodyHeight * 1.05f;
     for (const float side : {-1.0f, 1.0f}) {
         auto* arm = Limb(side < 0 ? "ArmLeft" : "ArmRight", root, {side * w * 0.5f, shoulder, 0}, armLength, w * 0.09f,
-                         spec.LimbMaterial);
-        Part(side < 0 ? "HandLeft" : "HandRight", arm, {0, -armLength, 0}, nullptr, spec.LimbMaterial);
+                         look.LimbMaterial);
+        Part(side < 0 ? "HandLeft" : "HandRight", arm, {0, -armLength, 0}, nullptr, look.LimbMaterial);
         Limb(side < 0 ? "LegLeft" : "LegRight", root, {side * w * 0.18f, legLength, 0}, legLength, w * 0.12f,
-             spec.LimbMaterial);
+             look.LimbMaterial);
     }
     auto* animator = top->AddComponent<Animator>();
     animator->AddState({"Idle", 2.0f, true});

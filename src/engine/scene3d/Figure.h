@@ -11,7 +11,7 @@ class Animator;
 class GameObject;
 
 // What a simple figure is made of: sizes and the library materials of its parts.
-struct FigureSpec {
+struct FigureLook {
     std::string Name = "Figure";
     float Height = 1.8f;              // feet to the top of the head
     float Width = 0.6f;               // shoulder width
@@ -30,7 +30,7 @@ struct FigureSpec {
 class Figure : public Component {
 public:
     // Builds the figure's object tree under `parent` (a root when null) and returns its top object.
-    static GameObject* Build(const FigureSpec& spec, GameObject* parent = nullptr);
+    static GameObject* Build(const FigureLook& look, GameObject* parent = nullptr);
 
     // The pose angles of one state at a time into it (degrees and units), for blending and tests.
     struct Pose {
