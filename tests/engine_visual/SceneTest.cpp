@@ -169,6 +169,10 @@ TEST(Projectile, ArrivesWithoutPassingTheTargetAndReportsOnce) {
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(arrivalFrame, 4);
     EXPECT_EQ(projectile->Owner()->Position(), glm::vec3(3, 1, 0));
+
+    projectile->Launch({0, 0, 0}, {5, 0, 0}, 0.0f);
+    runtime.Step(1.0f / 15.0f);
+    EXPECT_EQ(arrivals, 2);
 }
 
 TEST(MountPoint, TheItemsGripLandsOnTheHand) {

@@ -25,7 +25,8 @@ void Projectile::Update() {
     const glm::vec3 position = Owner()->Position();
     const glm::vec3 toTarget = to_ - position;
     const float distance = glm::length(toTarget);
-    const float step = speed_ * Time::DeltaTime();
+    // A projectile without speed lands at once instead of hanging in the air forever.
+    const float step = speed_ > 0.0f ? speed_ * Time::DeltaTime() : distance;
     const glm::vec3 next = step >= distance ? to_ : position + toTarget / distance * step;
     Owner()->SetPosition(next);
     if (glm::distance(next, to_) < ARRIVAL_DISTANCE) {
