@@ -31,3 +31,37 @@ TEST(Uuid, VersionFourTextForm) {
         << id;
     EXPECT_NE(eng::Uuid::NewV4(), eng::Uuid::NewV4());
 }
+
+// Pins the mapping of draws to ranges: saved games and replays depend on it never changing.
+TEST(Random, GoldenFirstTwentyDrawsOfSeedOne) {
+    const int ints[20] = {41, 99, 72, 93, 0, 12, 30, 99, 14, 23, 9, 39, 18, 38, 34, 66, 39, 93, 53, 84};
+    const float values[20] = {0.41702199f,  0.997184753f, 0.720324457f, 0.932557344f, 0.000114321709f,
+                              0.128124416f, 0.30233252f,  0.999040484f, 0.146755874f, 0.236088932f,
+                              0.092338562f, 0.396580696f, 0.186260164f, 0.387910724f, 0.34556067f,
+                              0.669745982f, 0.396767437f, 0.935539067f, 0.53881669f,  0.846310914f};
+    const float floats[20] = {-0.829779625f, 4.97184849f,  2.20324516f,  4.32557487f,  -4.99885654f,
+                              -3.71875572f,  -1.97667456f, 4.99040604f,  -3.53244114f, -2.63911033f,
+                              -4.07661438f,  -1.03419256f, -3.13739824f, -1.12089205f, -1.54439306f,
+                              1.69746017f,   -1.03232503f, 4.3553915f,   0.388167381f, 3.46310997f};
+    eng::Random a(1), b(1), c(1);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(a.Range(0, 100), ints[i]) << i;
+        EXPECT_FLOAT_EQ(b.Value(), values[i]) << i;
+        EXPECT_FLOAT_EQ(c.Range(-5.0f, 5.0f), floats[i]) << i;
+    }
+}
+
+TEST(Random, LooksSourceIsSeparateAndRepeatsWithTheGameSeed) {
+    eng::Random::SeedLooks(7);
+    const int first = eng::Random::Looks().Range(0, 1'000'000);
+    const std::string id = eng::Uuid::NewV4();
+    eng::Random::SeedLooks(7);
+    EXPECT_EQ(eng::Random::Looks().Range(0, 1'000'000), first);
+    EXPECT_EQ(eng::Uuid::NewV4(), id);  // ids of a seeded game repeat too
+    eng::Random rules(7);
+    eng::Random::SeedLooks(7);
+    // Same seed, different stream: a looks draw never shifts the rules' sequence.
+    int same = 0;
+    for (int i = 0; i < 20; ++i) same += rules.Range(0, 1'000'000) == eng::Random::Looks().Range(0, 1'000'000);
+    EXPECT_LT(same, 3);
+}

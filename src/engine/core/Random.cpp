@@ -35,9 +35,16 @@ std::string Uuid::NewV4(Random& source) {
     return text;
 }
 
-std::string Uuid::NewV4() {
+Random& Random::Looks() {
     static Random source(std::random_device{}());
-    return NewV4(source);
+    return source;
 }
+
+void Random::SeedLooks(uint32_t gameSeed) {
+    // A fixed odd constant gives the looks a stream of their own from the same seed.
+    Looks().Seed(gameSeed ^ 0x9E3779B9u);
+}
+
+std::string Uuid::NewV4() { return NewV4(Random::Looks()); }
 
 } // namespace eng

@@ -20,6 +20,12 @@ public:
     // A float in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive);
 
+    // The second source, for looks that change no rule (model variants, music choice) and for ids: seeded from
+    // the game seed too, so a seeded game repeats exactly without a looks draw moving the rules' sequence.
+    // Seeded from the system's entropy until SeedLooks is called.
+    static Random& Looks();
+    static void SeedLooks(uint32_t gameSeed);
+
 private:
     std::mt19937 engine_;
 };
@@ -28,7 +34,7 @@ private:
 class Uuid {
 public:
     static std::string NewV4(Random& source);
-    // From a process-wide source seeded from the system's entropy.
+    // From the looks source (Random::Looks), so the ids of a seeded game repeat.
     static std::string NewV4();
 };
 

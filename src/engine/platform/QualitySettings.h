@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/events/Event.h"
+
+namespace eng {
+
+// The quality level (0 Low, 1 Medium, 2 High) and anti-aliasing samples (0, 2 or 4) the back end draws with.
+// Changes apply at once: the window listens to Changed.
+class QualitySettings {
+public:
+    static int Level() { return level_; }
+    // Clamped to 0..2.
+    static void SetLevel(int level);
+    static int AntiAliasing() { return antiAliasing_; }
+    // 0, 2 or 4; other counts take the nearest lower one (1 is 0, 3 is 2, 8 is 4).
+    static void SetAntiAliasing(int samples);
+    static Event<>& Changed();
+
+private:
+    static inline int level_ = 1;
+    static inline int antiAliasing_ = 0;
+};
+
+} // namespace eng
