@@ -414,3 +414,19 @@ void LevelHelper::LoadRandomLevel(EditorLevelInfo& level) {
     }
     level.MapItems = std::move(result.MapItems);
 }
+
+std::string LevelHelper::GetAttackAnimationByHighlight(HighlightStatuses hlStatus) {
+    if (hlStatus == HighlightStatuses::RangeAttack) return "AttackRanged";
+    if (hlStatus == HighlightStatuses::WandAttack) return "AttackSpell";
+    return "Attack";
+}
+
+GVConsts::AttackTypes LevelHelper::GetAttackTypeByHighlight(HighlightStatuses hlStatus) {
+    switch (hlStatus) {
+        case HighlightStatuses::RangeAttack:
+        case HighlightStatuses::EnemyRangedAttack: return GVConsts::AttackTypes::Ranged;
+        case HighlightStatuses::WandAttack:
+        case HighlightStatuses::EnemyWandAttack: return GVConsts::AttackTypes::Magic;
+        default: return GVConsts::AttackTypes::Melee;
+    }
+}

@@ -98,4 +98,6 @@ public:
 
     // --- animations (names of the character model states)
     static bool HasProjectile(std::string_view charAnimation);
+    static std::string GetAttackAnimationByHighlight(HighlightStatuses hlStatus);
+    static GVConsts::AttackTypes GetAttackTypeByHighlight(HighlightStatuses hlStatus);
 };

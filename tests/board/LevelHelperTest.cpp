@@ -185,6 +185,21 @@ TEST(LevelHelper, DropsAmountsAndSmallLookups) {
     EXPECT_FALSE(LevelHelper::HasProjectile(""));
 }
 
+TEST(LevelHelper, AttacksByHighlight) {
+    using H = HighlightStatuses;
+    using A = GVConsts::AttackTypes;
+    const std::tuple<H, A, const char*> cases[] = {
+        {H::Attack, A::Melee, "Attack"},           {H::RangeAttack, A::Ranged, "AttackRanged"},
+        {H::WandAttack, A::Magic, "AttackSpell"},  {H::EnemyRangedAttack, A::Ranged, "Attack"},
+        {H::EnemyWandAttack, A::Magic, "Attack"},  {H::Spell, A::Melee, "Attack"},
+        {H::None, A::Melee, "Attack"},
+    };
+    for (const auto& [status, type, animation] : cases) {
+        EXPECT_EQ(LevelHelper::GetAttackTypeByHighlight(status), type) << EnumToName(status);
+        EXPECT_EQ(LevelHelper::GetAttackAnimationByHighlight(status), animation) << EnumToName(status);
+    }
+}
+
 TEST(LevelHelper, SpawnEnemyTypesFollowTheirShares) {
     GVGameContext::Rnd.Seed(11);
     std::map<Enemies, int> counts;
