@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTemplates.h"
 #include "board/LevelItemExit.h"
 #include "board/LevelItemTrapVisual.h"
 #include "board/LevelItemVisual.h"
@@ -20,6 +19,7 @@
 #include "engine/scene3d/MeshComponent.h"
 #include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/Projectile.h"
+#include "engine/scenes/ObjectTemplates.h"
 
 namespace {
 
@@ -63,30 +63,30 @@ void RegisterStandard() {
     const auto hlDefault = Colour("board_highlight", {1, 1, 1, 0.5f}, {}, 0.01f);
     const auto marker = Colour("board_selected", {1.0f, 0.85f, 0.2f, 0.8f}, {0.4f, 0.3f, 0.0f}, 0.01f);
 
-    BoardTemplates::Register("Game/Prefabs/SquareStd", [] {
-        GameObject* square = GameObject::Create("SquareStd");
+    eng::ObjectTemplates::Register("Game/Prefabs/SquareStd", [](GameObject* parent) {
+        GameObject* square = GameObject::Create("SquareStd", parent);
         square->AddComponent<LevelSquareVisual>();
         Collider(square, "RAYCAST", {SQUARE, 0.05f, SQUARE});  // what a tap picks under a figure
         return square;
     });
-    BoardTemplates::Register("Game/Prefabs/ItemStd", [shadow] {
-        GameObject* item = GameObject::Create("ItemStd");
+    eng::ObjectTemplates::Register("Game/Prefabs/ItemStd", [shadow](GameObject* parent) {
+        GameObject* item = GameObject::Create("ItemStd", parent);
         Part(item, "Shadow", Mesh::Plane(SQUARE * 0.8f, SQUARE * 0.8f), shadow, {0, 0.01f, 0});
         item->AddComponent<LevelItemVisual>();
         return item;
     });
-    BoardTemplates::Register("Game/Prefabs/HlStd", [hlDefault] {
-        GameObject* highlight = GameObject::Create("HlStd");
+    eng::ObjectTemplates::Register("Game/Prefabs/HlStd", [hlDefault](GameObject* parent) {
+        GameObject* highlight = GameObject::Create("HlStd", parent);
         Part(highlight, "Plane", Mesh::Plane(SQUARE * 0.94f, SQUARE * 0.94f), hlDefault, {0, 0.02f, 0});
         return highlight;
     });
-    BoardTemplates::Register("Game/Prefabs/HlSelectedChar", [marker] {
-        GameObject* ring = GameObject::Create("HlSelectedChar");
+    eng::ObjectTemplates::Register("Game/Prefabs/HlSelectedChar", [marker](GameObject* parent) {
+        GameObject* ring = GameObject::Create("HlSelectedChar", parent);
         Part(ring, "Ring", Mesh::Cylinder(0.65f, 0.02f, 24), marker, {0, 0.02f, 0});
         return ring;
     });
-    BoardTemplates::Register("Game/Prefabs/OverlayStd", [shadow] {
-        GameObject* overlay = GameObject::Create("OverlayStd");
+    eng::ObjectTemplates::Register("Game/Prefabs/OverlayStd", [shadow](GameObject* parent) {
+        GameObject* overlay = GameObject::Create("OverlayStd", parent);
         Part(overlay, "Plane", Mesh::Plane(SQUARE, SQUARE), shadow, {0, 0.03f, 0});
         return overlay;
     });
@@ -108,8 +108,7 @@ void RegisterHighlights() {
         {"tl_hi_key", {1.0f, 1.0f, 0.6f, 0.5f}},            {"tl_hi_item_pass", {0.3f, 1.0f, 0.9f, 0.5f}},
     };
     for (const auto& h : highlights) {
-        BoardTemplates::RegisterMaterial(std::string("Game/Highlights/") + h.name,
-                                         Colour(h.name, h.colour, glm::vec3(h.colour) * 0.3f, 0.01f));
+        Colour(std::string("Game/Highlights/") + h.name, h.colour, glm::vec3(h.colour) * 0.3f, 0.01f);
     }
 }
 
@@ -132,8 +131,8 @@ constexpr RoomTile Rooms[] = {
 };
 
 void RegisterFloor(const std::string& name, float width, float depth, std::shared_ptr<eng::Material> material) {
-    BoardTemplates::Register(TILES + name, [name, width, depth, material] {
-        GameObject* tile = GameObject::Create(name);
+    eng::ObjectTemplates::Register(TILES + name, [name, width, depth, material](GameObject* parent) {
+        GameObject* tile = GameObject::Create(name, parent);
         Part(tile, "Floor", Mesh::Box({width - 0.04f, 0.1f, depth - 0.04f}), material, {0, -0.05f, 0});
         return tile;
     });
@@ -154,8 +153,8 @@ void RegisterTiles() {
         const float width = SQUARE * static_cast<float>(room.widthCols);
         const float depth = SQUARE * static_cast<float>(room.heightRows);
         const auto floor = Colour(std::string("room_") + room.name[4], families[family % 6]);
-        BoardTemplates::Register(TILES + name, [name, width, depth, floor, torchMaterial] {
-            GameObject* tile = GameObject::Create(name);
+        eng::ObjectTemplates::Register(TILES + name, [name, width, depth, floor, torchMaterial](GameObject* parent) {
+            GameObject* tile = GameObject::Create(name, parent);
             Part(tile, "Floor", Mesh::Box({width - 0.04f, 0.1f, depth - 0.04f}), floor, {0, -0.05f, 0});
             GameObject* torch = Part(tile, "Torch", Mesh::Cylinder(0.08f, 0.5f), torchMaterial,
                                      {-width / 2 + 0.3f, 0.25f, -depth / 2 + 0.3f});
@@ -181,8 +180,8 @@ struct Shape {
 
 void RegisterItem(const std::string& name, std::vector<Shape> shapes, const char* layer, glm::vec3 colliderSize,
                   float height = 0) {
-    BoardTemplates::Register(ITEMS + name, [name, shapes, layer, colliderSize, height] {
-        GameObject* item = GameObject::Create(name);
+    eng::ObjectTemplates::Register(ITEMS + name, [name, shapes, layer, colliderSize, height](GameObject* parent) {
+        GameObject* item = GameObject::Create(name, parent);
         item->localPosition.y = height;
         for (const Shape& shape : shapes) Part(item, "Part", shape.mesh, shape.material, shape.position);
         if (layer) Collider(item, layer, colliderSize, {0, colliderSize.y / 2, 0});
@@ -216,8 +215,8 @@ void RegisterWallsAndDoors() {
     // The exit: a green gate, with a red bar across it while it is closed.
     const auto gate = Colour("exit_gate", {0.2f, 0.7f, 0.3f, 1}, {0.05f, 0.25f, 0.08f});
     const auto closed = Colour("exit_closed", {0.8f, 0.1f, 0.1f, 1}, {0.3f, 0.0f, 0.0f});
-    BoardTemplates::Register(ITEMS + "exit01", [gate, closed] {
-        GameObject* exit = GameObject::Create("exit01");
+    eng::ObjectTemplates::Register(ITEMS + "exit01", [gate, closed](GameObject* parent) {
+        GameObject* exit = GameObject::Create("exit01", parent);
         Part(exit, "Stairs", Mesh::Box({SQUARE * 0.9f, 0.1f, SQUARE * 0.9f}), gate, {0, 0.05f, 0});
         Part(exit, "PillarLeft", Mesh::Box({0.15f, 1.2f, 0.15f}), gate, {-0.6f, 0.6f, 0});
         Part(exit, "PillarRight", Mesh::Box({0.15f, 1.2f, 0.15f}), gate, {0.6f, 0.6f, 0});
@@ -251,8 +250,8 @@ void RegisterFurniture() {
     RegisterItem("block01", {{Mesh::Box({1.3f, 1.1f, 1.3f}), rock, {0, 0.55f, 0}}}, "ITEMS", {1.3f, 1.1f, 1.3f});
 
     // A trap: a plate of spikes that springs with its animation.
-    BoardTemplates::Register(ITEMS + "trap_dmg", [spikes, rock] {
-        GameObject* trap = GameObject::Create("trap_dmg");
+    eng::ObjectTemplates::Register(ITEMS + "trap_dmg", [spikes, rock](GameObject* parent) {
+        GameObject* trap = GameObject::Create("trap_dmg", parent);
         Part(trap, "Plate", Mesh::Box({1.1f, 0.04f, 1.1f}), rock, {0, 0.02f, 0});
         for (float x : {-0.3f, 0.3f}) {
             for (float z : {-0.3f, 0.3f}) Part(trap, "Spike", Mesh::Cone(0.1f, 0.35f), spikes, {x, 0.18f, z});
@@ -327,8 +326,8 @@ void RegisterParticles() {
         const float hue = static_cast<float>(i) / static_cast<float>(std::size(names));
         const glm::vec4 colour{0.5f + 0.5f * std::cos(6.283f * hue), 0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
                                0.5f + 0.5f * std::cos(6.283f * (hue - 0.67f)), 1.0f};
-        BoardTemplates::Register("Particles/" + name, [name, colour] {
-            GameObject* effect = GameObject::Create(name);
+        eng::ObjectTemplates::Register("Particles/" + name, [name, colour](GameObject* parent) {
+            GameObject* effect = GameObject::Create(name, parent);
             auto* emitter = effect->AddComponent<eng::ParticleEmitter>();
             emitter->StartColor = colour;
             emitter->EndColor = {colour.r, colour.g, colour.b, 0};
@@ -344,7 +343,7 @@ void RegisterParticles() {
 } // namespace
 
 void Dungeon01Models::Register() {
-    if (BoardTemplates::Exists("Game/Prefabs/SquareStd")) return;
+    if (eng::ObjectTemplates::Exists("Game/Prefabs/SquareStd")) return;
     RegisterStandard();
     RegisterHighlights();
     RegisterTiles();

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +14,7 @@
 #include "generator/GeneratorRunner.h"
 #include "core/GVGameContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 
@@ -355,21 +353,15 @@ bool IsResourceName(const std::string& name) {
     });
 }
 
-// The text of the resource "Levels/<folder>/<name>" (the file may carry .json or .txt).
+// The text of the resource "Levels/<folder>/<name>".
 std::string ReadLevelResource(const std::string& questFolder, const std::string& fileName) {
     if (!IsResourceName(questFolder) || !IsResourceName(fileName)) {
         throw std::runtime_error("refused resource name: Levels/" + questFolder + "/" + fileName);
     }
-    const std::filesystem::path base =
-        std::filesystem::path(DEEPWARD_DEFAULT_ASSETS_DIR) / "Levels" / questFolder / fileName;
-    for (const char* extension : {"", ".json", ".txt"}) {
-        std::ifstream file(base.string() + extension, std::ios::binary);
-        if (!file) continue;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    throw std::runtime_error("resource not found: Levels/" + questFolder + "/" + fileName);
+    const std::string path = "Levels/" + questFolder + "/" + fileName;
+    auto text = eng::Resources::TryLoadText(path);
+    if (!text) throw std::runtime_error("resource not found: " + path);
+    return std::move(*text);
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "board/BoardTemplates.h"
+#include <algorithm>
+#include <cctype>
+
 #include "board/Dungeon01Models.h"
 #include "core/GVGameContext.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/scene3d/Material.h"
 #include "engine/scene3d/ParticleEmitter.h"
+#include "engine/scenes/ObjectTemplates.h"
 
 namespace {
 
@@ -24,9 +29,27 @@ T Cached(std::map<std::string, T>& cache, const std::string& name, Load&& load) 
     return loaded;
 }
 
-std::optional<std::string> TemplateAt(const std::string& path) {
-    if (BoardTemplates::Exists(path)) return path;
+// Names from level data become resource paths: letters, digits, '_' and '-' only.
+bool IsResourceName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
+}
+
+// The template of a name in a folder, when the name is acceptable and the template exists.
+std::optional<std::string> TemplateAt(const std::string& folder, const std::string& name) {
+    if (!IsResourceName(name)) {
+        eng::Log::Error("Refused resource name: \"" + name + "\"");
+        return std::nullopt;
+    }
+    const std::string path = folder + name;
+    if (eng::ObjectTemplates::Exists(path)) return path;
     return std::nullopt;
+}
+
+std::shared_ptr<eng::Material> MaterialAt(const std::string& folder, const std::string& name) {
+    if (!IsResourceName(name)) return nullptr;
+    return eng::MaterialLibrary::Instance().Find(folder + name);
 }
 
 std::string RemoveAll(std::string text, const std::string& part) {
@@ -49,50 +72,50 @@ void LevelPrefabs::OnDestroy() {
 
 std::shared_ptr<eng::Material> LevelPrefabs::GetHighlightMaterial(const std::string& assetName) {
     return Cached(GameHighlightsMaterials, assetName,
-                  [&] { return BoardTemplates::FindMaterial("Game/Highlights/" + assetName); });
+                  [&] { return MaterialAt("Game/Highlights/", assetName); });
 }
 
 std::shared_ptr<eng::Material> LevelPrefabs::GetDiceMaterial(const std::string& assetName) {
     return Cached(GameDiceMaterials, assetName,
-                  [&] { return BoardTemplates::FindMaterial("Dice/Materials/" + assetName); });
+                  [&] { return MaterialAt("Dice/Materials/", assetName); });
 }
 
 std::optional<std::string> LevelPrefabs::GetGameItemPrefab(const std::string& itemName, bool) {
     return Cached(GameItems, itemName, [&] {
-        return TemplateAt("Game/Tileset/" + GVGameContext::ItemsSetName + "/items/" + itemName);
+        return TemplateAt("Game/Tileset/" + GVGameContext::ItemsSetName + "/items/", itemName);
     });
 }
 
 std::optional<std::string> LevelPrefabs::GetGameOverlayPrefab(const std::string& itemName, bool) {
     return Cached(GameOverlays, itemName, [&] {
-        return TemplateAt("Game/Tileset/Common/overlays/" + RemoveAll(itemName, "overlay_"));
+        return TemplateAt("Game/Tileset/Common/overlays/", RemoveAll(itemName, "overlay_"));
     });
 }
 
 std::optional<std::string> LevelPrefabs::GetGameTilePrefab(const std::string& assetName) {
     return Cached(GameTiles, assetName, [&] {
-        return TemplateAt("Game/Tileset/" + GVGameContext::TileSetName + "/tiles/" + assetName);
+        return TemplateAt("Game/Tileset/" + GVGameContext::TileSetName + "/tiles/", assetName);
     });
 }
 
 std::optional<std::string> LevelPrefabs::GetGameMonsterPrefab(const std::string& assetName) {
-    auto found = Cached(GameMonsters, assetName, [&] { return TemplateAt("Monsters/" + assetName); });
+    auto found = Cached(GameMonsters, assetName, [&] { return TemplateAt("Monsters/", assetName); });
     if (!found) eng::Log::Error("ATTENTION! Monster prefab not found: " + assetName);
     return found;
 }
 
 std::optional<std::string> LevelPrefabs::GetGameHeroPrefab(const std::string& assetName) {
-    return Cached(GameHeroes, assetName, [&] { return TemplateAt("Heroes/" + assetName); });
+    return Cached(GameHeroes, assetName, [&] { return TemplateAt("Heroes/", assetName); });
 }
 
 std::optional<std::string> LevelPrefabs::GetEquipmentPrefab(const std::string& prefabName) {
-    return TemplateAt("Equipment/" + prefabName);
+    return TemplateAt("Equipment/", prefabName);
 }
 
 std::optional<std::string> LevelPrefabs::GetSfxClip(const std::string& assetName) {
     return Cached(GameSfxs, assetName, [&]() -> std::optional<std::string> {
         const std::string path = "Sounds/Sfx/" + assetName;
-        if (BoardTemplates::ClipExists(path)) return path;
+        if (IsResourceName(assetName) && eng::Resources::Resolve(path, {".ogg", ".wav"})) return path;
         eng::Log::Error("SFX NOT FOUND: " + assetName);
         return std::nullopt;
     });
@@ -111,7 +134,7 @@ void LevelPrefabs::CleanCache() {
 
 eng::GameObject* LevelPrefabs::Instantiate(const std::string& templatePath, const glm::vec3& position,
                                            float rotationDegrees, bool keepTemplateHeight) {
-    eng::GameObject* object = BoardTemplates::Instantiate(templatePath);
+    eng::GameObject* object = eng::ObjectTemplates::Instantiate(templatePath);
     if (!object) return nullptr;
     const float height = keepTemplateHeight ? object->localPosition.y : position.y;
     object->localPosition = {position.x, height, position.z};

@@ -2,19 +2,19 @@
 
 #include <exception>
 
-#include "board/BoardTemplates.h"
 #include "board/LevelPrefabs.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/scene3d/Projectile.h"
+#include "engine/scenes/ObjectTemplates.h"
 
 namespace {
 
 eng::Ref<ParticlesPrefabs> live;
 
 eng::GameObject* CreateAt(const std::string& templatePath, const glm::vec3& position) {
-    eng::GameObject* object = BoardTemplates::Instantiate(templatePath);
+    eng::GameObject* object = eng::ObjectTemplates::Instantiate(templatePath);
     if (object) object->localPosition = position;
     return object;
 }
@@ -32,7 +32,7 @@ void ParticlesPrefabs::OnDestroy() {
 std::optional<std::string> ParticlesPrefabs::GetPrefab(const std::string& particleName) {
     if (auto found = Particles.find(particleName); found != Particles.end()) return found->second;
     std::optional<std::string> path = "Particles/" + particleName;
-    if (!BoardTemplates::Exists(*path)) path.reset();
+    if (!eng::ObjectTemplates::Exists(*path)) path.reset();
     Particles.emplace(particleName, path);
     return path;
 }
@@ -74,7 +74,7 @@ eng::GameObject* ParticlesPrefabs::CreateEventParticles(const std::string& parti
     try {
         if (!transform) return nullptr;
         const std::string path = "ParticlesEvents/" + particleName;
-        if (!BoardTemplates::Exists(path)) {
+        if (!eng::ObjectTemplates::Exists(path)) {
             eng::Log::Debug("EVENT PARTICLES NOT FOUND: " + particleName);
             return nullptr;
         }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/BoardTemplates.h"
 #include "board/LevelLightSource.h"
 #include "board/LevelPrefabs.h"
 #include "board/LevelSquare.h"
@@ -15,6 +14,7 @@
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshComponent.h"
 #include "engine/scene3d/ParticleEmitter.h"
+#include "engine/scenes/ObjectTemplates.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -65,10 +65,15 @@ TEST_F(CatalogueTest, LookupsCacheHitsAndMisses) {
     ASSERT_TRUE(prefabs->GameItems.contains("no_such_item"));
 
     // A cached miss stays a miss even once the template exists, until the cache is cleaned.
-    BoardTemplates::Register("Game/Tileset/Dungeon01/items/no_such_item", [] { return eng::GameObject::Create("x"); });
+    eng::ObjectTemplates::Register("Game/Tileset/Dungeon01/items/no_such_item",
+                                   [](eng::GameObject* parent) { return eng::GameObject::Create("x", parent); });
     EXPECT_FALSE(prefabs->GetGameItemPrefab("no_such_item", false).has_value());
     prefabs->CleanCache();
     EXPECT_TRUE(prefabs->GetGameItemPrefab("no_such_item", false).has_value());
+
+    // Names from level data that would leave their folder are refused.
+    EXPECT_FALSE(prefabs->GetGameItemPrefab("../items/door01", false).has_value());
+    EXPECT_FALSE(prefabs->GetGameTilePrefab("tile 001").has_value());
 
     EXPECT_NE(prefabs->GetHighlightMaterial("tl_hi_move"), nullptr);
     EXPECT_EQ(prefabs->GetHighlightMaterial("tl_hi_nothing"), nullptr);
@@ -78,7 +83,8 @@ TEST_F(CatalogueTest, LookupsCacheHitsAndMisses) {
 }
 
 TEST_F(CatalogueTest, OverlaysLoadWithoutTheirPrefixCachedUnderTheFullNameAndSurviveCleaning) {
-    BoardTemplates::Register("Game/Tileset/Common/overlays/fog01", [] { return eng::GameObject::Create("fog"); });
+    eng::ObjectTemplates::Register("Game/Tileset/Common/overlays/fog01",
+                                   [](eng::GameObject* parent) { return eng::GameObject::Create("fog", parent); });
     EXPECT_TRUE(prefabs->GetGameOverlayPrefab("overlay_fog01", false).has_value());
     EXPECT_TRUE(prefabs->GameOverlays.contains("overlay_fog01"));
     prefabs->CleanCache();
