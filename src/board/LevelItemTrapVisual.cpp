@@ -4,20 +4,10 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/Animator.h"
-#include "engine/time/Time.h"
 
 void LevelItemTrapVisual::PlayAnimationAndDestroy() {
     if (auto* animator = Owner()->GetComponentInChildren<eng::Animator>(true)) animator->Play("Trap");
-    destroyIn = ANIMTION_LENGTH_SEC;
-}
-
-void LevelItemTrapVisual::Update() {
-    if (destroyIn < 0) return;
-    destroyIn -= eng::Time::DeltaTime();
-    if (destroyIn <= 0) {
-        destroyIn = -1;
-        DestroySelf();
-    }
+    Invoke("DestroySelf", ANIMTION_LENGTH_SEC, [this] { DestroySelf(); });
 }
 
 void LevelItemTrapVisual::DestroySelf() {

@@ -9,10 +9,4 @@ public:
     void PlayAnimationAndDestroy();
     // Destroys the board item's scene object that holds this model.
     void DestroySelf();
-
-protected:
-    void Update() override;
-
-private:
-    float destroyIn = -1;  // seconds left before DestroySelf; negative while idle
 };

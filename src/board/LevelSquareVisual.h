@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/objects/Component.h"
+#include "engine/routines/Routine.h"
 
 class LevelSquare;
 
@@ -16,13 +16,6 @@ public:
     // Plays the particles on this square after `delayTime` seconds.
     void CreateParticle(const std::string& particleName, float delayTime);
 
-protected:
-    void Update() override;
-
 private:
-    struct PendingParticle {
-        std::string name;
-        float remaining;  // seconds of scaled time
-    };
-    std::vector<PendingParticle> pending;
+    eng::Routine CreateParticleEffect(std::string particleName, float delayTime);
 };

@@ -8,6 +8,7 @@
 #include "board/ParticlesPrefabs.h"
 #include "core/GVGameContext.h"
 #include "core/MapItem.h"
+#include "engine/core/Runtime.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/Layers.h"
@@ -23,17 +24,13 @@ namespace {
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.MakeCurrent();
         GVGameContext::TileSetName = GVGameContext::ItemsSetName = "Dungeon01";
         eng::GameObject* scene = eng::GameObject::Create("GameScene");
         prefabs = scene->AddComponent<LevelPrefabs>();
         particles = scene->AddComponent<ParticlesPrefabs>();
     }
 
-    void Step(float seconds) {
-        eng::Time::Advance(seconds);
-        world.UpdateComponents();
-    }
+    void Step(float seconds) { runtime.Step(seconds); }
 
     static MapItem Cell(const char* name, bool isTile, int hRows = 1, int wCols = 1) {
         MapItem cell;
@@ -46,7 +43,8 @@ protected:
         return cell;
     }
 
-    eng::World world;
+    eng::Runtime runtime;
+    eng::World& world = runtime.GetWorld();
     LevelPrefabs* prefabs = nullptr;
     ParticlesPrefabs* particles = nullptr;
 };
