@@ -99,7 +99,21 @@ template <class T> struct IsSharedPtr : std::false_type {};
 template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& record, JsonVisitor& v) { record.Fields(v); };
+concept MemberRecord = std::is_class_v<T> && requires(T& record, JsonVisitor& v) { record.Fields(v); };
+// A record whose member list is a free function RecordFields(JsonVisitor&, T&) found by argument lookup, for a
+// plain struct that cannot carry its own.
+template <class T>
+concept FreeRecord = std::is_class_v<T> && !MemberRecord<T> && requires(T& record, JsonVisitor& v) {
+    RecordFields(v, record);
+};
+template <class T>
+concept Record = MemberRecord<T> || FreeRecord<T>;
+
+template <class T>
+void VisitFields(JsonVisitor& v, T& record) {
+    if constexpr (MemberRecord<T>) record.Fields(v);
+    else RecordFields(v, record);
+}
 
 // A float written in its shortest form ("0.6", not "0.6000000238418579").
 inline double ShortestDouble(float value) {
@@ -145,12 +159,12 @@ JsonVisitor::Json JsonVisitor::ToJson(const T& value) {
         }
         JsonVisitor writer(object, Mode::Write);
         // Writing only reads the members; the member list is shared with reading, hence not const.
-        const_cast<Element&>(*value).Fields(writer);
+        record_detail::VisitFields(writer, const_cast<Element&>(*value));
         return object;
     } else if constexpr (Record<T>) {
         Json object = Json::object();
         JsonVisitor writer(object, Mode::Write);
-        const_cast<T&>(value).Fields(writer);
+        record_detail::VisitFields(writer, const_cast<T&>(value));
         return object;
     } else {
         static_assert(sizeof(T) == 0, "type cannot be saved in a record");
@@ -231,12 +245,12 @@ void JsonVisitor::FromJson(const Json& value, T& out, Mode mode) {
             else made = std::make_shared<Element>();
         }
         JsonVisitor reader(const_cast<Json&>(value), mode);
-        made->Fields(reader);
+        record_detail::VisitFields(reader, *made);
         out = std::move(made);
     } else if constexpr (Record<T>) {
         if (!value.is_object()) WrongType("an object", value);
         JsonVisitor reader(const_cast<Json&>(value), mode);
-        out.Fields(reader);
+        record_detail::VisitFields(reader, out);
     } else {
         static_assert(sizeof(T) == 0, "type cannot be read into a record");
     }
