@@ -1,0 +1,5 @@
+#include "core/GameHeroStatsEnemy.h"
+
+#include "characters/Enemy.h"
+
+GameHeroStatsEnemy::GameHeroStatsEnemy(const Enemy& enemy) : CharId(enemy.CharId), EnemyType(enemy.EnemyType) {}
