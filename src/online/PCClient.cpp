@@ -4,6 +4,7 @@
 
 #include "core/CultureContext.h"
 #include "core/DateTime.h"
+#include "engine/services/RemoteConfig.h"
 #include "online/PCConsts.h"
 #include "online/PCContext.h"
 #include "online/PCHelper.h"
@@ -28,6 +29,8 @@ std::string PCClient::GetBaseAddress() {
         address = *BaseAddressOverride();
     else if (const char* fromEnv = std::getenv(BASE_ADDRESS_ENV); fromEnv && *fromEnv)
         address = fromEnv;
+    else if (auto fromConfig = eng::RemoteConfig::Instance().GetString(BASE_ADDRESS_CONFIG_KEY); !fromConfig.empty())
+        address = std::move(fromConfig);
     if (!address.ends_with('/')) address += '/';
     return address;
 }

@@ -1,7 +1,5 @@
 #include "online/PCContext.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -13,24 +11,15 @@
 #include "core/PlatformContext.h"
 #include "core/QuestSystemQuest.h"
 #include "core/StorageEngine.h"
-#include "engine/core/Random.h"
+#include "engine/platform/DeviceInfo.h"
 #include "online/PCHelper.h"
 #include "online/PCStorageHelper.h"
 
 namespace {
 
 std::function<std::string()>& DeviceIdSource() {
-    static std::function<std::string()> source = [] {
-        static const std::string id = eng::Uuid::NewV4();
-        return id;
-    };
+    static std::function<std::string()> source = [] { return eng::DeviceInfo::DeviceId(); };  // see SetDeviceIdSource
     return source;
-}
-
-std::string SystemDescription() {
-    utsname name{};
-    if (uname(&name) != 0) return "Linux";
-    return std::string(name.sysname) + " " + name.release;
 }
 
 } // namespace
@@ -38,7 +27,7 @@ std::string SystemDescription() {
 void PCContext::Init() {
     DeviceId = DeviceIdSource()();
     AppVersionNumber = APP_VERSION_NUMBER;
-    OsVersion = SystemDescription();
+    OsVersion = eng::DeviceInfo::SystemName();
 }
 
 void PCContext::EnsureInit() {
@@ -57,6 +46,7 @@ std::string PCContext::GetPropertiesString() {
 }
 
 void PCContext::SetDeviceIdSource(std::function<std::string()> source) {
+    if (!source) source = [] { return eng::DeviceInfo::DeviceId(); };
     DeviceIdSource() = std::move(source);
     DeviceId.clear();
 }

@@ -66,6 +66,6 @@ public:
     // Throws std::runtime_error unless the bytes are a zip archive with the quest entry and each of its levels.
     static void CheckQuestArchive(std::string_view fileContents);
 
-    // Where Init takes the device id from (the platform's services by default).
+    // Where Init takes the device id from; null: the platform's device information (the default).
     static void SetDeviceIdSource(std::function<std::string()> source);
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/services/RemoteConfig.h"
 #include "online/PCClient.h"
 #include "online/PCContext.h"
 
@@ -58,14 +59,23 @@ TEST_F(PCClientTest, CacheBreakerIsLocalTicksSinceYearOne) {
 }
 
 TEST_F(PCClientTest, BaseAddressSources) {
+    struct Config : eng::RemoteConfig {
+        void Fetch() override {}
+        std::string GetString(const std::string& key, const std::string& fallback) const override {
+            return key == PCClient::BASE_ADDRESS_CONFIG_KEY ? "https://remote.example.invalid/q" : fallback;
+        }
+    };
     PCClient::SetBaseAddress(std::nullopt);
     unsetenv(PCClient::BASE_ADDRESS_ENV);
     EXPECT_EQ(PCClient::GetBaseAddress(), PCClient::DEFAULT_BASE_ADDRESS);
+    eng::RemoteConfig::SetInstance(std::make_unique<Config>());
+    EXPECT_EQ(PCClient::GetBaseAddress(), "https://remote.example.invalid/q/");
     setenv(PCClient::BASE_ADDRESS_ENV, "http://127.0.0.1:9000", 1);
     EXPECT_EQ(PCClient::GetBaseAddress(), "http://127.0.0.1:9000/");
     PCClient::SetBaseAddress("https://a.invalid/");
     EXPECT_EQ(PCClient::GetBaseAddress(), "https://a.invalid/");
     unsetenv(PCClient::BASE_ADDRESS_ENV);
+    eng::RemoteConfig::SetInstance(std::make_unique<eng::LocalRemoteConfig>());
 }
 
 TEST(PCContextTest, ExpiredUntilALoginGaveAPlayerIdAndTheDeviceIdIsNeverShown) {

@@ -6,6 +6,7 @@
 #include "core/EditorLevelInfo.h"
 #include "core/EditorQuestInfo.h"
 #include "core/QuestSystemQuest.h"
+#include "engine/platform/DeviceInfo.h"
 #include "online/PCStorageHelper.h"
 
 namespace {
@@ -185,4 +186,16 @@ TEST_F(PCContextStoreTest, LastServiceMessage) {
 
     StorageEngine::WriteFile(InfoMessagesStorage::PREF_FOLDER, InfoMessagesStorage::PREF_NAME, "{\"MessageNum\":");
     EXPECT_FALSE(InfoMessagesStorage::GetLastMessage());
+}
+
+TEST_F(PCContextStoreTest, DeviceIdIsThePlatformsAndStaysTheSame) {
+    PCContext::SetDeviceIdSource(nullptr);
+    PCContext::Init();
+    const std::string first = PCContext::DeviceId;
+    EXPECT_EQ(first.size(), 36u);
+    EXPECT_EQ(first, eng::DeviceInfo::DeviceId());
+    PCContext::DeviceId.clear();
+    PCContext::Init();
+    EXPECT_EQ(PCContext::DeviceId, first);
+    EXPECT_FALSE(PCContext::OsVersion.empty());
 }
