@@ -5,6 +5,9 @@
 #include "QuestServer.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/net/HttpClient.h"
 
 using eng::HttpClient;
@@ -129,6 +132,17 @@ TEST_F(HttpClientTest, CancelAndGoneOwnersDropTheCallback) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(orphan->Response().IsOk());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST_F(HttpClientTest, ReplyForADestroyedSceneObjectIsDropped) {
+    eng::Runtime runtime;
+    auto* scene = eng::GameObject::Create("DownloadScene");
+    bool called = false;
+    auto operation =
+        client.Get(Request("gamelogin.php"), [&](const HttpResponse&) { called = true; }, HttpClient::OwnedBy(*scene));
+    eng::Destroy(scene);
+    ASSERT_TRUE(client.WaitFor(*operation, 5s));
+    EXPECT_FALSE(called);
 }
 
 TEST(CurlTransportTest, OnlyHttpsOrPlainHttpToThisMachine) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/objects/Object.h"
 
 namespace eng {
 
@@ -10,6 +11,10 @@ void HttpOperation::Cancel() {
     cancel_ = true;
     done_ = true;
     onDone_ = nullptr;
+}
+
+HttpClient::OwnerCheck HttpClient::OwnedBy(const Object& owner) {
+    return [life = owner.LifeToken()] { return !life.expired(); };
 }
 
 HttpClient& HttpClient::Instance() {

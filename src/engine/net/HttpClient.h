@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class Object;
+
 // Runs GET requests off the main thread and hands each reply back on the main thread (through MainThread, so a
 // reply runs at the start of a frame). A reply whose owner is gone by then (the scene or window that asked) is
 // dropped, never delivered.
@@ -18,6 +20,9 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
     // Asked on the main thread just before the callback runs; false drops the callback.
     using OwnerCheck = std::function<bool()>;
+
+    // An owner check that holds while `owner` (a scene object or component) is not destroyed.
+    static OwnerCheck OwnedBy(const Object& owner);
 
     // The client the game uses (libcurl transport).
     static HttpClient& Instance();
