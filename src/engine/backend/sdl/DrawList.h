@@ -24,15 +24,13 @@ struct DrawGeometry {
     std::vector<uint32_t> indices;  // triangles
 };
 
-// A material as drawn: equal materials share a key, so their pieces batch together.
+// A material as drawn; pieces with the same material index and mesh batch together.
 struct DrawMaterial {
-    glm::vec4 color{1.0f};          // alpha below 1 draws it transparent
+    glm::vec4 color{1.0f};          // alpha used when transparent
     std::string texture;             // resource path of a picture, empty for none
     glm::vec3 emission{0.0f};
     float raise = 0.0f;              // moves the surface this far towards the camera, over coplanar ones
-    bool transparent = false;
-
-    bool operator==(const DrawMaterial&) const = default;
+    bool transparent = false;        // drawn after opaque pieces, back to front, blended
 };
 
 // One piece: a mesh (by a key that stays the same while its geometry does) in a material at a place.
@@ -73,8 +71,6 @@ struct DrawScene {
     std::vector<DrawInstance> instances;
     std::vector<DrawParticle> particles;
 
-    // Index of a material equal to this one, added when new.
-    uint32_t AddMaterial(const DrawMaterial& material);
     void Clear();
 };
 

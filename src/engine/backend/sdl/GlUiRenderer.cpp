@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "engine/backend/sdl/FontFinder.h"
+#include "engine/backend/sdl/GlWindow.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -46,7 +47,7 @@ bool GlUiRenderer::Init() {
         io.Fonts->Clear();
         small_ = large_ = io.Fonts->AddFontDefault();
     }
-    rendererReady_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    rendererReady_ = ImGui_ImplOpenGL3_Init(GlWindow::ShaderVersionLine());
     if (!rendererReady_) Log::Error("Window: the widget renderer could not start");
     return rendererReady_;
 }
