@@ -12,6 +12,9 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshComponent.h"
+#include "engine/time/Time.h"
 #include "window/Xvfb.h"
 
 // Tests that need a display. They are DISABLED_ in the ordinary run; the Window.* tests below run each of them
@@ -83,8 +86,56 @@ TEST(InsideXvfb, DISABLED_AnIdleWindowUsesNextToNoCpu) {
     EXPECT_LT(framesWhileIdle, 10);
 }
 
+// Shows and hides its mesh every `period` seconds, counting time in its own Update and never asking to be kept
+// awake: the window's idle ticks must still give it frames.
+class Blink final : public eng::Component {
+public:
+    float period = 0.3f;
+    int toggles = 0;
+
+protected:
+    void Update() override {
+        elapsed_ += eng::Time::DeltaTime();
+        if (elapsed_ < period) return;
+        elapsed_ = 0.0f;
+        ++toggles;
+        auto* mesh = Owner()->GetComponent<eng::MeshComponent>();
+        mesh->IsVisible = !mesh->IsVisible;
+    }
+
+private:
+    float elapsed_ = 0.0f;
+};
+
+TEST(InsideXvfb, DISABLED_IdleTicksServeUpdateTimersAndDrawOnlyWhatChanged) {
+    eng::Runtime runtime;
+    eng::WindowTestScene::Build();
+    eng::GameObject* lamp = eng::GameObject::Create("Lamp");
+    lamp->AddComponent<eng::MeshComponent>(eng::Mesh::Box(), nullptr);
+    Blink* blink = lamp->AddComponent<Blink>();
+    eng::SdlWindowBackend window(eng::SdlBackendOptions{});
+    long drawnAtRest = -1;
+    std::thread watcher([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the test scene comes to rest
+        drawnAtRest = window.DrawnFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        eng::MainThread::Post([&runtime] { runtime.Quit(); });
+    });
+    runtime.Run(window);
+    watcher.join();
+    const long drawnWhileBlinking = window.DrawnFrames() - drawnAtRest;
+    EXPECT_GE(blink->toggles, 8);
+    // Each toggle is drawn (and the frame after it is seen to be alike); ticks with nothing new draw nothing.
+    EXPECT_GE(drawnWhileBlinking, 4);
+    EXPECT_LE(drawnWhileBlinking, 3 * blink->toggles);
+    EXPECT_GT(window.Frames(), window.DrawnFrames());
+}
+
 TEST(Window, FixedStepsLeaveTheSameStateAsHeadless) { xvfb::RunInsideTest("FixedStepsLeaveTheSameStateAsHeadless"); }
 TEST(Window, AnIdleWindowUsesNextToNoCpu) { xvfb::RunInsideTest("AnIdleWindowUsesNextToNoCpu"); }
+TEST(Window, IdleTicksServeUpdateTimersAndDrawOnlyWhatChanged) {
+    xvfb::RunInsideTest("IdleTicksServeUpdateTimersAndDrawOnlyWhatChanged");
+}
 
 } // namespace
 

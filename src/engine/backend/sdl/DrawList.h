@@ -74,6 +74,11 @@ struct DrawScene {
     void Clear();
 };
 
+// Folds bytes into a running hash.
+uint64_t HashBytes(uint64_t hash, const void* data, size_t size);
+// A hash of everything a scene draws: equal hashes, equal pictures (the frame need not be drawn again).
+uint64_t Signature(const DrawScene& scene);
+
 // Geometry of a mesh key, asked for only the first time a key is drawn.
 using DrawGeometrySource = std::function<DrawGeometry(uint64_t mesh)>;
 

@@ -3,6 +3,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "engine/backend/sdl/DrawList.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/GlWindow.h"
 #include "engine/core/Log.h"
@@ -64,8 +65,26 @@ void GlUiRenderer::BeginFrame(glm::ivec2 sizePixels, float deltaSeconds) {
 
 ImDrawList* GlUiRenderer::DrawList() const { return ImGui::GetBackgroundDrawList(); }
 
+void GlUiRenderer::EndFrame() { ImGui::Render(); }
+
+uint64_t GlUiRenderer::Signature() const {
+    const ImDrawData* data = ImGui::GetDrawData();
+    uint64_t hash = 0;
+    if (!data) return hash;
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        const ImDrawList* list = data->CmdLists[i];
+        hash = HashBytes(hash, list->VtxBuffer.Data, list->VtxBuffer.size_in_bytes());
+        hash = HashBytes(hash, list->IdxBuffer.Data, list->IdxBuffer.size_in_bytes());
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            hash = HashBytes(hash, &cmd.ClipRect, sizeof cmd.ClipRect);
+            hash = HashBytes(hash, &cmd.TextureId, sizeof cmd.TextureId);
+            hash = HashBytes(hash, &cmd.ElemCount, sizeof cmd.ElemCount);
+        }
+    }
+    return hash;
+}
+
 void GlUiRenderer::Render() {
-    ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
     drawCalls_ = 0;
     for (int i = 0; i < data->CmdListsCount; ++i) drawCalls_ += data->CmdLists[i]->CmdBuffer.Size;

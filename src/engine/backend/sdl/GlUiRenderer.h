@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -24,7 +25,11 @@ public:
     bool Init();
     void BeginFrame(glm::ivec2 sizePixels, float deltaSeconds);
     ImDrawList* DrawList() const;
-    // Draws the painted frame into the bound frame buffer.
+    // Ends the painting; the frame can then be compared (Signature) and drawn (Render).
+    void EndFrame();
+    // A hash of what the ended frame draws: equal hashes, equal pictures.
+    uint64_t Signature() const;
+    // Draws the ended frame into the bound frame buffer.
     void Render();
     int DrawCalls() const { return drawCalls_; }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
@@ -18,6 +19,9 @@
 #include "engine/ui/Text.h"
 
 namespace eng {
+namespace {
+constexpr double kIdleTick = 0.1;
+}
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options) {
     return std::make_unique<SdlWindowBackend>(options);
@@ -96,9 +100,12 @@ void SdlWindowBackend::PollInput(std::vector<InputEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == wakeEvent_) continue;
-        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
-            input_.SetScale(window_.PixelScale(), window_.DrawableSize());
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                input_.SetScale(window_.PixelScale(), window_.DrawableSize());
+            }
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redrawNeeded_ = true;
         }
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
             window_.ToggleFullscreen();
@@ -110,16 +117,35 @@ void SdlWindowBackend::PollInput(std::vector<InputEvent>& events) {
 void SdlWindowBackend::Draw(World& world) {
     if (!started_) return;
     ++frames_;
-    lastFrameAt_ = Clock::MonotonicSeconds();
     const glm::ivec2 size = window_.DrawableSize();
-    drawCalls_ = 0;
-    DrawScene3d(world, size);
-    DrawWidgets(world, size);
+    const bool hasCamera = sceneAdapter_.Collect(world, size, scene_);
+    viewDrawCalls_ = 0;
+    viewSignature_ = 0;
+    PaintWidgets(world, size);
+
+    // A frame like the last one is not drawn again: the window keeps its picture and the loop may sleep.
+    const bool screenshotDue = !nextScreenshot_.empty() ||
+                               (!options_.screenshotFile.empty() && frames_ == std::max(1L, options_.screenshotFrame));
+    const uint64_t signature = Signature(scene_) ^ (uiRenderer_->Signature() * 31) ^ viewSignature_ ^ size.x ^
+                               (static_cast<uint64_t>(size.y) << 32) ^ (hasCamera ? 1 : 2);
+    if (signature == lastSignature_ && !redrawNeeded_ && !screenshotDue) return;
+    lastSignature_ = signature;
+    redrawNeeded_ = false;
+
+    lastFrameAt_ = Clock::MonotonicSeconds();
+    drawCalls_ = viewDrawCalls_;
+    DrawScene3d(hasCamera, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    uiRenderer_->Render();
+    drawCalls_ += uiRenderer_->DrawCalls();
     FinishFrame(size);
+    ++renderedFrames_;
+    // Something changed: look again next frame, and sleep once two frames are alike.
+    if (Runtime::HasCurrent()) Runtime::Current().KeepAwake();
 }
 
-void SdlWindowBackend::DrawScene3d(World& world, glm::ivec2 size) {
-    const bool hasCamera = sceneAdapter_.Collect(world, size, scene_);
+void SdlWindowBackend::DrawScene3d(bool hasCamera, glm::ivec2 size) {
     const bool multisample = options_.antiAliasing > 0 && multisampled_->Ensure(size, options_.antiAliasing);
     if (multisample) {
         multisampled_->Bind();
@@ -137,7 +163,7 @@ void SdlWindowBackend::DrawScene3d(World& world, glm::ivec2 size) {
     if (multisample) multisampled_->BlitToWindow(size);
 }
 
-void SdlWindowBackend::DrawWidgets(World& world, glm::ivec2 size) {
+void SdlWindowBackend::PaintWidgets(World& world, glm::ivec2 size) {
     // The phone's keyboard (and desktop text input) follows the focused input field.
     const bool typing = InputField::Focused() != nullptr;
     if (typing != textInput_) {
@@ -151,14 +177,11 @@ void SdlWindowBackend::DrawWidgets(World& world, glm::ivec2 size) {
         if (std::find(cameras.begin(), cameras.end(), it->first) == cameras.end()) it = views_.erase(it);
         else ++it;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
     uiRenderer_->BeginFrame(size, 1.0f / 60.0f);
     widgetPainter_.Paint(world, size, *uiRenderer_, *textures_, [&](const Camera& camera, glm::ivec2 pixels) {
         return DrawView(world, camera, pixels);
     });
-    uiRenderer_->Render();
-    drawCalls_ += uiRenderer_->DrawCalls();
+    uiRenderer_->EndFrame();
 }
 
 unsigned SdlWindowBackend::DrawView(World& world, const Camera& camera, glm::ivec2 size) {
@@ -168,7 +191,8 @@ unsigned SdlWindowBackend::DrawView(World& world, const Camera& camera, glm::ive
     target->Bind();
     sceneAdapter_.CollectFor(world, camera, size, viewScene_);
     sceneRenderer_->Draw(viewScene_);
-    drawCalls_ += sceneRenderer_->DrawCalls();
+    viewDrawCalls_ += sceneRenderer_->DrawCalls();
+    viewSignature_ = viewSignature_ * 1099511628211ULL ^ Signature(viewScene_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const glm::ivec2 window = window_.DrawableSize();
     glViewport(0, 0, window.x, window.y);
@@ -187,7 +211,16 @@ void SdlWindowBackend::FinishFrame(glm::ivec2 size) {
     window_.Swap();
 }
 
-void SdlWindowBackend::OutputAudio(World&, float) { AudioSystem::Instance().Flush(); }
+void SdlWindowBackend::OutputAudio(World& world, float) {
+    AudioSystem::Instance().Flush();
+    // Volume ramps are heard, not seen: they keep the frames coming while they run.
+    for (AudioSource* source : world.FindObjectsOfType<AudioSource>()) {
+        if (source->IsFading() && Runtime::HasCurrent()) {
+            Runtime::Current().KeepAwake();
+            break;
+        }
+    }
+}
 
 void SdlWindowBackend::WaitUntil(std::optional<double> until) {
     if (!started_) return;
@@ -200,11 +233,9 @@ void SdlWindowBackend::WaitUntil(std::optional<double> until) {
             now = Clock::MonotonicSeconds();
         }
     }
-    if (!until) {
-        SDL_WaitEvent(nullptr);
-        return;
-    }
-    const double seconds = *until - now;
+    // Even with nothing due, look at the world a few times a second: a component that counts time in its own
+    // Update (a blink) gets its frames, and a frame that shows nothing new costs no drawing.
+    const double seconds = std::min(until ? *until - now : kIdleTick, kIdleTick);
     if (seconds > 0.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0) + 1);
 }
 

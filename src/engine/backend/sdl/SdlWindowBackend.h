@@ -42,15 +42,18 @@ public:
     int AntiAliasing() const { return options_.antiAliasing; }
     // Draw calls of the last frame: 3D pieces, particles and widgets.
     int DrawCalls() const { return drawCalls_; }
-    long DrawnFrames() const { return frames_; }
+    // Frames asked for, and frames actually drawn (a frame like the last one is not drawn again).
+    long Frames() const { return frames_; }
+    long DrawnFrames() const { return renderedFrames_; }
     // Writes the picture of the next frame drawn as a PNG file.
     void ScreenshotNextFrame(const std::string& file) { nextScreenshot_ = file; }
     GlWindow& Window() { return window_; }
 
 private:
     bool OpenWindow();
-    void DrawScene3d(World& world, glm::ivec2 size);
-    void DrawWidgets(World& world, glm::ivec2 size);
+    void DrawScene3d(bool hasCamera, glm::ivec2 size);
+    // Paints the widgets into ImGui's draw lists (drawing the 3D views' pictures on the way).
+    void PaintWidgets(World& world, glm::ivec2 size);
     // Draws a camera into the picture of a 3D view widget; its GL texture.
     unsigned DrawView(World& world, const Camera& camera, glm::ivec2 size);
     void FinishFrame(glm::ivec2 size);
@@ -70,8 +73,10 @@ private:
     bool textInput_ = false;
     std::string nextScreenshot_;
     unsigned wakeEvent_ = 0;
-    long frames_ = 0;
-    int drawCalls_ = 0;
+    long frames_ = 0, renderedFrames_ = 0;
+    int drawCalls_ = 0, viewDrawCalls_ = 0;
+    uint64_t lastSignature_ = 0, viewSignature_ = 0;
+    bool redrawNeeded_ = true;
     double lastFrameAt_ = 0.0;
     bool quitAfterScreenshot_ = false;
     bool started_ = false;

@@ -66,7 +66,9 @@ void BuildWorld() {
     auto* torchLight = torch->AddComponent<Light>();
     torchLight->Color = {1.0f, 0.7f, 0.4f};
     torchLight->Range = 5.0f;
-    torch->AddComponent<ParticleEmitter>()->IsLooping = true;
+    auto* sparks = torch->AddComponent<ParticleEmitter>();
+    sparks->Duration = 0.8f;
+    sparks->Lifetime = 0.6f;
 
     Piece("Floor", Mesh::Plane(20.0f, 20.0f), Colored("TestFloor", WindowTestScene::FloorColor), {0, 0, 0});
     auto boxMaterial = Colored("TestBox", {0.6f, 0.55f, 0.5f});

@@ -5,8 +5,8 @@
 
 namespace eng {
 
-// A small scene for checking the window: a lit floor, boxes, a button and a text, and one box that turns and
-// rises for its first second and then rests (so the loop goes idle). Its expected colours are named here so a
+// A small scene for checking the window: a lit floor, boxes, a button and a text, one box that turns and rises
+// for its first second and a torch that sparks for less than that; then everything rests (so the loop goes idle). Its expected colours are named here so a
 // screenshot can be checked against them.
 class WindowTestScene {
 public:
