@@ -49,8 +49,8 @@ GlTextureCache::Texture GlTextureCache::Load(const std::string& path) {
                                           : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
                                                                   &width, &height, &channels, 4);
     if (!pixels) {
-        Log::Warning("Picture " + path + (bytes.empty() ? " is missing" : " cannot be decoded") +
-                     ", drawing a placeholder");
+        // A missing picture was reported by the reader; one that cannot be decoded is reported here.
+        if (!bytes.empty()) Log::Warning("Picture " + path + " cannot be decoded, drawing a placeholder");
         if (!placeholder_.id) {
             // A magenta and grey checker that nobody mistakes for a real picture.
             const unsigned char checker[16] = {255, 0, 255, 255, 96, 96, 96, 255, 96, 96, 96, 255, 255, 0, 255, 255};

@@ -8,10 +8,10 @@
 namespace eng {
 
 // GL textures of pictures by resource path, decoded with stb_image on first use. A picture that is missing or
-// cannot be decoded gets the placeholder texture and one logged warning; it is not tried again.
+// cannot be decoded gets the placeholder texture (and one logged warning); it is not tried again.
 class GlTextureCache {
 public:
-    // Reads a picture's file bytes by resource path; empty when there is no such picture.
+    // Reads a picture's file bytes by resource path; empty (having warned) when there is no such picture.
     using FileReader = std::function<std::vector<unsigned char>(const std::string& path)>;
 
     struct Texture {

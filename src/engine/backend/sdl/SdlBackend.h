@@ -19,7 +19,7 @@ struct SdlBackendOptions {
     bool hidden = false;           // no visible window (benchmarks)
 };
 
-// The SDL2 + OpenGL back end.
+// The SDL2 + OpenGL back end; null when there is no display to open a window on.
 std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options);
 
 } // namespace eng

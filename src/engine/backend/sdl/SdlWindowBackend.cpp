@@ -3,15 +3,14 @@
 #include <SDL.h>
 #include <algorithm>
 #include <epoxy/gl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/WindowTestScene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/time/Clock.h"
@@ -24,6 +23,13 @@ constexpr double kIdleTick = 0.1;
 }
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options) {
+    WindowTestScene::Register();  // already done at start-up; the call also keeps it in the program
+    // Without a display there is no window to make; the caller falls back to running headless.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning(std::string("Window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return std::make_unique<SdlWindowBackend>(options);
 }
 
@@ -31,17 +37,10 @@ SdlWindowBackend::SdlWindowBackend(const SdlBackendOptions& options) : options_(
 
 SdlWindowBackend::~SdlWindowBackend() { Shutdown(); }
 
-std::vector<unsigned char> SdlWindowBackend::ReadAsset(const std::string& path) const {
-    namespace fs = std::filesystem;
-    const fs::path root = DEEPWARD_DEFAULT_ASSETS_DIR;
-    for (const char* extension : {"", ".png", ".jpg"}) {
-        const fs::path file = root / (path + extension);
-        std::error_code error;
-        if (!fs::is_regular_file(file, error)) continue;
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    return {};
+std::vector<unsigned char> SdlWindowBackend::ReadPicture(const std::string& path) {
+    const Picture picture = Resources::LoadPicture(path);  // warns once when missing
+    return picture.bytes ? std::vector<unsigned char>(picture.bytes->begin(), picture.bytes->end())
+                         : std::vector<unsigned char>{};
 }
 
 bool SdlWindowBackend::Start(Runtime&) {
@@ -68,7 +67,7 @@ bool SdlWindowBackend::OpenWindow() {
     settings.hidden = options_.hidden;
     if (!window_.Open(settings)) return false;
 
-    textures_ = std::make_unique<GlTextureCache>([this](const std::string& path) { return ReadAsset(path); });
+    textures_ = std::make_unique<GlTextureCache>(ReadPicture);
     sceneRenderer_ = std::make_unique<GlSceneRenderer>(
         *textures_, [this](uint64_t key) { return sceneAdapter_.Geometry(key); });
     uiRenderer_ = std::make_unique<GlUiRenderer>();

@@ -57,7 +57,7 @@ private:
     // Draws a camera into the picture of a 3D view widget; its GL texture.
     unsigned DrawView(World& world, const Camera& camera, glm::ivec2 size);
     void FinishFrame(glm::ivec2 size);
-    std::vector<unsigned char> ReadAsset(const std::string& path) const;
+    static std::vector<unsigned char> ReadPicture(const std::string& path);
 
     SdlBackendOptions options_;
     GlWindow window_;

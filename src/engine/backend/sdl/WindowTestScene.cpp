@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/Material.h"
@@ -105,6 +106,14 @@ void BuildWidgets() {
 }
 
 } // namespace
+
+namespace {
+const bool registered = (WindowTestScene::Register(), true);
+}
+
+void WindowTestScene::Register() {
+    if (!SceneManager::IsRegistered(Name)) SceneManager::Register(Name, &WindowTestScene::Build);
+}
 
 void WindowTestScene::Build() {
     BuildWorld();

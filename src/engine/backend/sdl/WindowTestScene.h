@@ -13,6 +13,8 @@ public:
     static constexpr const char* Name = "WindowTestScene";
     // Builds the scene into the current world.
     static void Build();
+    // Registers it with the scene manager under Name; done when the program starts, in every build with a window.
+    static void Register();
 
     static constexpr glm::vec3 FloorColor{0.2f, 0.6f, 0.25f};
     static constexpr glm::vec3 ButtonColor{0.85f, 0.15f, 0.1f};
