@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 void CommandLine::Register(CLI::App& app) {
     app.add_flag("--headless", headless, "Run without a window (fixed time steps, no drawing, no sound)");
     app.add_option("--data-dir", dataDir, "Use this folder for saves and settings instead of the default");
@@ -12,6 +14,17 @@ void CommandLine::Register(CLI::App& app) {
     app.add_option("--fixed-dt", fixedDt, "Step every frame by this many seconds")->check(CLI::Range(0.0, 1.0));
     app.add_option("--scene", scene, "Start in this scene");
     app.add_option("--assets", assetsDir, "Read the game's assets from this folder")->check(CLI::ExistingDirectory);
+    app.add_option("--screenshot", screenshot, "Write the window's picture to this PNG file after --frames frames");
+    app.add_option("--window", windowSize, "Window size in screen points, WIDTHxHEIGHT")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                int w = 0, h = 0;
+                return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 ? std::string()
+                                                                                       : "expected WIDTHxHEIGHT";
+            },
+            "WIDTHxHEIGHT"));
+    app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 switches)");
+    app.add_option("--aa", antiAliasing, "Anti-aliasing samples: 0, 2 or 4")->check(CLI::IsMember({0, 2, 4}));
 }
 
 float CommandLine::FrameDelta(bool headlessRun) const {

@@ -16,6 +16,11 @@ struct CommandLine {
     double fixedDt = 0.0;  // 0: the window runs at the display rate, headless at 1/60 s
     std::string scene;     // the start scene; empty: "Boot"
     std::string assetsDir; // empty: the assets folder the build knows
+    // The window's options.
+    std::string screenshot;      // PNG of the window written after --frames frames (or the first), then quit
+    std::string windowSize = "1280x720";
+    bool fullscreen = false;
+    int antiAliasing = -1;       // samples 0, 2 or 4; -1: the quality settings decide
 
     void Register(CLI::App& app);
     // The seconds each frame steps by: --fixed-dt, else 1/60 s headless and 0 (real time) in a window.

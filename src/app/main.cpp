@@ -1,6 +1,7 @@
 // Deepward: the command line, the back end choice and the start scene.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -41,9 +42,15 @@ std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, bool& he
     headless = true;
 #ifdef DEEPWARD_HAS_WINDOW
     if (!options.headless) {
-        if (auto window = eng::CreateSdlBackend(eng::SdlBackendOptions{})) {
+        eng::SdlBackendOptions window;
+        std::sscanf(options.windowSize.c_str(), "%dx%d", &window.width, &window.height);
+        window.fullscreen = options.fullscreen;
+        window.antiAliasing = options.antiAliasing;
+        window.screenshotFile = options.screenshot;
+        window.screenshotFrame = options.frames > 0 ? options.frames : 1;
+        if (auto backend = eng::CreateSdlBackend(window)) {
             headless = false;
-            return window;
+            return backend;
         }
         eng::Log::Warning("No window could be opened; running headless");
     }

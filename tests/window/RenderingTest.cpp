@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
@@ -78,7 +79,7 @@ TEST(InsideXvfb, DISABLED_AntiAliasingSwitchesAtOnce) {
 
     const std::string file = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-aa.png")).string();
     auto blendedPixels = [&](int samples) {
-        window.SetAntiAliasing(samples);
+        eng::QualitySettings::SetAntiAliasing(samples);
         window.ScreenshotNextFrame(file);
         runtime.Step(1.0f / 60.0f);
         PngPicture picture;

@@ -11,7 +11,7 @@ struct SdlBackendOptions {
     int width = 1280;              // window size in screen points
     int height = 720;
     bool fullscreen = false;
-    int antiAliasing = 0;          // samples: 0, 2 or 4 (the quality settings may change it while running)
+    int antiAliasing = -1;         // samples 0, 2 or 4 set into the quality settings at start; -1 keeps theirs
     bool vsync = true;
     int maxFramesPerSecond = 60;   // cap while something moves; 0: none
     std::string screenshotFile;    // PNG written after `screenshotFrame` frames, then the game quits

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/InputField.h"
@@ -45,6 +46,7 @@ std::vector<unsigned char> SdlWindowBackend::ReadPicture(const std::string& path
 
 bool SdlWindowBackend::Start(Runtime&) {
     if (started_) return true;
+    if (options_.antiAliasing >= 0) QualitySettings::SetAntiAliasing(options_.antiAliasing);
     if (!OpenWindow()) return false;
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StopTextInput();
@@ -126,7 +128,8 @@ void SdlWindowBackend::Draw(World& world) {
     const bool screenshotDue = !nextScreenshot_.empty() ||
                                (!options_.screenshotFile.empty() && frames_ == std::max(1L, options_.screenshotFrame));
     const uint64_t signature = Signature(scene_) ^ (uiRenderer_->Signature() * 31) ^ viewSignature_ ^ size.x ^
-                               (static_cast<uint64_t>(size.y) << 32) ^ (hasCamera ? 1 : 2);
+                               (static_cast<uint64_t>(size.y) << 32) ^ (hasCamera ? 1 : 2) ^
+                               (static_cast<uint64_t>(QualitySettings::AntiAliasing()) << 48);
     if (signature == lastSignature_ && !redrawNeeded_ && !screenshotDue) return;
     lastSignature_ = signature;
     redrawNeeded_ = false;
@@ -145,7 +148,8 @@ void SdlWindowBackend::Draw(World& world) {
 }
 
 void SdlWindowBackend::DrawScene3d(bool hasCamera, glm::ivec2 size) {
-    const bool multisample = options_.antiAliasing > 0 && multisampled_->Ensure(size, options_.antiAliasing);
+    const int samples = QualitySettings::AntiAliasing();  // read every frame: a change applies at once
+    const bool multisample = samples > 0 && multisampled_->Ensure(size, samples);
     if (multisample) {
         multisampled_->Bind();
     } else {

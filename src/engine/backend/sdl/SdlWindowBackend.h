@@ -37,9 +37,6 @@ public:
     glm::ivec2 ScreenSize() const override;
     bool OpenUrl(const std::string& url) override;
 
-    // Anti-aliasing samples (0, 2, 4) from the next frame on.
-    void SetAntiAliasing(int samples) { options_.antiAliasing = samples; }
-    int AntiAliasing() const { return options_.antiAliasing; }
     // Draw calls of the last frame: 3D pieces, particles and widgets.
     int DrawCalls() const { return drawCalls_; }
     // Frames asked for, and frames actually drawn (a frame like the last one is not drawn again).
