@@ -132,12 +132,16 @@ bool GlSceneRenderer::Init() {
 }
 
 void GlSceneRenderer::ForgetMeshes() {
-    for (auto& [key, mesh] : meshes_) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
-    }
-    meshes_.clear();
+    while (!meshes_.empty()) ForgetMesh(meshes_.begin()->first);
+}
+
+void GlSceneRenderer::ForgetMesh(uint64_t key) {
+    auto found = meshes_.find(key);
+    if (found == meshes_.end()) return;
+    glDeleteVertexArrays(1, &found->second.vao);
+    glDeleteBuffers(1, &found->second.vertexBuffer);
+    glDeleteBuffers(1, &found->second.indexBuffer);
+    meshes_.erase(found);
 }
 
 const GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(uint64_t key) {

@@ -25,6 +25,7 @@ public:
     void Draw(const DrawScene& scene);
     // Frees the mesh buffers; meshes are built again on use.
     void ForgetMeshes();
+    void ForgetMesh(uint64_t key);
 
     // Draw calls of the last Draw.
     int DrawCalls() const { return drawCalls_; }

@@ -155,6 +155,20 @@ void SceneAdapter::CollectParticles(World& world, DrawScene& scene) {
     }
 }
 
+std::vector<uint64_t> SceneAdapter::ReleaseUnusedMeshes() {
+    std::vector<uint64_t> released;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        // Held only here: no object can draw it again, and its address may be reused once it is freed.
+        if (it->second.use_count() == 1 && it->second != projectileMesh_) {
+            released.push_back(it->first);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
 DrawGeometry SceneAdapter::Geometry(uint64_t key) const {
     DrawGeometry geometry;
     auto found = meshes_.find(key);

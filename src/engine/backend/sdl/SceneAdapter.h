@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/DrawList.h"
 
@@ -23,6 +24,8 @@ public:
     void CollectFor(World& world, const Camera& camera, glm::ivec2 size, DrawScene& scene);
     // Geometry of a mesh key handed out by Collect.
     DrawGeometry Geometry(uint64_t key) const;
+    // Lets go of meshes no scene object holds any more and returns their keys, so their GPU copies can go too.
+    std::vector<uint64_t> ReleaseUnusedMeshes();
 
     // Where particle `index` of an emitter is at `age` seconds: rising at `speed` with a spread of its own.
     static glm::vec3 ParticleOffset(uint32_t index, float age, float speed, float size);

@@ -21,6 +21,7 @@
 namespace eng {
 namespace {
 constexpr double kIdleTick = 0.1;
+constexpr long kMeshSweepFrames = 600;  // how often meshes nobody holds leave the GPU
 }
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options) {
@@ -118,6 +119,9 @@ void SdlWindowBackend::PollInput(std::vector<InputEvent>& events) {
 void SdlWindowBackend::Draw(World& world) {
     if (!started_) return;
     ++frames_;
+    if (frames_ % kMeshSweepFrames == 0) {
+        for (uint64_t key : sceneAdapter_.ReleaseUnusedMeshes()) sceneRenderer_->ForgetMesh(key);
+    }
     const glm::ivec2 size = window_.DrawableSize();
     const bool hasCamera = sceneAdapter_.Collect(world, size, scene_);
     viewDrawCalls_ = 0;
