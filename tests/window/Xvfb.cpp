@@ -26,8 +26,11 @@ std::string Quote(const std::string& text) {
 
 std::string SelfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
-Result Run(const std::string& command) {
-    const std::string line = "xvfb-run -a -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 " + command + " 2>&1";
+Result RunOnce(const std::string& command) {
+    // Parallel tests each start their own server: begin the search for a free display at one of our own.
+    const std::string display = std::to_string(100 + getpid() % 5000);
+    const std::string line = "xvfb-run -a -n " + display + " -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
+                             command + " 2>&1";
     Result result;
     FILE* pipe = popen(line.c_str(), "r");
     if (!pipe) return result;
@@ -36,6 +39,16 @@ Result Run(const std::string& command) {
     while ((read = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.output.append(chunk.data(), read);
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+Result Run(const std::string& command) {
+    // Two servers starting at once may still pick the same display; the loser says so and is started again.
+    Result result;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        result = RunOnce(command);
+        if (result.output.find("Xvfb failed to start") == std::string::npos) break;
+    }
     return result;
 }
 
