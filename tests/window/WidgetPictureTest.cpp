@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <unistd.h>
 #include <glm/gtc/quaternion.hpp>
+#include <stb_image_write.h>
 
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Camera.h"
@@ -134,6 +136,58 @@ TEST(InsideXvfb, DISABLED_WidgetsShowTheirStates) {
     window.Shutdown();
 }
 
+TEST(InsideXvfb, DISABLED_PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholder) {
+    const auto assets = std::filesystem::temp_directory_path() / ("deepward-assets-" + std::to_string(getpid()));
+    std::filesystem::create_directories(assets / "Pictures");
+    const unsigned char halves[] = {255, 0, 0, 255, 0, 0, 255, 255};  // 2 x 1: red, blue
+    ASSERT_TRUE(stbi_write_png((assets / "Pictures/Halves.png").c_str(), 2, 1, 4, halves, 8));
+    eng::Resources::SetFolder(assets);
+
+    eng::Runtime runtime;
+    WidgetScene scene;
+    scene.Widget("Halves", {20, 20}, {400, 100}, nullptr, glm::vec3(1.0f))->GetComponent<eng::Image>()->SpritePath =
+        "Pictures/Halves";
+    scene.Widget("Missing", {20, 200}, {100, 100}, nullptr, glm::vec3(1.0f))->GetComponent<eng::Image>()->SpritePath =
+        "Pictures/Nowhere";
+    // The same picture on a floor seen from above: one half red, the other blue.
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->localPosition = {0.0f, 3.0f, 0.0f};
+    camera->localRotation = glm::quatLookAt(glm::vec3(0, -1, 0), glm::vec3(0, 0, -1));
+    camera->AddComponent<eng::Camera>();
+    eng::Material floor;
+    floor.Name = "PictureFloor";
+    floor.TexturePath = "Pictures/Halves";
+    eng::GameObject* plane = eng::GameObject::Create("Floor");
+    plane->AddComponent<eng::MeshComponent>(eng::Mesh::Plane(8.0f, 8.0f), eng::MaterialLibrary::Instance().Define(floor));
+
+    eng::SdlBackendOptions options;
+    const std::string file = (assets / "shot.png").string();
+    options.screenshotFile = file;
+    options.screenshotFrame = 2;
+    eng::SdlWindowBackend window(options);
+    runtime.Run(window, 2, 1.0f / 60.0f);
+    PngPicture picture;
+    ASSERT_TRUE(picture.Load(file));
+
+    const glm::vec3 left = picture.Mean(30, 40, 60, 60), right = picture.Mean(350, 40, 60, 60);
+    EXPECT_GT(left.r, 0.9f);
+    EXPECT_LT(left.b, 0.1f);
+    EXPECT_GT(right.b, 0.9f);
+    EXPECT_LT(right.r, 0.1f);
+    const glm::vec3 a = picture.Mean(300, 400, 40, 40), b = picture.Mean(940, 400, 40, 40);
+    auto red = [](glm::vec3 c) { return c.r > 0.6f && c.b < 0.2f; };
+    auto blue = [](glm::vec3 c) { return c.b > 0.6f && c.r < 0.2f; };
+    EXPECT_TRUE((red(a) && blue(b)) || (blue(a) && red(b))) << a.r << " " << a.b << " / " << b.r << " " << b.b;
+    // The placeholder checker: magenta and grey, never white, never nothing.
+    const glm::vec3 missing = picture.Mean(30, 210, 80, 80);
+    EXPECT_GT(missing.r, missing.g + 0.1f);
+    EXPECT_GT(missing.b, missing.g + 0.1f);
+    std::filesystem::remove_all(assets);
+}
+
 TEST(Window, WidgetsShowTheirStates) { xvfb::RunInsideTest("WidgetsShowTheirStates"); }
+TEST(Window, PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholder) {
+    xvfb::RunInsideTest("PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholder");
+}
 
 } // namespace
