@@ -37,8 +37,9 @@ void ApplyOptions(const CommandLine& options) {
     }
 }
 
-// The window when the build has one and it is wanted; headless otherwise, or when the window cannot open.
-std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, bool& headless) {
+// The window when the build has one and it is wanted; headless otherwise, or when the window cannot open
+// (no display).
+std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, eng::Runtime& runtime, bool& headless) {
     headless = true;
 #ifdef DEEPWARD_HAS_WINDOW
     if (!options.headless) {
@@ -48,7 +49,7 @@ std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, bool& he
         window.antiAliasing = options.antiAliasing;
         window.screenshotFile = options.screenshot;
         window.screenshotFrame = options.frames > 0 ? options.frames : 1;
-        if (auto backend = eng::CreateSdlBackend(window)) {
+        if (auto backend = eng::CreateSdlBackend(window); backend && backend->Start(runtime)) {
             headless = false;
             return backend;
         }
@@ -56,6 +57,7 @@ std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, bool& he
     }
 #else
     (void)options;
+    (void)runtime;
 #endif
     return std::make_unique<eng::HeadlessBackend>();
 }
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
     if (!eng::SceneManager::Current().LoadScene(start)) return 2;
 
     bool headless = true;
-    auto backend = ChooseBackend(options, headless);
+    auto backend = ChooseBackend(options, runtime, headless);
     const long frames = runtime.Run(*backend, options.frames, options.FrameDelta(headless));
     eng::Log::Info("Deepward ends after " + std::to_string(frames) + " frames");
     eng::Tasks::WaitAll();

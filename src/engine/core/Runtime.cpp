@@ -92,7 +92,9 @@ long Runtime::Run(Backend& backend, long maxFrames, float fixedDelta) {
         last = now;
         Step(delta);
         ++frames;
-        if (!quitting_) backend.WaitUntil(NextWakeTime());
+        // A bounded run (tests, screenshots, automatic play) never sleeps: it has to reach its last frame.
+        if (!quitting_)
+            backend.WaitUntil(maxFrames >= 0 ? std::optional<double>(Clock::MonotonicSeconds()) : NextWakeTime());
     }
     MainThread::SetWakeHandler(nullptr);
     backend.Shutdown();
@@ -114,12 +116,14 @@ void Runtime::Quit() {
 
 std::optional<double> Runtime::NextWakeTime() const {
     const double now = Clock::MonotonicSeconds();
-    if (keepAwake_ || tweens_.Count() > 0 || scenes_.IsLoading() || 
-        MainThread::HasPending())
-        return now;
+    if (keepAwake_ || tweens_.Count() > 0 || scenes_.IsLoading() || MainThread::HasPending()) return now;
     if (lastInputAt_ >= 0.0 && now - lastInputAt_ < kAwakeAfterInput) return now;
-    // Delayed destroys are not counted: they change nothing that is seen until they are due.
-    if (const auto seconds = scheduler_.SecondsUntilDue()) return now + *seconds;
+    std::optional<double> seconds = scheduler_.SecondsUntilDue();
+    if (const auto destroyAt = world_.NextDestroyDue(); destroyAt && Time::TimeScale() > 0.0f) {
+        const double untilDestroy = std::max(0.0, (*destroyAt - Time::ScaledTime()) / Time::TimeScale());
+        seconds = seconds ? std::min(*seconds, untilDestroy) : untilDestroy;
+    }
+    if (seconds) return now + *seconds;
     return std::nullopt;
 }
 

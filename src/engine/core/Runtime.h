@@ -47,7 +47,8 @@ public:
     // Runs one frame of `deltaSeconds` of unscaled time.
     void Step(float deltaSeconds);
     // Runs frames until Quit or `maxFrames` (negative: no limit). fixedDelta > 0 steps every frame by it;
-    // otherwise by the real time since the last frame (at most 0.25 s). Returns the frames run.
+    // otherwise by the real time since the last frame (at most 0.25 s). Between frames the back end sleeps until
+    // NextWakeTime, except in a run bounded by maxFrames. Returns the frames run.
     long Run(Backend& backend, long maxFrames = -1, float fixedDelta = 0.0f);
 
     // The events of the current frame, in arrival order.

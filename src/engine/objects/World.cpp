@@ -185,6 +185,13 @@ void World::DestroyDue(double now) {
     }
 }
 
+std::optional<double> World::NextDestroyDue() const {
+    std::optional<double> soonest;
+    for (const auto& d : delayed_)
+        if ((d.object || d.component) && (!soonest || d.due < *soonest)) soonest = d.due;
+    return soonest;
+}
+
 void World::BroadcastApplicationPause(bool paused) {
     ForEachComponent([paused](Component* c) {
         if (c->awoken_) c->OnApplicationPause(paused);

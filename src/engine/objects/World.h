@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     void CollectGarbage();
 
     bool HasPendingDestroys() const { return !delayed_.empty(); }
+    // The scaled time of the earliest delayed destroy, if any.
+    std::optional<double> NextDestroyDue() const;
     size_t ComponentCount() const { return registry_.size() - registryHoles_; }
 
 private:
