@@ -45,7 +45,8 @@ TEST(InsideXvfb, DISABLED_EqualMeshesAndMaterialsShareADrawCall) {
     AddCamera({0, 60, 40}, {0, 0, 0});
     const std::shared_ptr<const eng::Mesh> meshes[] = {eng::Mesh::Box(), eng::Mesh::Cylinder()};
     std::vector<std::shared_ptr<eng::Material>> materials;
-    for (int i = 0; i < 5; ++i) materials.push_back(Flat("Batch" + std::to_string(i), glm::vec4(0.2f * i, 0.5f, 0.5f, 1)));
+    for (int i = 0; i < 5; ++i)
+        materials.push_back(Flat("Batch" + std::to_string(i), glm::vec4(0.2f * i, 0.5f, 0.5f, 1)));
     materials.push_back(Flat("BatchGlass", glm::vec4(1, 1, 1, 0.5f)));
     materials.back()->IsTransparent = true;
     for (int i = 0; i < 2000; ++i) {
@@ -77,7 +78,8 @@ TEST(InsideXvfb, DISABLED_AntiAliasingSwitchesAtOnce) {
     runtime.SetBackend(&window);
     ASSERT_TRUE(window.Start(runtime));
 
-    const std::string file = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-aa.png")).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-aa.png")).string();
     auto blendedPixels = [&](int samples) {
         eng::QualitySettings::SetAntiAliasing(samples);
         window.ScreenshotNextFrame(file);

@@ -105,4 +105,17 @@ TEST_F(SdlAudioOutputTest, MissingOrBrokenClipsPlayNothingAndNeverFail) {
     EXPECT_TRUE(Eventually([&] { return output->IsFinished(5, 1); }));
 }
 
+TEST_F(SdlAudioOutputTest, FourMusicStreamsPlayAtOnceAndEndOrLoop) {
+    const std::filesystem::path tone = std::string(DEEPWARD_TEST_DIR) + "/fixtures/tone.ogg";  // 0.3 s
+    std::vector<eng::VoiceState> voices;
+    for (uint64_t id = 10; id < 14; ++id) {
+        voices.push_back(Voice(id, tone, id == 13));
+        voices.back().IsMusic = true;
+    }
+    output->Apply(voices, {});
+    for (uint64_t id = 10; id < 14; ++id) EXPECT_FALSE(output->IsFinished(id, 1)) << id;
+    EXPECT_TRUE(Eventually([&] { return output->IsFinished(10, 1) && output->IsFinished(12, 1); }));
+    EXPECT_FALSE(output->IsFinished(13, 1)) << "the looping one goes on";
+}
+
 } // namespace

@@ -68,7 +68,8 @@ TEST(InsideXvfb, DISABLED_WidgetsShowTheirStates) {
     scene.Widget("Pressed", {260, 20}, {100, 60})->AddComponent<eng::Button>();
     scene.Widget("Toggle", {380, 20}, {60, 60}, nullptr, glm::vec3(0.0f))->AddComponent<eng::Toggle>()->SetIsOn(true);
 
-    auto* fill = scene.Widget("Progress", {20, 120}, {400, 40}, nullptr, {0.1f, 0.8f, 0.2f})->GetComponent<eng::Image>();
+    auto* fill =
+        scene.Widget("Progress", {20, 120}, {400, 40}, nullptr, {0.1f, 0.8f, 0.2f})->GetComponent<eng::Image>();
     fill->FillMethod = eng::Image::Fill::Horizontal;
     fill->FillAmount = 0.5f;
 
@@ -103,7 +104,8 @@ TEST(InsideXvfb, DISABLED_WidgetsShowTheirStates) {
     ASSERT_EQ(window.ScreenSize(), glm::ivec2(1280, 720));
     runtime.Step(1.0f / 60.0f);
     PressMouseAt(310, 50);
-    const std::string file = (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-widgets.png")).string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-widgets.png")).string();
     window.ScreenshotNextFrame(file);
     runtime.Step(1.0f / 60.0f);
     PngPicture picture;
@@ -158,7 +160,8 @@ TEST(InsideXvfb, DISABLED_PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholde
     floor.Name = "PictureFloor";
     floor.TexturePath = "Pictures/Halves";
     eng::GameObject* plane = eng::GameObject::Create("Floor");
-    plane->AddComponent<eng::MeshComponent>(eng::Mesh::Plane(8.0f, 8.0f), eng::MaterialLibrary::Instance().Define(floor));
+    auto floorMaterial = eng::MaterialLibrary::Instance().Define(floor);
+    plane->AddComponent<eng::MeshComponent>(eng::Mesh::Plane(8.0f, 8.0f), floorMaterial);
 
     eng::SdlBackendOptions options;
     const std::string file = (assets / "shot.png").string();

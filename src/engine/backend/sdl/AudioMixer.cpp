@@ -3,44 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
+#include "engine/backend/sdl/VorbisSource.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
-
-// An OGG Vorbis clip decoded from its file bytes as it plays.
-class VorbisSource final : public SampleSource {
-public:
-    static std::unique_ptr<VorbisSource> Open(std::vector<unsigned char> bytes) {
-        auto source = std::unique_ptr<VorbisSource>(new VorbisSource(std::move(bytes)));
-        int error = 0;
-        source->vorbis_ = stb_vorbis_open_memory(source->bytes_.data(), static_cast<int>(source->bytes_.size()),
-                                                 &error, nullptr);
-        if (!source->vorbis_) return nullptr;
-        const stb_vorbis_info info = stb_vorbis_get_info(source->vorbis_);
-        source->channels_ = std::max(1, info.channels);
-        source->rate_ = static_cast<int>(info.sample_rate);
-        return source;
-    }
-    ~VorbisSource() override {
-        if (vorbis_) stb_vorbis_close(vorbis_);
-    }
-    int Channels() const override { return channels_; }
-    int Rate() const override { return rate_; }
-    int Read(float* out, int frames) override {
-        return stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, out, frames * channels_);
-    }
-    void Rewind() override { stb_vorbis_seek_start(vorbis_); }
-
-private:
-    explicit VorbisSource(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
-    std::vector<unsigned char> bytes_;  // stb_vorbis reads from these while it plays
-    stb_vorbis* vorbis_ = nullptr;
-    int channels_ = 2, rate_ = 44100;
-};
 
 int ToMixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -100,8 +68,8 @@ Mix_Chunk* AudioMixer::Chunk(const std::string& clip) {
     if (auto found = chunks_.find(clip); found != chunks_.end()) return found->second;
     if (badClips_.count(clip)) return nullptr;
     std::vector<unsigned char> bytes = reader_ ? reader_(clip) : std::vector<unsigned char>{};
-    Mix_Chunk* chunk = bytes.empty() ? nullptr
-                                     : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    Mix_Chunk* chunk =
+        bytes.empty() ? nullptr : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
         Log::Warning("Audio: sound " + clip + (bytes.empty() ? " is missing" : " cannot be decoded"));
         badClips_[clip] = true;

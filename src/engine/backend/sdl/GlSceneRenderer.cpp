@@ -208,7 +208,8 @@ void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
         const GpuMesh& mesh = Mesh(instance.mesh);
         if (mesh.indexCount == 0) continue;
         if (batches_.empty() || batches_.back().mesh != &mesh || batches_.back().material != instance.material) {
-            if (firstTransparentBatch_ < 0 && transparent(index)) firstTransparentBatch_ = static_cast<int>(batches_.size());
+            if (firstTransparentBatch_ < 0 && transparent(index))
+                firstTransparentBatch_ = static_cast<int>(batches_.size());
             batches_.push_back({&mesh, instance.material, static_cast<int>(matrices_.size()), 0});
         }
         matrices_.push_back(instance.model);
@@ -257,7 +258,8 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
             meshShader_.Set("uColor", material.color);
             meshShader_.Set("uEmission", material.emission);
             meshShader_.Set("uRaise", material.raise);
-            glBindTexture(GL_TEXTURE_2D, material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
+            glBindTexture(GL_TEXTURE_2D,
+                          material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
             boundMaterial = batch.material;
         }
         glBindVertexArray(batch.mesh->vao);

@@ -92,7 +92,8 @@ void SceneAdapter::CollectMeshes(World& world, DrawScene& scene) {
         if (projectile->Owner()->GetComponentInChildren<MeshComponent>()) continue;
         if (!projectileMesh_) projectileMesh_ = Mesh::Sphere(kProjectileSize * 0.5f);
         static Material glow{"Projectile", glm::vec4(1.0f, 0.85f, 0.5f, 1.0f), "", glm::vec3(0.9f, 0.6f, 0.2f)};
-        scene.instances.push_back({KeyOf(projectileMesh_), MaterialOf(&glow, scene), projectile->Owner()->WorldMatrix()});
+        scene.instances.push_back(
+            {KeyOf(projectileMesh_), MaterialOf(&glow, scene), projectile->Owner()->WorldMatrix()});
     }
 }
 

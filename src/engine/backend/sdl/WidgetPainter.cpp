@@ -229,7 +229,9 @@ glm::vec2 WidgetPainter::PaintText(const std::string& value, const Rect& rect, f
     const int column = alignment % 3;  // 0 left, 1 centre, 2 right
     const int row = alignment / 3;     // 0 top, 1 middle, 2 bottom
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
-    float y = rect.Min.y + (row == 0 ? 0.0f : row == 1 ? (rect.Height() - blockHeight) * 0.5f : rect.Height() - blockHeight);
+    float y = rect.Min.y + (row == 0   ? 0.0f
+                            : row == 1 ? (rect.Height() - blockHeight) * 0.5f
+                                       : rect.Height() - blockHeight);
     const ImU32 color32 = Color32(color);
     glm::vec2 end = rect.Min;
     for (const Line& line : lines) {

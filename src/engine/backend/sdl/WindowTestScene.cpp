@@ -73,7 +73,8 @@ void BuildWorld() {
 
     Piece("Floor", Mesh::Plane(20.0f, 20.0f), Colored("TestFloor", WindowTestScene::FloorColor), {0, 0, 0});
     auto boxMaterial = Colored("TestBox", {0.6f, 0.55f, 0.5f});
-    for (int i = 0; i < 3; ++i) Piece("Box" + std::to_string(i), Mesh::Box(), boxMaterial, {3.0f, 0.5f, -2.0f + 2.0f * i});
+    for (int i = 0; i < 3; ++i)
+        Piece("Box" + std::to_string(i), Mesh::Box(), boxMaterial, {3.0f, 0.5f, -2.0f + 2.0f * i});
     Piece("Spinner", Mesh::Box({0.8f, 0.8f, 0.8f}), Colored("TestSpinner", {0.3f, 0.4f, 0.9f}), {-3.0f, 0.5f, -1.0f})
         ->AddComponent<TestSpinner>();
 }

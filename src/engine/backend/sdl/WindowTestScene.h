@@ -6,8 +6,8 @@
 namespace eng {
 
 // A small scene for checking the window: a lit floor, boxes, a button and a text, one box that turns and rises
-// for its first second and a torch that sparks for less than that; then everything rests (so the loop goes idle). Its expected colours are named here so a
-// screenshot can be checked against them.
+// for its first second and a torch that sparks for less than that; then everything rests (so the loop goes idle).
+// Its expected colours are named here so a screenshot can be checked against them.
 class WindowTestScene {
 public:
     static constexpr const char* Name = "WindowTestScene";
