@@ -19,7 +19,8 @@ struct SdlBackendOptions {
     bool hidden = false;           // no visible window (benchmarks)
 };
 
-// The SDL2 + OpenGL back end; null when there is no display to open a window on.
+// The SDL2 + OpenGL back end with its window open; null (logged) when no window can be opened, no display or no
+// OpenGL 3.3.
 std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options);
 
 } // namespace eng

@@ -26,13 +26,10 @@ constexpr long kMeshSweepFrames = 600;  // how often meshes nobody holds leave t
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options) {
     WindowTestScene::Register();  // already done at start-up; the call also keeps it in the program
-    // Without a display there is no window to make; the caller falls back to running headless.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning(std::string("Window: no display (") + SDL_GetError() + ")");
-        return nullptr;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return std::make_unique<SdlWindowBackend>(options);
+    // Without a display or OpenGL 3.3 there is no window; the caller falls back to running headless.
+    auto backend = std::make_unique<SdlWindowBackend>(options);
+    if (!backend->OpenWindow()) return nullptr;
+    return backend;
 }
 
 SdlWindowBackend::SdlWindowBackend(const SdlBackendOptions& options) : options_(options) {}
@@ -48,7 +45,7 @@ std::vector<unsigned char> SdlWindowBackend::ReadPicture(const std::string& path
 bool SdlWindowBackend::Start(Runtime&) {
     if (started_) return true;
     if (options_.antiAliasing >= 0) QualitySettings::SetAntiAliasing(options_.antiAliasing);
-    if (!OpenWindow()) return false;
+    if (!window_.IsOpen() && !OpenWindow()) return false;
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StopTextInput();
     textInput_ = false;
@@ -62,6 +59,7 @@ bool SdlWindowBackend::Start(Runtime&) {
 }
 
 bool SdlWindowBackend::OpenWindow() {
+    if (window_.IsOpen()) return true;
     GlWindow::Settings settings;
     settings.width = options_.width;
     settings.height = options_.height;
@@ -77,6 +75,11 @@ bool SdlWindowBackend::OpenWindow() {
     multisampled_ = std::make_unique<GlFrameTarget>();
     if (!sceneRenderer_->Init() || !uiRenderer_->Init()) {
         Log::Error("Window: the drawing could not start");
+        uiRenderer_.reset();
+        sceneRenderer_.reset();
+        textures_.reset();
+        multisampled_.reset();
+        window_.Close();
         return false;
     }
     input_.SetScale(window_.PixelScale(), window_.DrawableSize());

@@ -27,6 +27,8 @@ public:
     explicit SdlWindowBackend(const SdlBackendOptions& options);
     ~SdlWindowBackend() override;
 
+    // Opens the window and its drawing (Start does it when not done yet); false, logged, when it cannot.
+    bool OpenWindow();
     bool Start(Runtime& runtime) override;
     void Shutdown() override;
     void PollInput(std::vector<InputEvent>& events) override;
@@ -47,7 +49,6 @@ public:
     GlWindow& Window() { return window_; }
 
 private:
-    bool OpenWindow();
     void DrawScene3d(bool hasCamera, glm::ivec2 size);
     // Paints the widgets into ImGui's draw lists (drawing the 3D views' pictures on the way).
     void PaintWidgets(World& world, glm::ivec2 size);

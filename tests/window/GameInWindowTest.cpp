@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 
@@ -46,6 +47,23 @@ TEST(Window, ScreenshotOfTheTestSceneShowsFloorButtonAndText) {
     for (int y = 20; y < 90; ++y)
         for (int x = 340; x < 940; ++x) light += picture.At(x, y).r > 0.8f;
     EXPECT_GT(light, 500);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Window, WithoutAWindowTheGameRunsHeadless) {
+    const auto folder = std::filesystem::temp_directory_path() / ("deepward-nowindow-" + std::to_string(getpid()));
+    const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
+    // SDL's dummy video driver has no OpenGL: no window can open.
+    const std::string line = "SDL_VIDEODRIVER=dummy " + xvfb::Quote(game) + " --data-dir " +
+                             xvfb::Quote(folder.string()) + " --frames 3 2>&1";
+    FILE* pipe = popen(line.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char chunk[512];
+    while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, n);
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("running headless"), std::string::npos) << output;
+    EXPECT_NE(output.find("after 3 frames"), std::string::npos) << output;
     std::filesystem::remove_all(folder);
 }
 
