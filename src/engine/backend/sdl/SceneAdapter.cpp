@@ -5,6 +5,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/Material.h"
@@ -16,7 +17,11 @@
 namespace eng {
 namespace {
 
-constexpr size_t kMaxPointLights = 8;
+// What the quality levels (Low, Medium, High) draw: point lights nearest the camera, and every n-th particle.
+constexpr size_t kPointLightsByLevel[] = {2, 4, 8};
+constexpr uint32_t kParticleStrideByLevel[] = {2, 1, 1};
+
+int QualityLevel() { return std::clamp(QualitySettings::Level(), 0, 2); }
 constexpr float kProjectileSize = 0.25f;
 
 // A small integer hash, so each particle keeps its own spread without any stored state.
@@ -118,14 +123,15 @@ void SceneAdapter::CollectLights(World& world, DrawScene& scene) {
         scene.lightColor = glm::vec3(1.0f);
         scene.lightIntensity = 1.0f;
     }
-    // The shader takes a few point lights: the ones nearest the camera.
-    if (scene.pointLights.size() > kMaxPointLights) {
+    // The shader takes as many point lights as the quality level allows: the ones nearest the camera.
+    const size_t maxPointLights = kPointLightsByLevel[QualityLevel()];
+    if (scene.pointLights.size() > maxPointLights) {
         const glm::vec3 eye = scene.camera.position;
-        std::partial_sort(scene.pointLights.begin(), scene.pointLights.begin() + kMaxPointLights,
+        std::partial_sort(scene.pointLights.begin(), scene.pointLights.begin() + maxPointLights,
                           scene.pointLights.end(), [&](const DrawPointLight& a, const DrawPointLight& b) {
                               return glm::length(a.position - eye) - a.range < glm::length(b.position - eye) - b.range;
                           });
-        scene.pointLights.resize(kMaxPointLights);
+        scene.pointLights.resize(maxPointLights);
     }
 }
 
@@ -137,6 +143,7 @@ glm::vec3 SceneAdapter::ParticleOffset(uint32_t index, float age, float speed, f
 }
 
 void SceneAdapter::CollectParticles(World& world, DrawScene& scene) {
+    const uint32_t stride = kParticleStrideByLevel[QualityLevel()];
     for (ParticleEmitter* emitter : world.FindObjectsOfType<ParticleEmitter>()) {
         if (!emitter->IsActiveAndEnabled() || emitter->Rate <= 0.0f || emitter->Lifetime <= 0.0f) continue;
         const int live = emitter->LiveParticles();
@@ -147,6 +154,7 @@ void SceneAdapter::CollectParticles(World& world, DrawScene& scene) {
         const auto first = static_cast<uint32_t>(std::ceil(firstBirth * emitter->Rate));
         const glm::vec3 origin = emitter->Owner()->Position();
         for (uint32_t n = first; n < first + static_cast<uint32_t>(live); ++n) {
+            if (n % stride != 0) continue;
             const float age = elapsed - static_cast<float>(n) / emitter->Rate;
             if (age < 0.0f || age > emitter->Lifetime) continue;
             const float t = age / emitter->Lifetime;
