@@ -16,6 +16,11 @@ using Keys = std::vector<LanguageKeys::Key>;
 Keys FixedKeys() {
     return {
         {GRes::FILE_NAME, "gameEquipBase"},
+        {GRes::FILE_NAME, "stdDialogTitle"},
+        {GRes::FILE_NAME, "stdErrorTitle"},
+        {GRes::FILE_NAME, "stdErrorMessage"},
+        {GRes::FILE_NAME, "stdOk"},
+        {GRes::FILE_NAME, "stdCancel"},
     };
 }
 

@@ -1,0 +1,89 @@
+#include "scenes/MusicManager.h"
+
+#include <exception>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "scenes/MusicTrack.h"
+#include "scenes/SceneContext.h"
+
+namespace {
+
+template <class F>
+void Logged(const std::string& prefix, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& error) {
+        eng::Log::Error(prefix + error.what());
+    }
+}
+
+} // namespace
+
+void MusicManager::Awake() {
+    if (instance && instance != this) {
+        eng::Destroy(Owner());
+        return;
+    }
+    instance = this;
+    Owner()->SetSurvivesSceneLoads(true);
+    audioSource = Owner()->GetComponent<eng::AudioSource>();
+    if (!audioSource) {
+        audioSource = Owner()->AddComponent<eng::AudioSource>();
+        audioSource->IsMusic = true;
+        audioSource->IsLooping = true;
+    }
+}
+
+void MusicManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MusicManager::PlayMusic(const std::string& musicFile, float volume) {
+    Logged("Error playing music file: " + musicFile + " ", [&] {
+        if (!musicFile.empty()) {
+            SceneMusic = musicFile;
+            sceneMusicVolume_ = volume;
+        }
+        if (!SceneContext::IsMusicOn || !audioSource) return;
+        MusicTrack::Play(*audioSource, PlayingMusic, musicFile, volume);
+    });
+}
+
+void MusicManager::PlaySceneMusic() {
+    Logged("Error playing last music file: " + SceneMusic + " ", [&] {
+        if (!SceneMusic.empty()) PlayMusic(SceneMusic, sceneMusicVolume_);
+    });
+}
+
+void MusicManager::StopMusic() {
+    Logged("Error stopping music: ", [&] {
+        if (audioSource) {
+            audioSource->CancelFades();
+            audioSource->Stop();
+        }
+        PlayingMusic.clear();
+    });
+}
+
+void MusicManager::PauseMusic() {
+    Logged("Error pause music: ", [&] {
+        if (audioSource) audioSource->Pause();
+    });
+}
+
+void MusicManager::ResumeMusic() {
+    Logged("Error resume music: ", [&] {
+        if (SceneContext::IsMusicOn && audioSource) audioSource->UnPause();
+    });
+}
+
+void MusicManager::FadeOutMusic() {
+    Logged("Error FadeOut music: ", [&] {
+        if (!SceneContext::IsMusicOn || !audioSource) return;
+        audioSource->FadeTo(0.0f, FADE_OUT_SECONDS, eng::AudioSource::Ease::ExponentialOut,
+                            [this] { FadeOutComplete(); });
+    });
+}

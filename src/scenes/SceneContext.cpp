@@ -1,0 +1,19 @@
+#include "scenes/SceneContext.h"
+
+#include "engine/ui/Canvas.h"
+
+bool SceneContext::IsScreenHighRatio() {
+    const glm::vec2 screen = eng::Canvas::ScreenSize();
+    return screen.y > 0.0f && screen.x / screen.y >= 1.9f;
+}
+
+void SceneContext::Reset() {
+    ScenesStack.Clear();
+    IsInterstitialRequested = false;
+    IsAdsEnabled = true;
+    IsSoundOn = true;
+    IsMusicOn = true;
+    DisplayedHelpCodes.clear();
+    SaveHelpMessages = nullptr;
+    Initialize = nullptr;
+}

@@ -1,0 +1,167 @@
+#include "scenes/SceneTemplates.h"
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "core/GRes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/ObjectTemplates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/ComponentExtensions.h"
+#include "scenes/ConfirmDialog.h"
+#include "scenes/HelpPanel.h"
+#include "scenes/MusicManager.h"
+#include "scenes/SceneFader.h"
+
+namespace {
+
+using eng::GameObject;
+
+// The shared look of dialogs.
+namespace Look {
+constexpr glm::vec4 Panel{0.10f, 0.08f, 0.07f, 0.96f};
+constexpr glm::vec4 Frame{0.62f, 0.48f, 0.25f, 1.0f};
+constexpr glm::vec4 TitleText{0.96f, 0.84f, 0.52f, 1.0f};
+constexpr glm::vec4 BodyText{0.92f, 0.90f, 0.86f, 1.0f};
+constexpr glm::vec4 ConfirmButton{0.22f, 0.45f, 0.20f, 1.0f};
+constexpr glm::vec4 CancelButton{0.45f, 0.16f, 0.13f, 1.0f};
+constexpr glm::vec4 HelpShade{0.0f, 0.0f, 0.0f, 0.75f};
+constexpr float FrameWidth = 4.0f;
+constexpr float TitleHeight = 70.0f;
+constexpr float ButtonRowHeight = 100.0f;
+constexpr glm::vec2 ButtonSize{220.0f, 70.0f};
+constexpr float Margin = 30.0f;
+constexpr float DialogSideMargin = 0.22f;  // of the canvas width, each side
+} // namespace Look
+
+GameObject* Widget(const std::string& name, GameObject* parent) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->AddComponent<eng::RectTransform>();
+    return o;
+}
+
+eng::Text* AddText(GameObject* parent, const std::string& name, glm::vec4 color, float minSize, float maxSize) {
+    GameObject* o = Widget(name, parent);
+    auto* text = o->AddComponent<eng::Text>();
+    text->Color = color;
+    text->Alignment = eng::TextAlignment::Center;
+    text->IsBestFit = true;
+    text->MinSize = minSize;
+    text->MaxSize = maxSize;
+    return text;
+}
+
+eng::Button* AddButton(GameObject* parent, const std::string& name, const std::string& labelKey, glm::vec4 color,
+                       float anchorX) {
+    GameObject* o = Widget(name, parent);
+    o->GetComponent<eng::RectTransform>()->SetAnchoredBox({anchorX, 1.0f}, Look::ButtonSize,
+                                                           {0.0f, -Look::ButtonRowHeight / 2.0f});
+    o->AddComponent<eng::Image>()->Color = color;
+    auto* label = AddText(o, "Label", Look::BodyText, 16.0f, 30.0f);
+    label->Value = GRes::GetString(labelKey);
+    ComponentExtensions::rectTransform(label)->SetStretched(8, 4, 8, 4);
+    return o->AddComponent<eng::Button>();
+}
+
+// A dialog: framed panel spanning the middle of the canvas, title on top, body below, buttons at the bottom.
+// Built inactive: it appears when shown.
+GameObject* BuildDialog(GameObject* parent, const std::string& name, bool withCancel) {
+    GameObject* root = GameObject::Create(name, parent);
+    root->SetActive(false);
+    auto* rect = root->AddComponent<eng::RectTransform>();
+    rect->AnchorMin = {Look::DialogSideMargin, 0.5f};
+    rect->AnchorMax = {1.0f - Look::DialogSideMargin, 0.5f};
+    rect->SizeDelta = {0.0f, 400.0f};
+    root->AddComponent<eng::Image>()->Color = Look::Frame;
+
+    GameObject* panel = Widget("Panel", root);
+    panel->GetComponent<eng::RectTransform>()->SetStretched(Look::FrameWidth, Look::FrameWidth, Look::FrameWidth,
+                                                           Look::FrameWidth);
+    panel->AddComponent<eng::Image>()->Color = Look::Panel;
+
+    auto* dialog = root->AddComponent<ConfirmDialog>();
+    dialog->txtTitle = AddText(panel, "Title", Look::TitleText, 20.0f, 40.0f);
+    auto* titleRect = ComponentExtensions::rectTransform(dialog->txtTitle.Get());
+    titleRect->AnchorMin = {0.0f, 0.0f};
+    titleRect->AnchorMax = {1.0f, 0.0f};
+    titleRect->Pivot = {0.5f, 0.0f};
+    titleRect->SizeDelta = {-2.0f * Look::Margin, Look::TitleHeight};
+    titleRect->AnchoredPosition = {0.0f, 10.0f};
+
+    dialog->txtBody = AddText(panel, "Body", Look::BodyText, 16.0f, 30.0f);
+    ComponentExtensions::rectTransform(dialog->txtBody.Get())->SetStretched(Look::Margin, Look::TitleHeight + 10.0f,
+                                                                      Look::Margin, Look::ButtonRowHeight);
+    if (withCancel) {
+        dialog->btnCancel = AddButton(panel, "ButtonCancel", "stdCancel", Look::CancelButton, 0.3f);
+        dialog->btnConfirm = AddButton(panel, "ButtonConfirm", "stdOk", Look::ConfirmButton, 0.7f);
+    } else {
+        dialog->btnConfirm = AddButton(panel, "ButtonConfirm", "stdOk", Look::ConfirmButton, 0.5f);
+    }
+    return root;
+}
+
+GameObject* BuildSceneFader(GameObject* parent) {
+    // Its own canvas on top of every other, so the fade covers the whole screen and takes the pointer.
+    GameObject* root = GameObject::Create("SceneFader", parent);
+    root->AddComponent<eng::Canvas>()->SortOrder = 1000;
+    root->AddComponent<eng::CanvasScaler>()->ReferenceResolution = {SceneTemplates::REFERENCE_WIDTH,
+                                                                    SceneTemplates::REFERENCE_HEIGHT};
+    GameObject* cover = Widget("Cover", root);
+    cover->GetComponent<eng::RectTransform>()->SetStretched();
+    auto* image = cover->AddComponent<eng::Image>();
+    image->Color = glm::vec4(0.0f);
+    root->AddComponent<SceneFader>()->FadeGraphics.push_back(image);
+    return root;
+}
+
+GameObject* BuildHelpPanel(GameObject* parent) {
+    GameObject* root = Widget("HelpPanel", parent);
+    root->GetComponent<eng::RectTransform>()->SetStretched();
+    root->AddComponent<eng::Image>()->Color = Look::HelpShade;
+    auto* panel = root->AddComponent<HelpPanel>();
+    // The whole panel is the continue button.
+    root->AddComponent<eng::Button>()->Clicked.Add([panel] { panel->OnContinueTapped(); });
+    for (const auto& page : HelpPanel::PAGES) {
+        GameObject* o = Widget(page.Code, root);
+        o->GetComponent<eng::RectTransform>()->SetStretched(120, 80, 120, 80);
+        auto* text = AddText(o, "Text", Look::BodyText, 18.0f, 34.0f);
+        ComponentExtensions::rectTransform(text)->SetStretched();
+        panel->SetPage(page.Code, o);
+    }
+    GameObject* sfx = GameObject::Create("HelpSfx", root);
+    auto* source = sfx->AddComponent<eng::AudioSource>();
+    source->Clip = "Sounds/Sfx/page";
+    panel->helpSfx = source;
+    return root;
+}
+
+GameObject* BuildMusicManager(GameObject* parent) {
+    GameObject* root = GameObject::Create("MusicManager", parent);
+    auto* source = root->AddComponent<eng::AudioSource>();
+    source->IsMusic = true;
+    source->IsLooping = true;
+    root->AddComponent<MusicManager>();
+    return root;
+}
+
+} // namespace
+
+void SceneTemplates::Register() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    eng::ObjectTemplates::Register(SCENE_FADER, BuildSceneFader);
+    eng::ObjectTemplates::Register(WINDOW_CONFIRM,
+                                   [](GameObject* parent) { return BuildDialog(parent, "WindowConfirm", true); });
+    eng::ObjectTemplates::Register(WINDOW_ALERT,
+                                   [](GameObject* parent) { return BuildDialog(parent, "WindowAlert", false); });
+    eng::ObjectTemplates::Register(HELP_PANEL, BuildHelpPanel);
+    eng::ObjectTemplates::Register(MUSIC_MANAGER, BuildMusicManager);
+}
