@@ -1,0 +1,138 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/LevelSquare.h"
+#include "board/LevelState.h"
+#include "engine/events/Event.h"
+#include "engine/objects/Component.h"
+
+class EditorLevelInfo;
+class EditorQuestInfo;
+class Enemy;
+class LevelCharacter;
+class MapItem;
+
+// What the board highlights now.
+enum class LevelHighlightStatuses { None = 0, Actions = 1, Spells = 2, Items = 3 };
+
+// The board of the dungeon level in play: a ragged array of squares built from level data or from a saved state.
+// Map cell (r, c) is board square (r + 4, c + 4): two tiles of margin on every side, tiles and separators
+// alternating. Every square is read through GetSquare, which checks the row it reads.
+class Level : public eng::Component {
+public:
+    static constexpr int MARGIN_TILES_COUNT = 2;
+    static constexpr int MARGIN_SQUARES = 2 * MARGIN_TILES_COUNT;
+    static constexpr float CPU_THINK_TIME = 0.35f;
+
+    // The live board, or null.
+    static Level* Instance();
+
+    bool isInputDirty = false;
+    LevelHighlightStatuses HighlightStatus = LevelHighlightStatuses::None;
+    LevelSquares Squares;
+    std::vector<std::shared_ptr<Enemy>> HeroCreatures;
+    std::vector<std::shared_ptr<Enemy>> Enemies;  // every enemy of the level, discovered or not, alive or dead
+    int TurnsLimit = 0;
+    int CurrentTurn = 0;
+    bool IsBossInPlay = false;
+    bool IsBossRequiredToExitAndAlive = false;
+    bool IsItemRequiredToExitAndToBeSearched = false;
+    std::vector<std::shared_ptr<LevelCharacter>> Heroes;  // the party, then the hero creatures
+    std::vector<std::shared_ptr<Enemy>> PlayingEnemies;   // discovered and alive
+    std::shared_ptr<Enemy> CurrentEnemy;
+    int raycastLayerMask = 0;
+
+    // Raised when the heroes first see an enemy (a boss raises BossDiscovered instead).
+    eng::Event<Enemy&> EnemyDiscovered;
+    eng::Event<Enemy&> BossDiscovered;
+
+    // --- squares
+    // The square at (row, col); null outside the board (any row length) or where the saved form has none.
+    LevelSquare* GetSquare(int row, int col) const;
+    bool IsInside(int row, int col) const { return GetSquare(row, col) != nullptr; }
+    // No tile, or an empty tile.
+    bool IsSquareEmpty(int row, int col) const;
+
+    // --- set-up
+    // Builds the board for a new game from the level data and the party (in slot order). Throws when the map is
+    // empty. Generated quests get their map from the dungeon generator first.
+    void InitNewGame(const EditorQuestInfo* quest, EditorLevelInfo& levelInfo,
+                     const std::vector<std::shared_ptr<LevelCharacter>>& party);
+    // Sets the tile-set switches of the game context.
+    void LoadLevelInfos();
+    void CreateEmptyTile(int row, int col, bool isBorder);
+    void CreateEmptySeparator(int row, int col);
+    // Spreads tiles and items larger than one square over the squares they cover.
+    void FinalizeSquares();
+    // Parents the scene objects under the board, then sets the camera bounds.
+    void PrepareLayer();
+    void InitCameraBounds();
+    void CheckInitialVisibility();
+    // Derives the two exit conditions from the board and closes the exits while either holds.
+    void CheckWinningConditions();
+    void SetExitDisabled(bool disabled);
+
+    // --- saved state
+    // A state referencing the board's own objects (apply PrepareForSave first).
+    LevelState GetSaveStatus() const;
+    // The saved form of the board without touching the live board: squares are copied and stripped, pieces and
+    // characters shared.
+    LevelState CreateSaveSnapshot() const;
+    void LoadFromSavedStatus(const LevelState& state);
+    // Rebuilds a board restored by LoadFromSavedStatus, with the party (in slot order).
+    void InitSavedGame(const std::vector<std::shared_ptr<LevelCharacter>>& party);
+    void RestoreSquares();
+    void RestoreHeroes();
+    void RestoreEnemies();
+    // Strips the board in place to its saved form; the live game cannot go on afterwards.
+    void PrepareForSave();
+
+    // --- visibility
+    void CheckHeroesVisibility(LevelCharacter& hero);
+    std::vector<BoardCell> GetCharVisibleSquares(const LevelCharacter& character) const;
+    void CheckPathVisibility(std::vector<BoardCell>& visibleSquares, int row, int col, int rowIncr, int colIncr) const;
+    void CheckPathVisibility(std::vector<BoardCell>& visibleSquares, int row, int col, int rowIncr, int colIncr,
+                             int visibleRange) const;
+    // Reveals one square to the party; false only outside the board.
+    bool SetVisibleToHeroes(LevelCharacter* hero, int row, int col);
+    // Reveals a secret door or a trap (searching).
+    void SetSecretsVisibleToHeroes(int row, int col);
+    bool IsSquareAllowedVisible(int row, int col) const;
+    int GetRaycastLayerMask();
+
+    // Raised when a search reveals a trap (achievements count it), and when a monster stands on it (the game scene
+    // springs it).
+    eng::Event<LevelItem&> TrapDiscovered;
+    eng::Event<LevelCharacter&, LevelItem&> TrapSprung;
+
+    // The camera's top-down bounds of this board, also written into the camera rig's top-down mode.
+    glm::vec2 CameraMapSize{0.0f};
+    glm::vec2 CameraMapCenter{0.0f};
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Puts the character on its own square (Row, Col) when that square exists and is free.
+    void PlaceCharacter(const std::shared_ptr<LevelCharacter>& character);
+    void PlaceFromMap(const MapItem& cell, int row, int col, std::vector<bool>& placed);
+    void FillMissingSquares(std::size_t mapFirstRowLength);
+    void PlaceUnplacedHeroes(const std::vector<bool>& placed);
+    // The nearest square by steps from `from` with a tile, no item and no character.
+    std::optional<BoardCell> NearestFreeSquare(BoardCell from) const;
+    void SpreadPieces(bool pieceIsTile);
+    // Sight stops here: no tile, an empty tile or a block item on a square; any item on a separator; the edge.
+    bool StopsSight(int row, int col, bool holdersBlock) const;
+    bool SeparatorHoldsItem(int row, int col) const;
+    void SweepQuadrant(std::vector<BoardCell>& visible, int row, int col, int rowIncr, int colIncr,
+                       int visibleRange) const;
+    void DiscoverEnemy(const std::shared_ptr<Enemy>& enemy);
+    int RowLength(int row) const;
+
+    std::optional<BoardCell> firstStart;  // where the first hero starts, while a new board is built
+};
