@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "board/LevelSquare.h"
-
-class Enemy;
+#include "characters/Enemy.h"
 
 // The saved form of a board, kept in the save slot's dungeon status. Squares without content are null and a
 // piece covering several squares appears only at its origin. The heroes are saved with the slot, not here.

@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "board/AStarLevel.h"
 #include "board/AStarPathFinder.h"
+#include "characters/Enemy.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(AStarLevel, PathsOnFixtureBoards) {
 
 TEST(AStarLevel, CharactersBlockUnlessWalkedThrough) {
     const auto board = BoardFromText({". . ."});
-    board[0][2]->Character = std::shared_ptr<LevelCharacter>(reinterpret_cast<LevelCharacter*>(0x1), [](auto*) {});
+    board[0][2]->Character = std::make_shared<Enemy>();
     AStarLevel blocking(board, false);
     EXPECT_FALSE(AStarPathFinder(blocking, 2500, false).findPath(0, 0, 4, 0).has_value());
     AStarLevel walkedThrough(board, false, false);
