@@ -13,6 +13,7 @@
 #include "core/GVGameContext.h"
 #include "core/ObjectHelper.h"
 #include "engine/objects/World.h"
+#include "engine/scene3d/CameraRig.h"
 
 namespace {
 
@@ -326,6 +327,19 @@ TEST_F(LevelTest, ASearchTurnsASecretDoorIntoADoor) {
     const LevelItem* door = level->GetSquare(4, 5)->Item.get();
     EXPECT_EQ(door->ItemType, Items::door);
     EXPECT_TRUE(door->IsVisibleToHeroes());
+}
+
+TEST_F(LevelTest, TheCameraBoundsFollowTheBoardSize) {
+    eng::CameraModeConfig topDown;
+    topDown.Mode = 1;
+    auto* rig = eng::GameObject::Create("Camera")->AddComponent<eng::CameraRig>();
+    rig->AddMode(topDown);
+    Build({"1 . . . ."});  // 9 rows of 17 squares
+    eng::CameraModeConfig* config = rig->Config(1);
+    config->UseSection("GameConfig");
+    const float w = (17 / 2 + 2) * 1.5f, h = (9 / 2 + 2) * 1.5f;
+    EXPECT_EQ(config->GetVector2("MapSize"), glm::vec2(w - 8, h - 8));
+    EXPECT_EQ(config->GetVector2("MapCenter"), glm::vec2(w * 0.5f, h * -0.5f));
 }
 
 TEST_F(LevelTest, RotatedTilesCoverTheirTurnedSpan) {
