@@ -21,7 +21,8 @@ namespace eng {
 class Camera;
 
 // The window back end: an SDL window with OpenGL drawing the world's 3D scene and widgets, SDL input, and
-// sound through SDL2_mixer. It sleeps in WaitUntil until input, a wake-up or the runtime's next due time.
+// sound through SDL2_mixer. A frame that looks like the last one is not drawn; WaitUntil sleeps until input, a
+// wake-up, the runtime's next due time or the next idle tick (a few a second, for timers kept in Update).
 class SdlWindowBackend final : public Backend {
 public:
     explicit SdlWindowBackend(const SdlBackendOptions& options);
@@ -46,7 +47,6 @@ public:
     long DrawnFrames() const { return renderedFrames_; }
     // Writes the picture of the next frame drawn as a PNG file.
     void ScreenshotNextFrame(const std::string& file) { nextScreenshot_ = file; }
-    GlWindow& Window() { return window_; }
 
 private:
     void DrawScene3d(bool hasCamera, glm::ivec2 size);
