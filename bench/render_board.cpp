@@ -103,8 +103,11 @@ void BM_RenderBoard(benchmark::State& state) {
     }
     runtime.SetBackend(&window);
     runtime.Step(1.0f / 60.0f);  // meshes to the GPU, font atlas built
+    // The camera drifts a little every frame, so every frame is drawn in full (a still one would be skipped).
+    eng::GameObject* camera = runtime.GetWorld().Find("Camera");
     std::vector<double> frames;
     for (auto _ : state) {
+        camera->localPosition.x += 0.01f;
         const auto start = std::chrono::steady_clock::now();
         runtime.Step(1.0f / 60.0f);
         glFinish();  // the frame is done when the GPU is
@@ -114,6 +117,7 @@ void BM_RenderBoard(benchmark::State& state) {
     const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
     state.counters["median_ms"] = median;
     state.counters["draw_calls"] = window.DrawCalls();
+    state.counters["frames_drawn"] = static_cast<double>(window.DrawnFrames());
     std::printf("render_board: median frame %.2f ms, %d draw calls per frame (%dx%d boxes, 200 widgets)\n", median,
                 window.DrawCalls(), kRows, kColumns);
     runtime.SetBackend(nullptr);
