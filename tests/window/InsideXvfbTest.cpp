@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshComponent.h"
 #include "engine/time/Time.h"
@@ -69,9 +71,14 @@ TEST(InsideXvfb, DISABLED_AnIdleWindowUsesNextToNoCpu) {
     eng::SdlWindowBackend window(eng::SdlBackendOptions{});
     double used = -1.0;
     long framesWhileIdle = -1;
-    // The loop runs on this thread; a watcher measures 5 s after the scene has come to rest, then ends it.
+    // The loop runs on this thread; a watcher waits until the scene has come to rest (no frame drawn for a second,
+    // however slow a loaded machine starts), measures 5 s, then ends the loop.
     std::thread watcher([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        long drawn = -1;
+        for (int i = 0; i < 30 && (drawn != window.DrawnFrames() || drawn < 1); ++i) {
+            drawn = window.DrawnFrames();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
         const double before = CpuSeconds();
         const long framesBefore = window.DrawnFrames();
         std::this_thread::sleep_for(std::chrono::seconds(5));
@@ -91,7 +98,7 @@ TEST(InsideXvfb, DISABLED_AnIdleWindowUsesNextToNoCpu) {
 class Blink final : public eng::Component {
 public:
     float period = 0.3f;
-    int toggles = 0;
+    std::atomic<int> toggles = 0;  // read by the watcher thread
 
 protected:
     void Update() override {
@@ -109,25 +116,32 @@ private:
 
 TEST(InsideXvfb, DISABLED_IdleTicksServeUpdateTimersAndDrawOnlyWhatChanged) {
     eng::Runtime runtime;
-    eng::WindowTestScene::Build();
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->localPosition = {0.0f, 0.0f, 5.0f};
+    camera->AddComponent<eng::Camera>();
     eng::GameObject* lamp = eng::GameObject::Create("Lamp");
     lamp->AddComponent<eng::MeshComponent>(eng::Mesh::Box(), nullptr);
     Blink* blink = lamp->AddComponent<Blink>();
     eng::SdlWindowBackend window(eng::SdlBackendOptions{});
-    long drawnAtRest = -1;
+    long drawnBefore = -1, drawnAfter = -1;
+    int togglesBefore = -1, togglesAfter = -1;
     std::thread watcher([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2000));  // the test scene comes to rest
-        drawnAtRest = window.DrawnFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        drawnBefore = window.DrawnFrames();
+        togglesBefore = blink->toggles;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        drawnAfter = window.DrawnFrames();
+        togglesAfter = blink->toggles;
         eng::MainThread::Post([&runtime] { runtime.Quit(); });
     });
     runtime.Run(window);
     watcher.join();
-    const long drawnWhileBlinking = window.DrawnFrames() - drawnAtRest;
-    EXPECT_GE(blink->toggles, 8);
-    // Each toggle is drawn (and the frame after it is seen to be alike); ticks with nothing new draw nothing.
-    EXPECT_GE(drawnWhileBlinking, 4);
-    EXPECT_LE(drawnWhileBlinking, 3 * blink->toggles);
+    const int toggles = togglesAfter - togglesBefore;
+    const long drawn = drawnAfter - drawnBefore;
+    EXPECT_GE(toggles, 5);
+    // Each toggle is drawn (the frame after it is seen to be alike); ticks with nothing new draw nothing.
+    EXPECT_GE(drawn, toggles - 1);
+    EXPECT_LE(drawn, 2 * toggles + 1);
     EXPECT_GT(window.Frames(), window.DrawnFrames());
 }
 

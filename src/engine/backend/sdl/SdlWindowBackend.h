@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -71,7 +72,8 @@ private:
     bool textInput_ = false;
     std::string nextScreenshot_;
     unsigned wakeEvent_ = 0;
-    long frames_ = 0, renderedFrames_ = 0;
+    long frames_ = 0;
+    std::atomic<long> renderedFrames_ = 0;  // read by tests from another thread
     int drawCalls_ = 0, viewDrawCalls_ = 0;
     uint64_t lastSignature_ = 0, viewSignature_ = 0;
     bool redrawNeeded_ = true;
