@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "characters/Enemy.h"
+#include "characters/Hero.h"
 #include "core/EditorItem.h"
 #include "core/EditorLevelInfo.h"
 #include "core/EditorQuestInfo.h"
@@ -13,6 +15,7 @@
 #include "generator/GeneratorOptions.h"
 #include "generator/GeneratorRunner.h"
 #include "core/GVGameContext.h"
+#include "core/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -421,4 +424,118 @@ GVConsts::AttackTypes LevelHelper::GetAttackTypeByHighlight(HighlightStatuses hl
         case HighlightStatuses::EnemyWandAttack: return GVConsts::AttackTypes::Magic;
         default: return GVConsts::AttackTypes::Melee;
     }
+}
+
+// --- delays
+
+float LevelHelper::GetAttackResultDelay(bool hasRolledDices, const GameSettings& settings) {
+    return hasRolledDices && settings.IsDiceLongDisplay ? GVConsts::DiceDialogsSpeeds::SHOW_RESULT_TIME_SEC_SLOW
+                                                        : GVConsts::DiceDialogsSpeeds::SHOW_RESULT_TIME_SEC_NORMAL;
+}
+
+float LevelHelper::GetDiceAutoCloseDelay(float spinTimeSec, const GameSettings& settings) {
+    return GetAttackResultDelay(true, settings) + spinTimeSec;
+}
+
+float LevelHelper::GetMovementDiceAutoCloseDelay(float spinTimeSec, const GameSettings& settings) {
+    return (settings.IsMoveDiceLongDisplay ? GVConsts::DiceDialogsSpeeds::MOVE_SHOW_RESULT_TIME_SEC_SLOW
+                                           : GVConsts::DiceDialogsSpeeds::MOVE_SHOW_RESULT_TIME_SEC_NORMAL) +
+           spinTimeSec;
+}
+
+// --- characters
+
+namespace {
+
+const Hero* AsHero(const LevelCharacter* character) { return dynamic_cast<const Hero*>(character); }
+const Enemy* AsEnemy(const LevelCharacter* character) { return dynamic_cast<const Enemy*>(character); }
+
+// "<prefix><n>" with n from 1 to 6.
+bool IsNumbered(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + 1 && name.starts_with(prefix) && name.back() >= '1' && name.back() <= '6';
+}
+
+bool IsWalk(std::string_view animation) { return animation.empty() || animation == "Walk"; }
+
+} // namespace
+
+bool LevelHelper::IsItemActiveTrap(const LevelItem* item, const LevelCharacter* character) {
+    if (!IsItemTrap(item)) return false;
+    return item->MarkedForTriggerByCharId.empty() || (character && item->MarkedForTriggerByCharId == character->CharId);
+}
+
+bool LevelHelper::IsEnemyBoss(const LevelCharacter* character) {
+    const Enemy* enemy = AsEnemy(character);
+    return enemy && enemy->IsEnemyBoss;
+}
+
+float LevelHelper::GetCharacterAnimationLength(const LevelCharacter* character, std::string_view charAnimation) {
+    if (!character || charAnimation.empty()) return 0.01f;
+    if (charAnimation == "AttackSpell") return 0.3f;
+    if (charAnimation == "AttackRanged") return 0.8f;
+    if (IsNumbered(charAnimation, "SpellAttack")) return 0.6f;
+    if (IsNumbered(charAnimation, "PowerAttack")) return 0.9f;
+    if (charAnimation == "SpellCast2") {
+        const Hero* hero = AsHero(character);
+        return hero && hero->HeroType == GVConsts::HeroesTypes::wizard ? 1.7f : 0.7f;
+    }
+    if (IsNumbered(charAnimation, "SpellCast")) return 0.5f;
+    if (const Enemy* enemy = AsEnemy(character)) return enemy->EnemyType == Enemies::goblin_warrior ? 1.0f : 0.6f;
+    return 0.5f;
+}
+
+float LevelHelper::GetProjectileAnimationLength(const LevelCharacter*, std::string_view charAnimation) {
+    return HasProjectile(charAnimation) ? 0.5f : 0.0f;
+}
+
+float LevelHelper::GetCharacterAnimationSpeed(const LevelCharacter& character, std::string_view animationName,
+                                              const GameSettings& settings) {
+    const bool walk = IsWalk(animationName);
+    float speed = 1.0f;
+    if (const Hero* hero = AsHero(&character)) {
+        if (hero->HeroType == GVConsts::HeroesTypes::barbarian && walk) speed = 1.5f;
+    } else if (const Enemy* enemy = AsEnemy(&character)) {
+        switch (enemy->EnemyType) {
+            case Enemies::goblin_warrior: speed = walk ? 2.0f : 1.0f; break;
+            case Enemies::skeleton_warrior: speed = animationName == "Attack" ? 1.5f : 1.0f; break;
+            case Enemies::darkknight: speed = 2.0f; break;
+            case Enemies::chaos_lord: speed = 0.85f; break;
+            default: break;
+        }
+    }
+    if (walk) {
+        if (settings.IsMovementsFast) {
+            speed *= GVConsts::CharSpeeds::SPEED_FACTOR_FAST;
+        } else if (settings.IsMovementsSuper) {
+            speed *= GVConsts::CharSpeeds::SPEED_FACTOR_SUPER;
+        }
+    }
+    return speed;
+}
+
+std::string LevelHelper::GetCharStepsSfx(const LevelCharacter& character) {
+    if (const Hero* hero = AsHero(&character)) {
+        using H = GVConsts::HeroesTypes;
+        switch (hero->HeroType) {
+            case H::dwarf: return "sfx-game-steps-hum2";
+            case H::wizard:
+            case H::warmage: return "sfx-game-steps-hum3";
+            case H::paladin:
+            case H::assassin: return "sfx-game-steps-hum4";
+            case H::evoker:
+            case H::druid: return "sfx-game-steps-hum6";
+            default: return "sfx-game-steps-hum1";
+        }
+    }
+    return character.SfxSteps.empty() ? "sfx-game-steps-monster1" : character.SfxSteps;
+}
+
+float LevelHelper::GetCharStepsSfxPitch(std::string_view sfxName, const GameSettings& settings) {
+    float pitch = sfxName == "sfx-game-steps-fly1" ? 0.5f : 1.0f;
+    if (settings.IsMovementsFast) {
+        pitch *= 1.25f;
+    } else if (settings.IsMovementsSuper) {
+        pitch *= 1.5f;
+    }
+    return pitch;
 }

@@ -10,7 +10,9 @@
 class EditorItem;
 class EditorLevelInfo;
 class EditorQuestInfo;
+class GameSettings;
 class GeneratorOptions;
+class LevelCharacter;
 
 // Rules, constants and name lookups of the board shared by the board, the characters and the game scene.
 // Random choices draw from the game rules' random source.
@@ -95,6 +97,25 @@ public:
     // Fills the level's map from the dungeon generator, with the level's options or default ones.
     static void LoadRandomLevel(EditorLevelInfo& level);
     static void InitDefaultGeneratorOptions(GeneratorOptions& opts);
+
+    // --- delays (seconds), by the player's settings
+    static float GetAttackResultDelay(bool hasRolledDices, const GameSettings& settings);
+    static float GetDiceAutoCloseDelay(float spinTimeSec, const GameSettings& settings);
+    static float GetMovementDiceAutoCloseDelay(float spinTimeSec, const GameSettings& settings);
+
+    // --- characters
+    // The trap springs for this character: it is a trap, marked for nobody or for this character.
+    static bool IsItemActiveTrap(const LevelItem* item, const LevelCharacter* character);
+    static bool IsEnemyBoss(const LevelCharacter* character);
+    // Seconds an animation of the character's figure lasts; 0.01 without a character or an animation.
+    static float GetCharacterAnimationLength(const LevelCharacter* character, std::string_view charAnimation);
+    static float GetProjectileAnimationLength(const LevelCharacter* attacker, std::string_view charAnimation);
+    static float GetCharacterDeathAnimationLength(const LevelCharacter*) { return 2.5f; }
+    // The speed a figure plays an animation at; walking is faster with the fast-movement settings.
+    static float GetCharacterAnimationSpeed(const LevelCharacter& character, std::string_view animationName,
+                                            const GameSettings& settings);
+    static std::string GetCharStepsSfx(const LevelCharacter& character);
+    static float GetCharStepsSfxPitch(std::string_view sfxName, const GameSettings& settings);
 
     // --- animations (names of the character model states)
     static bool HasProjectile(std::string_view charAnimation);

@@ -311,3 +311,110 @@ TEST(LevelHelper, RandomLevelFillsTheMapFromTheGenerator) {
 }
 
 } // namespace
+
+#include "characters/Enemy.h"
+#include "characters/Hero.h"
+#include "core/GameSettings.h"
+
+namespace {
+
+std::shared_ptr<Hero> MakeHero(GVConsts::HeroesTypes type) {
+    auto hero = std::make_shared<Hero>();
+    hero->HeroType = type;
+    return hero;
+}
+
+std::shared_ptr<Enemy> MakeEnemy(GVConsts::EnemiesTypes type) {
+    auto enemy = std::make_shared<Enemy>();
+    enemy->EnemyType = type;
+    return enemy;
+}
+
+TEST(LevelHelper, DelaysFollowTheSettings) {
+    GameSettings normal;
+    GameSettings slow;
+    slow.IsDiceLongDisplay = true;
+    slow.IsMoveDiceLongDisplay = true;
+    EXPECT_FLOAT_EQ(LevelHelper::GetAttackResultDelay(true, normal), 2.4f);
+    EXPECT_FLOAT_EQ(LevelHelper::GetAttackResultDelay(true, slow), 4.5f);
+    EXPECT_FLOAT_EQ(LevelHelper::GetAttackResultDelay(false, slow), 2.4f);
+    EXPECT_FLOAT_EQ(LevelHelper::GetDiceAutoCloseDelay(1.0f, slow), 5.5f);
+    EXPECT_FLOAT_EQ(LevelHelper::GetMovementDiceAutoCloseDelay(0.5f, normal), 2.5f);
+    EXPECT_FLOAT_EQ(LevelHelper::GetMovementDiceAutoCloseDelay(0.5f, slow), 4.0f);
+}
+
+TEST(LevelHelper, AnimationLengths) {
+    using H = GVConsts::HeroesTypes;
+    using E = GVConsts::EnemiesTypes;
+    const auto wizard = MakeHero(H::wizard);
+    const auto dwarf = MakeHero(H::dwarf);
+    const auto goblin = MakeEnemy(E::goblin_warrior);
+    const auto orc = MakeEnemy(E::orc_warrior);
+    const std::tuple<const LevelCharacter*, const char*, float> cases[] = {
+        {nullptr, "Attack", 0.01f},     {dwarf.get(), "", 0.01f},           {dwarf.get(), "AttackSpell", 0.3f},
+        {dwarf.get(), "AttackRanged", 0.8f}, {orc.get(), "SpellAttack3", 0.6f}, {dwarf.get(), "PowerAttack6", 0.9f},
+        {dwarf.get(), "SpellCast1", 0.5f}, {wizard.get(), "SpellCast2", 1.7f}, {dwarf.get(), "SpellCast2", 0.7f},
+        {goblin.get(), "Attack", 1.0f},  {orc.get(), "Attack", 0.6f},       {dwarf.get(), "Attack", 0.5f},
+        {dwarf.get(), "PowerAttack7", 0.5f},
+    };
+    for (const auto& [character, animation, seconds] : cases) {
+        EXPECT_FLOAT_EQ(LevelHelper::GetCharacterAnimationLength(character, animation), seconds) << animation;
+    }
+    EXPECT_FLOAT_EQ(LevelHelper::GetProjectileAnimationLength(dwarf.get(), "AttackRanged"), 0.5f);
+    EXPECT_FLOAT_EQ(LevelHelper::GetProjectileAnimationLength(dwarf.get(), "Attack"), 0.0f);
+}
+
+TEST(LevelHelper, AnimationSpeedsAndStepSounds) {
+    using H = GVConsts::HeroesTypes;
+    using E = GVConsts::EnemiesTypes;
+    GameSettings normal, fast, super;
+    fast.IsMovementsFast = true;
+    super.IsMovementsSuper = true;
+    struct Case {
+        std::shared_ptr<LevelCharacter> character;
+        const char* animation;
+        const GameSettings* settings;
+        float speed;
+    };
+    const Case cases[] = {
+        {MakeHero(H::barbarian), "Walk", &normal, 1.5f},    {MakeHero(H::barbarian), "Attack", &normal, 1.0f},
+        {MakeHero(H::barbarian), "", &fast, 1.5f * 1.4f},   {MakeHero(H::dwarf), "Walk", &super, 1.8f},
+        {MakeEnemy(E::goblin_warrior), "Walk", &normal, 2.0f}, {MakeEnemy(E::goblin_warrior), "Hit", &fast, 1.0f},
+        {MakeEnemy(E::skeleton_warrior), "Attack", &normal, 1.5f}, {MakeEnemy(E::darkknight), "Idle", &normal, 2.0f},
+        {MakeEnemy(E::chaos_lord), "Walk", &fast, 0.85f * 1.4f},   {MakeEnemy(E::ogre), "Walk", &normal, 1.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(LevelHelper::GetCharacterAnimationSpeed(*c.character, c.animation, *c.settings), c.speed)
+            << c.animation;
+    }
+
+    EXPECT_EQ(LevelHelper::GetCharStepsSfx(*MakeHero(H::druid)), "sfx-game-steps-hum6");
+    EXPECT_EQ(LevelHelper::GetCharStepsSfx(*MakeHero(H::barbarian)), "sfx-game-steps-hum1");
+    auto harpy = MakeEnemy(E::ifrit);
+    EXPECT_EQ(LevelHelper::GetCharStepsSfx(*harpy), "sfx-game-steps-monster1");
+    harpy->SfxSteps = "sfx-game-steps-fly1";
+    EXPECT_EQ(LevelHelper::GetCharStepsSfx(*harpy), "sfx-game-steps-fly1");
+    EXPECT_FLOAT_EQ(LevelHelper::GetCharStepsSfxPitch("sfx-game-steps-fly1", fast), 0.625f);
+    EXPECT_FLOAT_EQ(LevelHelper::GetCharStepsSfxPitch("sfx-game-steps-hum1", super), 1.5f);
+}
+
+TEST(LevelHelper, TrapsMarkedForOneCharacterSpringOnlyForIt) {
+    const auto hero = MakeHero(GVConsts::HeroesTypes::dwarf);
+    const auto other = MakeHero(GVConsts::HeroesTypes::wizard);
+    LevelItem trap;
+    trap.ItemType = Items::trapDamage;
+    EXPECT_TRUE(LevelHelper::IsItemActiveTrap(&trap, hero.get()));
+    trap.MarkedForTriggerByCharId = hero->CharId;
+    EXPECT_TRUE(LevelHelper::IsItemActiveTrap(&trap, hero.get()));
+    EXPECT_FALSE(LevelHelper::IsItemActiveTrap(&trap, other.get()));
+    trap.ItemType = Items::chest;
+    EXPECT_FALSE(LevelHelper::IsItemActiveTrap(&trap, hero.get()));
+
+    auto boss = MakeEnemy(GVConsts::EnemiesTypes::orc_warrior);
+    EXPECT_FALSE(LevelHelper::IsEnemyBoss(boss.get()));
+    boss->IsEnemyBoss = true;
+    EXPECT_TRUE(LevelHelper::IsEnemyBoss(boss.get()));
+    EXPECT_FALSE(LevelHelper::IsEnemyBoss(nullptr));
+}
+
+} // namespace
