@@ -10,7 +10,9 @@
 #include "core/EditorItem.h"
 #include "core/EditorLevelInfo.h"
 #include "core/EditorQuestInfo.h"
+#include "core/IZipEngine.h"
 #include "core/LogHelper.h"
+#include "core/PlatformContext.h"
 #include "core/ObjectHelper.h"
 #include "generator/GeneratorOptions.h"
 #include "generator/GeneratorRunner.h"
@@ -381,6 +383,14 @@ std::shared_ptr<EditorQuestInfo> LevelHelper::LoadQuest(const std::string& quest
 
 std::shared_ptr<EditorLevelInfo> LevelHelper::LoadLevel(const std::string& questFolder, const std::string& fileName) {
     return ObjectHelper<EditorLevelInfo>::JSonDeserialize(ReadLevelResource(questFolder, fileName));
+}
+
+std::shared_ptr<EditorQuestInfo> LevelHelper::LoadCompressedQuest(std::istream& stream) {
+    return PlatformContext::ZipEngine().LoadCompressedQuest(stream);
+}
+
+std::shared_ptr<EditorLevelInfo> LevelHelper::LoadCompressedLevel(std::istream& stream, int levelNumber) {
+    return PlatformContext::ZipEngine().LoadCompressedLevel(stream, levelNumber);
 }
 
 void LevelHelper::InitDefaultGeneratorOptions(GeneratorOptions& opts) {

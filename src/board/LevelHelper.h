@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,9 @@ public:
     static std::shared_ptr<EditorQuestInfo> LoadQuest(const std::string& questFolder, const std::string& fileName);
     // The built-in level record at "Levels/<questFolder>/<fileName>"; failures reach the caller.
     static std::shared_ptr<EditorLevelInfo> LoadLevel(const std::string& questFolder, const std::string& fileName);
+    // A downloaded quest's records from its archive (the platform's zip engine); null when it holds none.
+    static std::shared_ptr<EditorQuestInfo> LoadCompressedQuest(std::istream& stream);
+    static std::shared_ptr<EditorLevelInfo> LoadCompressedLevel(std::istream& stream, int levelNumber);
     // Fills the level's map from the dungeon generator, with the level's options or default ones.
     static void LoadRandomLevel(EditorLevelInfo& level);
     static void InitDefaultGeneratorOptions(GeneratorOptions& opts);
