@@ -35,17 +35,50 @@ constexpr int CAMERA_TOP_DOWN_MODE = 1;
 
 bool IsEven(int index) { return index % 2 == 0; }
 
-// The rows and columns of level data that the board takes: at most 64 x 64 cells.
+constexpr int MAX_DICE = 12;
+constexpr int MAX_GOLD = 1'000'000;
+
+// Keeps a value of level data at most `limit`; true when it had to.
+bool Clamp(int& value, int limit) {
+    if (value <= limit) return false;
+    value = limit;
+    return true;
+}
+
+// A piece's size clamped to the squares left in the map from its origin; the shared record is copied first.
+bool ClampPiece(std::shared_ptr<EditorItem>& piece, int squaresDown, int squaresAcross) {
+    if (!piece || (piece->HRows <= squaresDown && piece->WCols <= squaresAcross)) return false;
+    piece = std::make_shared<EditorItem>(*piece);
+    Clamp(piece->HRows, squaresDown);
+    Clamp(piece->WCols, squaresAcross);
+    return true;
+}
+
+// The level data the board takes: at most 64 x 64 cells, pieces within the map, at most 12 dice and 1,000,000
+// gold. Clamping logs a warning; the caller's level data stays as it was.
 std::vector<std::vector<MapItem>> ClampedMap(const std::vector<std::vector<MapItem>>& map) {
     std::vector<std::vector<MapItem>> clamped(map.begin(), map.begin() + std::min<std::size_t>(map.size(), MAX_MAP_CELLS));
     bool clampedAny = clamped.size() < map.size();
-    for (auto& row : clamped) {
+    const int rows = static_cast<int>(clamped.size());
+    for (int i = 0; i < rows; ++i) {
+        auto& row = clamped[static_cast<std::size_t>(i)];
         if (row.size() > MAX_MAP_CELLS) {
             row.resize(MAX_MAP_CELLS);
             clampedAny = true;
         }
+        const int cols = static_cast<int>(row.size());
+        for (int j = 0; j < cols; ++j) {
+            MapItem& cell = row[static_cast<std::size_t>(j)];
+            const int down = std::max(1, (rows - i + 1) / 2);
+            const int across = std::max(1, (cols - j + 1) / 2);
+            clampedAny |= ClampPiece(cell.Tile, down, across);
+            clampedAny |= ClampPiece(cell.Item, down, across);
+            clampedAny |= Clamp(cell.PrizeGold, MAX_GOLD);
+            clampedAny |= Clamp(cell.CustomAttackDice, MAX_DICE);
+            clampedAny |= Clamp(cell.CustomDefenseDice, MAX_DICE);
+        }
     }
-    if (clampedAny) eng::Log::Warning("Level map larger than 64 x 64 cells: clamped");
+    if (clampedAny) eng::Log::Warning("Level data beyond the board's limits: clamped");
     return clamped;
 }
 
@@ -555,11 +588,15 @@ std::vector<BoardCell> Level::GetCharVisibleSquares(const LevelCharacter& charac
         const LevelTile* tile = square ? square->Tile.get() : nullptr;
         if (!tile) return visible;
         switch (tile->TileType) {
-            case TileTypes::room:
-                for (int r = tile->Row - 1; r <= tile->Row - 1 + 2 * tile->HeightRows; ++r) {
-                    for (int c = tile->Col - 1; c <= tile->Col - 1 + 2 * tile->WidthCols; ++c) visible.push_back({r, c});
+            case TileTypes::room: {
+                // The whole room with the separators around it, within the board whatever a saved size says.
+                const int lastRow = std::min(tile->Row - 1 + 2 * tile->HeightRows, static_cast<int>(Squares.size()));
+                for (int r = std::max(0, tile->Row - 1); r <= lastRow; ++r) {
+                    const int lastCol = std::min(tile->Col - 1 + 2 * tile->WidthCols, RowLength(r));
+                    for (int c = std::max(0, tile->Col - 1); c <= lastCol; ++c) visible.push_back({r, c});
                 }
                 break;
+            }
             case TileTypes::path:
                 CheckPathVisibility(visible, character.Row, character.Col, 1, 1);
                 CheckPathVisibility(visible, character.Row, character.Col, 1, -1);

@@ -372,3 +372,27 @@ TEST_F(LevelTest, RotatedTilesCoverTheirTurnedSpan) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelTest, LevelDataBeyondTheLimitsIsClamped) {
+    EditorLevelInfo info = LevelFromText({"1 c . ."});
+    info.MapItems[0][2].Item->HRows = 1'000'000'000;  // a chest as tall as nothing can be
+    info.MapItems[0][2].Item->WCols = 1'000'000'000;
+    info.MapItems[0][2].PrizeGold = 2'000'000'000;
+    std::vector<MapItem> wide(200);
+    wide[0].Tile = std::make_shared<EditorItem>();
+    wide[0].Tile->Name = "tile001";
+    info.MapItems.push_back(wide);
+    party = Party(1);
+    level->InitNewGame(nullptr, info, party);
+
+    EXPECT_EQ(level->Squares[5].size(), 64u + 8u);  // the long row is cut at 64 cells
+    const LevelItem* chest = level->GetSquare(4, 6)->Item.get();
+    EXPECT_EQ(chest->HeightRows, 1);
+    EXPECT_EQ(chest->WidthCols, 3);
+    EXPECT_EQ(chest->PrizeGold, 1'000'000);
+    EXPECT_EQ(info.MapItems[0][2].Item->HRows, 1'000'000'000);  // the level data itself is left alone
+}
+
+} // namespace
