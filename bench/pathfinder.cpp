@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/AStarLevel.h"
 #include "board/AStarPathFinder.h"
 
 namespace {
@@ -57,6 +58,45 @@ void PathAcrossTheBoardReusedFinder(benchmark::State& state) {
     state.counters["paths/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PathAcrossTheBoardReusedFinder);
+
+// The board itself: 40 rows of 48 cells (squares and separators), corridors with walls on every third separator
+// column and gaps that make the path wind, and a few blocks on the squares.
+LevelSquares ObstacleBoard() {
+    constexpr int rows = 40, cols = 48;
+    LevelSquares board(rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool isSquare = r % 2 == 0 && c % 2 == 0;
+            auto square = std::make_shared<LevelSquare>(isSquare ? SquareTypes::Normal : SquareTypes::Separator, r, c);
+            if (isSquare) {
+                square->Tile = std::make_shared<LevelTile>();
+                square->Tile->Row = r, square->Tile->Col = c;
+            }
+            const bool wallColumn = c % 6 == 5 && r % 2 == 0;
+            const bool gap = (c / 6) % 2 == 0 ? r == rows - 2 : r == 0;
+            const bool block = isSquare && (r * 7 + c * 3) % 23 == 0 && c > 0 && r > 0;
+            if ((wallColumn && !gap) || block) {
+                square->Item = std::make_shared<LevelItem>();
+                square->Item->ItemType = block ? GVConsts::LevelItemTypes::block : GVConsts::LevelItemTypes::wall;
+            }
+            board[r].push_back(square);
+        }
+    }
+    return board;
+}
+
+void PathAcrossALevelBoard(benchmark::State& state) {
+    const LevelSquares board = ObstacleBoard();
+    for (auto _ : state) {
+        AStarLevel map(board, false);  // as the automatic play: a fresh map and finder for each hero
+        AStarPathFinder finder(map, 2500, false);
+        auto path = finder.findPath(0, 0, 46, 38);
+        if (!path) state.SkipWithError("no path across the board");
+        benchmark::DoNotOptimize(path);
+    }
+    state.counters["paths/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PathAcrossALevelBoard);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "core/ObjectHelper.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/CameraRig.h"
+#include "engine/scene3d/Layers.h"
 
 namespace {
 
@@ -374,6 +375,15 @@ TEST_F(LevelTest, RotatedTilesCoverTheirTurnedSpan) {
 } // namespace
 
 namespace {
+
+TEST_F(LevelTest, LineOfSightLooksAtTheRaycastWallAndItemLayers) {
+    const int mask = level->GetRaycastLayerMask();
+    for (const char* layer : {"RAYCAST", "WALLS", "ITEMS"}) {
+        EXPECT_NE(mask & static_cast<int>(eng::Layers::Bit(eng::Layers::NameToLayer(layer))), 0) << layer;
+    }
+    EXPECT_EQ(mask & static_cast<int>(eng::Layers::Bit(eng::Layers::NameToLayer("ROOM"))), 0);
+    EXPECT_EQ(level->raycastLayerMask, mask);
+}
 
 TEST_F(LevelTest, LevelDataBeyondTheLimitsIsClamped) {
     EditorLevelInfo info = LevelFromText({"1 c . ."});
