@@ -180,6 +180,7 @@ void Level::PlaceFromMap(const MapItem& cell, int row, int col, std::vector<bool
     }
     if (k == 0 || !firstStart) firstStart = BoardCell{row, col};
     if (k >= static_cast<int>(Heroes.size()) || !Heroes[static_cast<std::size_t>(k)]->IsHero) return;
+    if (placed[static_cast<std::size_t>(k)]) return;  // a second start of the same number: the first one holds
     const auto& hero = Heroes[static_cast<std::size_t>(k)];
     hero->Row = row;
     hero->Col = col;
@@ -386,7 +387,9 @@ void Level::InitCameraBounds() {
 
 void Level::CheckInitialVisibility() {
     const auto heroes = Heroes;  // a copy: discovering enemies calls out
-    for (const auto& hero : heroes) CheckHeroesVisibility(*hero);
+    for (const auto& hero : heroes) {
+        if (!hero->IsRemovedFromLevel) CheckHeroesVisibility(*hero);  // one taken off has no square to look from
+    }
 }
 
 void Level::CheckWinningConditions() {
@@ -558,7 +561,7 @@ void Level::RestoreSquares() {
 void Level::RestoreHeroes() {
     for (const auto& hero : Heroes) {
         if (hero->Status == Statuses::Moving) hero->Status = Statuses::Normal;
-        if (hero->IsPlaying()) PlaceCharacter(hero);
+        if (hero->IsPlaying() && !hero->IsRemovedFromLevel) PlaceCharacter(hero);
     }
 }
 
@@ -707,8 +710,10 @@ bool Level::SetVisibleToHeroes(LevelCharacter*, int row, int col) {
         item->SetIsVisibleToHeroes(true);
         if (LevelHelper::IsItemExit(item)) {
             const auto exit = square->Item;  // keeps the item while its squares are revealed
-            for (int a = 0; a < exit->HeightRows; ++a) {
-                for (int b = 0; b < exit->WidthCols; ++b) SetVisibleToHeroes(nullptr, exit->Row + 2 * a, exit->Col + 2 * b);
+            const int heightRows = std::min(exit->HeightRows, static_cast<int>(Squares.size()));
+            const int widthCols = std::min(exit->WidthCols, RowLength(exit->Row));
+            for (int a = 0; a < heightRows; ++a) {
+                for (int b = 0; b < widthCols; ++b) SetVisibleToHeroes(nullptr, exit->Row + 2 * a, exit->Col + 2 * b);
             }
         }
     }

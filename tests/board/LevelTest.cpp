@@ -189,9 +189,23 @@ TEST_F(LevelTest, APartyMemberWithoutAStartGoesToTheNearestFreeSquare) {
 TEST_F(LevelTest, APartyMemberWithNoFreeSquareLeavesTheLevel) {
     Build({"1#c"}, 2);
     EXPECT_TRUE(party[1]->IsRemovedFromLevel);
-    for (const auto& row : level->Squares) {
-        for (const auto& square : row) EXPECT_NE(square->Character, party[1]);
-    }
+    const auto holds = [](const Level& board, const std::shared_ptr<LevelCharacter>& who) {
+        for (const auto& row : board.Squares) {
+            for (const auto& square : row) {
+                if (square && square->Character == who) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(holds(*level, party[1]));
+    EXPECT_FALSE(holds(Restore(SavedText(*level)), party[1]));  // nor after a restore
+}
+
+TEST_F(LevelTest, ASecondStartOfTheSameNumberIsIgnored) {
+    Build({"1 . 1"});
+    EXPECT_EQ(level->GetSquare(4, 4)->Character, party[0]);
+    EXPECT_EQ(level->GetSquare(4, 8)->Character, nullptr);
+    EXPECT_EQ(party[0]->Col, 4);
 }
 
 TEST_F(LevelTest, BossAndSpecialItemKeepTheExitClosedUntilBothAreCleared) {
