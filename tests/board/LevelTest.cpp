@@ -253,6 +253,20 @@ TEST_F(LevelTest, SavingLeavesTheLiveBoardAsItWas) {
     EXPECT_EQ(SavedText(*level), before);
 }
 
+TEST_F(LevelTest, TheSnapshotIsWhatStrippingTheBoardInPlaceGives) {
+    Build({"R r . c . .",
+           "     D     ",
+           "r r . g . .",
+           "  # S      ",
+           "1 . X . T ."});
+    const std::string snapshot = SavedText(*level);
+    level->PrepareForSave();
+    EXPECT_EQ(ObjectHelper<LevelState>::JSonSerialize(level->GetSaveStatus()), snapshot);
+    EXPECT_EQ(level->GetSquare(0, 0), nullptr);  // margin squares are not saved
+    EXPECT_EQ(level->Squares[6][6]->Tile, nullptr);  // a room appears at its origin only
+    EXPECT_NE(level->Squares[4][4]->Tile, nullptr);
+}
+
 TEST_F(LevelTest, ARestoredMovingCharacterStandsStill) {
     Build({"1 . g"});
     const std::string text = SavedText(*level);
