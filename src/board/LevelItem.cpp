@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "board/Level.h"
 #include "board/LevelHelper.h"
 #include "board/LevelItemExit.h"
 #include "board/LevelItemTrapVisual.h"
@@ -159,6 +160,9 @@ void LevelItem::ShowSecretDoor() {
     _isVisibleToHeroes = true;
     RemoveFromParent();
     Init();
+    // The new door joins the board's other scene objects.
+    Level* board = Level::Instance();
+    if (LevelItemVisual* visual = Visual.Get(); visual && board) visual->Owner()->SetParent(board->Owner(), true);
 }
 
 void LevelItem::RemoveFromParent() {

@@ -41,6 +41,7 @@ void LevelTile::Init() {
             if (LevelPrefabs* prefabs = LevelPrefabs::Instance()) {
                 Visual = prefabs->InstantiateTile(ImagePath, location.WorldPoint(-0.06f),
                                                   static_cast<float>(Rotation));
+                if (!Visual) eng::Log::Error("---> Error loading level tile: " + ImagePath + " template not found");
             }
         }
         UpdateVisibleToHeroes();
