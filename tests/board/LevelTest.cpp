@@ -7,6 +7,9 @@
 
 #include "board/Level.h"
 #include "board/LevelHelper.h"
+#include "board/LevelItemVisual.h"
+#include "board/LevelPrefabs.h"
+#include "board/LevelSquareVisual.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
 #include "core/EditorLevelInfo.h"
@@ -403,6 +406,21 @@ TEST_F(LevelTest, RotatedTilesCoverTheirTurnedSpan) {
 } // namespace
 
 namespace {
+
+TEST_F(LevelTest, TheBoardsSceneObjectsHangUnderIt) {
+    eng::GameObject::Create("GameScene")->AddComponent<LevelPrefabs>();
+    Build({"R r . c",
+           "     D ",
+           "r r . ."});
+    eng::GameObject* board = level->Owner();
+    const LevelSquare* room = level->GetSquare(4, 4);
+    ASSERT_TRUE(room->Visual && room->Tile->Visual);
+    EXPECT_EQ(room->Visual->Owner()->Parent(), board);
+    EXPECT_EQ(room->Tile->Visual->Parent(), board);
+    EXPECT_EQ(level->GetSquare(4, 10)->Item->Visual->Owner()->Parent(), board);
+    EXPECT_FALSE(level->GetSquare(6, 6)->Tile->IsClonedTile);  // shared, not cloned, in this tile set
+    EXPECT_FALSE(room->Tile->IsVisibleToHeroes());  // no hero stands on this board: nothing is seen
+}
 
 TEST_F(LevelTest, LineOfSightLooksAtTheRaycastWallAndItemLayers) {
     const int mask = level->GetRaycastLayerMask();
