@@ -238,12 +238,12 @@ void BaseUIScene::HandleException(const std::exception& ex, const std::string& m
 void BaseUIScene::CheckGameHelp(float delayTime, const std::vector<std::string>& helpCodes) {
     try {
         if (helpCodes.empty()) return;
-        auto& shown = SceneContext::DisplayedHelpCodes;
+        auto& shown = SceneContext::HelpMsgs().DisplayedMessagesCodes;
         if (std::find(shown.begin(), shown.end(), helpCodes[0]) != shown.end()) return;
         StartRoutine(ShowHelpAfter(delayTime, helpCodes));
         for (const auto& code : helpCodes)
             if (std::find(shown.begin(), shown.end(), code) == shown.end()) shown.push_back(code);
-        if (SceneContext::SaveHelpMessages) SceneContext::SaveHelpMessages();
+        SceneContext::HelpMsgs().Save();
     } catch (const std::exception& error) {
         LogHelper::LogDebug(std::string("Error showing help: ") + error.what());
     }

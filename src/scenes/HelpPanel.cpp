@@ -69,7 +69,7 @@ void HelpPanel::ShowCurrentHelp() {
 
 void HelpPanel::PlaySfx() {
     Guarded([&] {
-        if (SceneContext::IsSoundOn && helpSfx) helpSfx->Play();
+        if (SceneContext::Settings().IsSoundOn && helpSfx) helpSfx->Play();
     });
 }
 

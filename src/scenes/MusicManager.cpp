@@ -47,7 +47,7 @@ void MusicManager::PlayMusic(const std::string& musicFile, float volume) {
             SceneMusic = musicFile;
             sceneMusicVolume_ = volume;
         }
-        if (!SceneContext::IsMusicOn || !audioSource) return;
+        if (!SceneContext::Settings().IsMusicOn || !audioSource) return;
         MusicTrack::Play(*audioSource, PlayingMusic, musicFile, volume);
     });
 }
@@ -76,13 +76,13 @@ void MusicManager::PauseMusic() {
 
 void MusicManager::ResumeMusic() {
     Logged("Error resume music: ", [&] {
-        if (SceneContext::IsMusicOn && audioSource) audioSource->UnPause();
+        if (SceneContext::Settings().IsMusicOn && audioSource) audioSource->UnPause();
     });
 }
 
 void MusicManager::FadeOutMusic() {
     Logged("Error FadeOut music: ", [&] {
-        if (!SceneContext::IsMusicOn || !audioSource) return;
+        if (!SceneContext::Settings().IsMusicOn || !audioSource) return;
         audioSource->FadeTo(0.0f, FADE_OUT_SECONDS, eng::AudioSource::Ease::ExponentialOut,
                             [this] { FadeOutComplete(); });
     });

@@ -11,9 +11,17 @@ void SceneContext::Reset() {
     ScenesStack.Clear();
     IsInterstitialRequested = false;
     IsAdsEnabled = true;
-    IsSoundOn = true;
-    IsMusicOn = true;
-    DisplayedHelpCodes.clear();
-    SaveHelpMessages = nullptr;
+    settings.reset();
+    helpMsgs.reset();
     Initialize = nullptr;
+}
+
+GameSettings& SceneContext::Settings() {
+    if (!settings) settings = std::make_shared<GameSettings>();
+    return *settings;
+}
+
+HelpMessages& SceneContext::HelpMsgs() {
+    if (!helpMsgs) helpMsgs = std::make_shared<HelpMessages>();
+    return *helpMsgs;
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/GameSettings.h"
+#include "core/HelpMessages.h"
 #include "core/StackList.h"
 
 // The part of the game context the scene framework reads and writes: the scene stack, the interstitial request,
-// the sound and music switches and the help pages already shown. The game context fills the hooks when it
-// starts; until then these plain values serve (headless tests set them directly).
+// the player's settings and the help pages already shown. The game context hands over its records and the
+// start-up hook when it starts; until then fresh records serve (headless tests set them directly).
 class SceneContext {
 public:
     SceneContext() = delete;
@@ -16,11 +19,12 @@ public:
     static inline StackList<std::string> ScenesStack;
     static inline bool IsInterstitialRequested = false;
     static inline bool IsAdsEnabled = true;
-    static inline bool IsSoundOn = true;
-    static inline bool IsMusicOn = true;
-    // Help codes shown before; SaveHelpMessages stores them.
-    static inline std::vector<std::string> DisplayedHelpCodes;
-    static inline std::function<void()> SaveHelpMessages;
+    // The player's settings (sound, music, links); a default record until one is set.
+    static GameSettings& Settings();
+    static inline std::shared_ptr<GameSettings> settings;
+    // The help pages shown before; saved when pages are added.
+    static HelpMessages& HelpMsgs();
+    static inline std::shared_ptr<HelpMessages> helpMsgs;
     // Loads the game's stores once; run when a scene object is created.
     static inline std::function<void()> Initialize;
 

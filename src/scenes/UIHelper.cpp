@@ -65,7 +65,7 @@ void UIHelper::InitSceneSfx(const std::vector<eng::GameObject*>& gameObjects) {
         for (eng::GameObject* go : gameObjects)
             for (auto* source : go->GetComponentsInChildren<eng::AudioSource>(true))
                 // Music has its own switch and its own managers.
-                if (!source->IsMusic) source->SetEnabled(SceneContext::IsSoundOn);
+                if (!source->IsMusic) source->SetEnabled(SceneContext::Settings().IsSoundOn);
     } catch (const std::exception& error) {
         LogHelper::LogException(error);
     }
@@ -80,7 +80,7 @@ void UIHelper::InitComponentSfx(eng::Component* comp) {
         if (!comp) return;
         for (auto* source : comp->Owner()->GetComponentsInChildren<eng::AudioSource>(true))
             // The component's own object stays as it is: only objects that carry just the sound go.
-            if (source->Owner() != comp->Owner()) source->Owner()->SetActive(SceneContext::IsSoundOn);
+            if (source->Owner() != comp->Owner()) source->Owner()->SetActive(SceneContext::Settings().IsSoundOn);
     } catch (const std::exception& error) {
         LogHelper::LogException(error);
     }

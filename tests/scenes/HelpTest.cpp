@@ -14,16 +14,15 @@ std::string VisiblePage(const HelpPanel& panel) {
 }
 
 TEST_F(Help, ShownOncePerFirstCodeAndStoredAtOnce) {
-    int saves = 0;
-    SceneContext::SaveHelpMessages = [&] { ++saves; };
     auto* menu = Load<MenuTestScene>();
     ASSERT_TRUE(menu->helpPanel);
     HelpPanel& panel = *menu->helpPanel;
     EXPECT_FALSE(panel.Owner()->ActiveSelf()) << "hidden when the scene starts";
 
     menu->CheckGameHelp(0.2f, {"gamestart", "gamecommands"});
-    EXPECT_EQ(SceneContext::DisplayedHelpCodes, (std::vector<std::string>{"gamestart", "gamecommands"}));
-    EXPECT_EQ(saves, 1);
+    const std::vector<std::string> stored{"gamestart", "gamecommands"};
+    EXPECT_EQ(SceneContext::HelpMsgs().DisplayedMessagesCodes, stored);
+    EXPECT_EQ(HelpMessages::Load()->DisplayedMessagesCodes, stored) << "saved at once";
     driver.Wait(0.1f);
     EXPECT_FALSE(panel.Owner()->ActiveSelf()) << "shown before its delay";
     driver.Wait(0.2f);
@@ -36,7 +35,7 @@ TEST_F(Help, ShownOncePerFirstCodeAndStoredAtOnce) {
     menu->CheckGameHelp(0.0f, {"gamestart"});
     driver.Wait(0.5f);
     EXPECT_FALSE(panel.Owner()->ActiveSelf());
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(SceneContext::HelpMsgs().DisplayedMessagesCodes, stored);
 }
 
 TEST_F(Help, TapsArmTurnPagesWithSoundAndClose) {
@@ -61,7 +60,7 @@ TEST_F(Help, TapsArmTurnPagesWithSoundAndClose) {
 }
 
 TEST_F(Help, WithOneCodeTheFirstArmedTapClosesAndSoundOffStaysSilent) {
-    SceneContext::IsSoundOn = false;
+    SceneContext::Settings().IsSoundOn = false;
     auto* menu = Load<MenuTestScene>();
     HelpPanel& panel = *menu->helpPanel;
     panel.Show({"nosuchpage", "quests"});

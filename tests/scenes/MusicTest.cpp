@@ -63,13 +63,13 @@ TEST_F(Music, AFadeOutIsCancelledByANewTrack) {
 }
 
 TEST_F(Music, WithMusicOffTheTrackIsRememberedButNotPlayed) {
-    SceneContext::IsMusicOn = false;
+    SceneContext::Settings().IsMusicOn = false;
     Load<MenuTestScene>();
     MusicManager* manager = MusicManager::Instance();
     manager->PlayMusic("main-menu", 0.85f);
     EXPECT_EQ(manager->SceneMusic, "main-menu");
     EXPECT_FALSE(manager->audioSource->IsPlaying());
-    SceneContext::IsMusicOn = true;
+    SceneContext::Settings().IsMusicOn = true;
     manager->PlaySceneMusic();
     EXPECT_TRUE(manager->audioSource->IsPlaying());
 }

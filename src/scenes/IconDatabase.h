@@ -1,0 +1,61 @@
+#pragma once
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+// One picture of an icon database.
+struct CharIconDbItem {
+    std::optional<eng::Picture> Icon;
+};
+struct GameCardDbItem {
+    std::optional<eng::Picture> Icon;
+};
+
+// A list of pictures looked up by their image name (the file name without folder and extension), which the
+// card and character records give.
+template <class Item>
+class IconDatabase {
+public:
+    std::vector<Item> items;
+
+    // The item at `index`, or none outside the list.
+    const Item* Get(int index) const {
+        return index >= 0 && index < static_cast<int>(items.size()) ? &items[index] : nullptr;
+    }
+    // The first item with a picture of that exact name, or none. A failed lookup is logged.
+    const Item* GetByImageName(const std::string& imageName) const {
+        try {
+            for (const Item& item : items)
+                if (item.Icon && ImageName(*item.Icon) == imageName) return &item;
+        } catch (const std::exception& error) {
+            eng::Log::Error("Error getting icon with name: " + imageName + " - " + error.what());
+        }
+        return nullptr;
+    }
+
+    static std::string ImageName(const eng::Picture& picture) {
+        std::string name = picture.path;
+        if (const auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
+        if (const auto dot = name.find_last_of('.'); dot != std::string::npos) name.erase(dot);
+        return name;
+    }
+};
+
+class CharIconDatabase : public IconDatabase<CharIconDbItem> {};
+class DiceDatabase : public IconDatabase<GameCardDbItem> {};
+class EquipmentDatabase : public IconDatabase<GameCardDbItem> {};
+class ItemsDatabase : public IconDatabase<GameCardDbItem> {};
+
+// Spell cards: a missing spell icon is worth a line of its own in the log.
+class SpellsDatabase : public IconDatabase<GameCardDbItem> {
+public:
+    const GameCardDbItem* GetByImageName(const std::string& imageName) const {
+        const GameCardDbItem* found = IconDatabase::GetByImageName(imageName);
+        if (!found) eng::Log::Error("--> SPELL ICON NOT FOUND: " + imageName);
+        return found;
+    }
+};
