@@ -61,8 +61,10 @@ eng::Text* AddText(GameObject* parent, const std::string& name, glm::vec4 color,
 eng::Button* AddButton(GameObject* parent, const std::string& name, const std::string& labelKey, glm::vec4 color,
                        float anchorX) {
     GameObject* o = Widget(name, parent);
-    o->GetComponent<eng::RectTransform>()->SetAnchoredBox({anchorX, 1.0f}, Look::ButtonSize,
-                                                           {0.0f, -Look::ButtonRowHeight / 2.0f});
+    auto* rect = o->GetComponent<eng::RectTransform>();
+    // Centred on its anchor, its bottom a little above the panel's.
+    rect->SetAnchoredBox({anchorX, 1.0f}, Look::ButtonSize, {0.0f, -Look::ButtonRowHeight / 2.0f});
+    rect->Pivot.x = 0.5f;
     o->AddComponent<eng::Image>()->Color = color;
     auto* label = AddText(o, "Label", Look::BodyText, 16.0f, 30.0f);
     label->Value = GRes::GetString(labelKey);
