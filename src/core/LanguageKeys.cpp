@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/GCardsRes.h"
+#include "core/GHelpRes.h"
 #include "core/GRes.h"
 #include "core/GameCardEquipment.h"
 #include "core/GameCardItem.h"
@@ -21,6 +22,13 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "stdErrorMessage"},
         {GRes::FILE_NAME, "stdOk"},
         {GRes::FILE_NAME, "stdCancel"},
+        {GHelpRes::FILE_NAME, "helpgamestart"},
+        {GHelpRes::FILE_NAME, "helpgamecommands"},
+        {GHelpRes::FILE_NAME, "helpgamedice"},
+        {GHelpRes::FILE_NAME, "helpgamecombat"},
+        {GHelpRes::FILE_NAME, "helpgamesearch"},
+        {GHelpRes::FILE_NAME, "helpheromanagement"},
+        {GHelpRes::FILE_NAME, "helpquests"},
     };
 }
 

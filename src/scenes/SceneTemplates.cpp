@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "core/GRes.h"
+#include "core/ResourceText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/ObjectTemplates.h"
@@ -135,6 +136,7 @@ GameObject* BuildHelpPanel(GameObject* parent) {
         o->GetComponent<eng::RectTransform>()->SetStretched(120, 80, 120, 80);
         auto* text = AddText(o, "Text", Look::BodyText, 18.0f, 34.0f);
         ComponentExtensions::rectTransform(text)->SetStretched();
+        text->Owner()->AddComponent<ResourceText>("help" + std::string(page.Code));
         panel->SetPage(page.Code, o);
     }
     GameObject* sfx = GameObject::Create("HelpSfx", root);

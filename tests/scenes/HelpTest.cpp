@@ -1,4 +1,6 @@
+#include "core/GHelpRes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "scenes/HelpPanel.h"
 #include "scenes/SceneFixture.h"
 
@@ -28,6 +30,8 @@ TEST_F(Help, ShownOncePerFirstCodeAndStoredAtOnce) {
     driver.Wait(0.2f);
     EXPECT_TRUE(panel.Owner()->ActiveSelf());
     EXPECT_EQ(VisiblePage(panel), "gamestart");
+    EXPECT_EQ(panel.pnlGameStart->FindChild("Text")->GetComponent<eng::Text>()->Value,
+              GHelpRes::GetString("helpgamestart"));
 
     // Only the first code decides: a list starting with a shown code shows nothing, even with new codes after it.
     panel.Owner()->SetActive(false);
