@@ -83,3 +83,34 @@ TEST_F(Navigation, SceneNameIsTheControllersClassName) {
 }
 
 } // namespace
+
+// A scene with two canvases: one matching the width (changed on tall screens), one matching the height.
+class TallTestScene : public BaseUIScene {};
+
+namespace {
+
+TEST_F(Navigation, OnTallScreensOnlyWidthMatchingScalersChange) {
+    const struct {
+        glm::ivec2 screen;
+        float widthCanvas, heightCanvas;
+    } cases[] = {
+        {{1900, 1000}, BaseUIScene::HIGH_RATIO_SCALER, 0.7f},
+        {{1280, 720}, 0.2f, 0.7f},
+    };
+    eng::SceneManager::Register("TallTestScene", [] {
+        auto* root = eng::GameObject::Create("Scene");
+        eng::GameObject::Create("Wide", root)->AddComponent<eng::CanvasScaler>()->MatchWidthOrHeight = 0.2f;
+        eng::GameObject::Create("High", root)->AddComponent<eng::CanvasScaler>()->MatchWidthOrHeight = 0.7f;
+        root->AddComponent<TallTestScene>();
+    });
+    for (const auto& c : cases) {
+        backend.SetScreenSize(c.screen);
+        eng::SceneManager::Current().LoadScene("TallTestScene");
+        driver.Step();
+        auto* root = Current<TallTestScene>()->Owner();
+        EXPECT_FLOAT_EQ(root->FindChild("Wide")->GetComponent<eng::CanvasScaler>()->MatchWidthOrHeight, c.widthCanvas);
+        EXPECT_FLOAT_EQ(root->FindChild("High")->GetComponent<eng::CanvasScaler>()->MatchWidthOrHeight, c.heightCanvas);
+    }
+}
+
+} // namespace
