@@ -6,6 +6,10 @@
 
 std::string CultureContext::CurrentLanguage() {
     if (!currentCulture_.empty()) return currentCulture_;
+    return DeviceGameLanguage();
+}
+
+std::string CultureContext::DeviceGameLanguage() {
     std::string code;
     for (char c : deviceLanguage_.substr(0, 2)) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool separated =

@@ -16,6 +16,8 @@ public:
     // The current culture when not empty; else "it", "fr", "de" or "es" for such a device language, "en" for
     // any other.
     static std::string CurrentLanguage();
+    // The device language alone, mapped the same way.
+    static std::string DeviceGameLanguage();
 
 private:
     static inline std::string currentCulture_;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/AchievementHelper.h"
+#include "core/GAchievRes.h"
 #include "core/GCardsRes.h"
 #include "core/GHelpRes.h"
 #include "core/GRes.h"
@@ -61,9 +63,18 @@ Keys CardKeys() {
     return keys;
 }
 
+Keys AchievementKeys() {
+    Keys keys;
+    for (const auto& code : AchievementHelper::GetAllCodes()) {
+        keys.push_back({GAchievRes::FILE_NAME, AchievementHelper::TitleKey(code)});
+        keys.push_back({GAchievRes::FILE_NAME, AchievementHelper::DescriptionKey(code)});
+    }
+    return keys;
+}
+
 // One function per family of keys.
 using Section = Keys (*)();
-const Section kSections[] = {FixedKeys, CardKeys};
+const Section kSections[] = {FixedKeys, CardKeys, AchievementKeys};
 
 }  // namespace
 

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class EditorQuestTranslatedData;
+class QuestSystemQuest;
+
+// The quest catalogue of the quest list: the built-in quests from the game's resources, then the downloaded ones.
+class QuestsHelper {
+public:
+    using QuestList = std::vector<std::shared_ptr<QuestSystemQuest>>;
+
+    QuestsHelper() = delete;
+
+    // The six built-in quests in list order; with loadQuestInfo each gets its quest record from the resources.
+    // A quest whose resource is missing stays in the list without a record (logged).
+    static QuestList GetEmbeddedQuests(bool loadQuestInfo);
+    // One quest per downloaded quest, in the store's order.
+    static QuestList GetDownloadedQuests();
+    static QuestList GetAllQuestsForList();
+    // A deep copy of the quest with its record loaded from the resources (so for built-in quests).
+    static std::shared_ptr<QuestSystemQuest> GetLoadedQuest(const QuestSystemQuest& quest);
+    // The built-in quest with exactly that file name, with its record; null when there is none.
+    static std::shared_ptr<QuestSystemQuest> GetEmbeddedQuestInfo(const std::string& fileName);
+    // The leaderboard bonus of a party smaller than the quest's suggested team size: 0.1, 0.2 or 0.3 for one, two,
+    // or three or more heroes fewer; else 0.
+    static float GetLeaderboardBonus(int heroesCount, int questHeroesCount);
+    static void PrepareQuestTexts(EditorQuestTranslatedData& transData);
+
+    // The resource folder of a built-in quest: its file name with all blanks removed.
+    static std::string GetQuestFolder(const std::string& fileName);
+    static constexpr const char* QUEST_RESOURCE_NAME = "quest";
+
+private:
+    static void LoadQuestInfo(QuestSystemQuest& quest);
+};
