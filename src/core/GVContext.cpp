@@ -37,6 +37,9 @@
 
 std::shared_ptr<LeaderboardsLocal> GVContext::LeaderboardsLocalScores = std::make_shared<LeaderboardsLocal>();
 
+// Scenes start the game context when their object is created.
+static const bool kSceneStartHook = (SceneContext::Initialize = &GVContext::Initialize, true);
+
 namespace {
 
 constexpr double kMaxPlayPeriodSeconds = 10.0 * 24 * 60 * 60;
@@ -130,10 +133,7 @@ void GVContext::SetCurrentCulture(const std::string& culture) { CultureContext::
 
 bool GVContext::IsHardcoreMode() { return Slot && Slot->GameMode == GVConsts::GameModes::ModeHardcore; }
 
-bool GVContext::IsScreenHighRatio() {
-    const glm::ivec2 size = eng::DeviceInfo::ScreenSize();
-    return size.y > 0 && static_cast<float>(size.x) / static_cast<float>(size.y) >= 1.9f;
-}
+bool GVContext::IsScreenHighRatio() { return SceneContext::IsScreenHighRatio(); }
 
 // --- start-up
 
@@ -150,6 +150,9 @@ void GVContext::LoadAll() {
     GlobalResults = GameGlobalResults::Load();
     LeaderboardsLocalScores = LeaderboardsLocal::Load();
     GameStatus = ::GameStatus::Load();
+    SceneContext::settings = Settings;
+    SceneContext::helpMsgs = HelpMsgs;
+    SceneContext::Initialize = &GVContext::Initialize;
     InitApplication();
     ApplyQualitySettings();
     InitLanguage(false);
@@ -200,6 +203,8 @@ void GVContext::Reset() {
     IsAdsEnabled = false;
     Settings = nullptr;
     HelpMsgs = nullptr;
+    SceneContext::settings = nullptr;
+    SceneContext::helpMsgs = nullptr;
     GlobalResults = nullptr;
     GameStatus = nullptr;
     Slots = nullptr;

@@ -7,6 +7,7 @@
 
 #include "core/GVConsts.h"
 #include "core/StackList.h"
+#include "scenes/SceneContext.h"
 
 class GameCardEquipment;
 class GameGlobalResults;
@@ -30,7 +31,8 @@ public:
     GVContext() = delete;
 
     static inline bool IsInitialized = false;
-    static inline bool IsAdsEnabled = false;
+    // Shared with the scene framework's context, so both read one value.
+    static inline bool& IsAdsEnabled = SceneContext::IsAdsEnabled;
     static inline std::shared_ptr<GameSettings> Settings;
     static inline std::shared_ptr<HelpMessages> HelpMsgs;
     static inline std::shared_ptr<GameGlobalResults> GlobalResults;
@@ -38,7 +40,7 @@ public:
     static inline std::shared_ptr<GameSlots> Slots;
     static inline std::shared_ptr<SaveSlotStatus> Slot;  // null when no game is open
     static std::shared_ptr<LeaderboardsLocal> LeaderboardsLocalScores;
-    static inline bool IsInterstitialRequested = false;
+    static inline bool& IsInterstitialRequested = SceneContext::IsInterstitialRequested;
     static inline bool IsInterstitialEndQuest = false;
     static inline std::shared_ptr<QuestSystemQuest> TmpQuest;           // chosen in the quest list
     static inline int TmpGameMode = GVConsts::GameModes::ModeNormal;    // chosen in mode selection
@@ -46,7 +48,7 @@ public:
     static inline std::shared_ptr<QuestStats> TmpQuestStats;
     static inline GVConsts::HeroesModes HeroesManagementMode = GVConsts::HeroesModes::Quest;
     static inline std::string HeroesManagementCharId;
-    static inline StackList<std::string> ScenesStack;
+    static inline StackList<std::string>& ScenesStack = SceneContext::ScenesStack;
 
     // Automatic play.
     static inline bool IsTestAutoStart = false;

@@ -176,6 +176,15 @@ TEST_F(SlotLifecycleTest, InitializeLoadsTheStoresOnce) {
     GVContext::Initialize();
     EXPECT_EQ(GVContext::Slots, slots);
     EXPECT_TRUE(GVContext::IsAdsEnabled);
+
+    // The scene framework reads the same records, stack and start-up.
+    EXPECT_EQ(SceneContext::settings, GVContext::Settings);
+    EXPECT_EQ(SceneContext::helpMsgs, GVContext::HelpMsgs);
+    GVContext::ScenesStack.Push("QuestHubScene");
+    EXPECT_EQ(SceneContext::ScenesStack.size(), 1u);
+    ASSERT_TRUE(SceneContext::Initialize);
+    SceneContext::Initialize();
+    EXPECT_EQ(GVContext::Slots, slots);
 }
 
 } // namespace
