@@ -29,7 +29,6 @@
 #include "core/ObjectHelper.h"
 #include "core/QuestsHelper.h"
 #include "core/SaveSlotStatus.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/time/Clock.h"

@@ -157,6 +157,19 @@ TEST_F(ShopTest, RandomEquipmentIsWearableAndSkipsShieldsForTwoHandedWeapons) {
     }
 }
 
+TEST_F(ShopTest, HeroesTakeOffWhatTheirClassMayNotWear) {
+    auto forbidden = std::make_shared<GameCardEquipment>(GVConsts::EquipCardTypes::Shield1);
+    forbidden->AllowedCharTypes = {GVConsts::HeroesTypes::wizard};
+    auto allowed = std::make_shared<GameCardEquipment>(GVConsts::EquipCardTypes::Shield1);
+    allowed->AllowedCharTypes.clear();
+    auto& barbarian = *Quest().Heroes[0];
+    ASSERT_EQ(barbarian.HeroType, GVConsts::HeroesTypes::barbarian);
+    barbarian.Equipments = {allowed, forbidden};
+    GVContext::CheckHeroesEquipment();
+    ASSERT_EQ(barbarian.Equipments.size(), 1u);
+    EXPECT_EQ(barbarian.Equipments[0], allowed);
+}
+
 TEST_F(ShopTest, ScoreGoesToTheQuestsLeaderboardOnly) {
     const QuestStats stats = WorkedExample();
     EXPECT_EQ(GVContext::CalculateAndSubmitLeaderboardScore(QuestFor("Tutorial", 4), stats), 47510);

@@ -6,6 +6,7 @@
 #include "core/EditorQuestInfo.h"
 #include "core/QuestSystemQuest.h"
 #include "core/QuestsHelper.h"
+#include "online/PCContext.h"
 
 namespace {
 
@@ -121,6 +122,25 @@ TEST_F(TutorialQuestTest, FirstLevelHasAnEnemyWithinReachOfAStart) {
         for (const auto& [er, ec] : contents.enemyCells)
             inReach |= std::abs(sr - er) + std::abs(sc - ec) <= 4;
     EXPECT_TRUE(inReach);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TutorialQuestTest, DownloadedQuestsFollowTheBuiltInOnes) {
+    auto downloaded = std::make_shared<DownloadedQuest>();
+    downloaded->QuestId = "q42";
+    downloaded->QuestFileName = "DL_q42.gvs";
+    PCContext::Quests = {downloaded};
+    PCContext::IsLoaded = true;
+    const auto quests = QuestsHelper::GetAllQuestsForList();
+    PCContext::Quests.clear();
+    PCContext::IsLoaded = false;
+    ASSERT_EQ(quests.size(), 7u);
+    EXPECT_EQ(quests.back()->FileName, "DL_q42.gvs");
+    EXPECT_TRUE(quests.back()->IsDownloaded);
+    EXPECT_EQ(quests.back()->QuestType, GVConsts::QuestTypes::Downloaded);
 }
 
 } // namespace
