@@ -1,11 +1,19 @@
 #include <set>
 
 #include "ContextFixture.h"
+#include "board/Level.h"
 #include "board/LevelHelper.h"
+#include "board/LevelPrefabs.h"
+#include "board/ParticlesPrefabs.h"
+#include "characters/Enemy.h"
+#include "characters/Hero.h"
 #include "core/EditorLevelInfo.h"
 #include "core/EditorQuestInfo.h"
 #include "core/QuestSystemQuest.h"
 #include "core/QuestsHelper.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/World.h"
+#include "engine/scene3d/CameraRig.h"
 #include "online/PCContext.h"
 
 namespace {
@@ -141,6 +149,40 @@ TEST_F(TutorialQuestTest, DownloadedQuestsFollowTheBuiltInOnes) {
     EXPECT_EQ(quests.back()->FileName, "DL_q42.gvs");
     EXPECT_TRUE(quests.back()->IsDownloaded);
     EXPECT_EQ(quests.back()->QuestType, GVConsts::QuestTypes::Downloaded);
+}
+
+} // namespace
+
+namespace {
+
+// Each tutorial level builds on the board with a party of four; in the first an enemy is seen at once.
+TEST_F(TutorialQuestTest, LevelsBuildOnTheBoard) {
+    eng::Runtime runtime;
+    eng::GameObject* scene = eng::GameObject::Create("GameScene");
+    scene->AddComponent<LevelPrefabs>();
+    scene->AddComponent<ParticlesPrefabs>();
+    eng::CameraModeConfig topDown;
+    topDown.Mode = 1;
+    eng::GameObject::Create("Camera")->AddComponent<eng::CameraRig>()->AddMode(topDown);
+    const auto quest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
+    std::vector<std::shared_ptr<LevelCharacter>> party;
+    for (auto& hero : GVContext::GetAllHeroes()) {
+        hero->IsHero = true;
+        if (party.size() < 4) party.push_back(hero);
+    }
+    for (int number = 1; number <= 2; ++number) {
+        SCOPED_TRACE(number);
+        auto levelInfo = LevelHelper::LoadLevel("Tutorial", "level" + std::to_string(number));
+        Level* level = eng::GameObject::Create("Level")->AddComponent<Level>();
+        ASSERT_NO_THROW(level->InitNewGame(quest->QuestInfo.get(), *levelInfo, party));
+        EXPECT_EQ(level->Heroes.size(), 4u);
+        EXPECT_GE(level->Enemies.size(), 3u);
+        if (number == 1) {
+            EXPECT_FALSE(level->PlayingEnemies.empty()) << "an enemy is in view of the start";
+        }
+        eng::Destroy(level->Owner());
+        runtime.Step(0.0f);
+    }
 }
 
 } // namespace
