@@ -34,6 +34,8 @@ constexpr glm::vec4 BodyText{0.92f, 0.90f, 0.86f, 1.0f};
 constexpr glm::vec4 ConfirmButton{0.22f, 0.45f, 0.20f, 1.0f};
 constexpr glm::vec4 CancelButton{0.45f, 0.16f, 0.13f, 1.0f};
 constexpr glm::vec4 HelpShade{0.0f, 0.0f, 0.0f, 0.75f};
+constexpr glm::vec4 Shade{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float ShadeReach = 4000.0f;  // beyond any screen edge, whatever the dialog's size
 constexpr float FrameWidth = 4.0f;
 constexpr float TitleHeight = 70.0f;
 constexpr float ButtonRowHeight = 100.0f;
@@ -82,7 +84,15 @@ GameObject* BuildDialog(GameObject* parent, const std::string& name, bool withCa
     rect->AnchorMin = {Look::DialogSideMargin, 0.5f};
     rect->AnchorMax = {1.0f - Look::DialogSideMargin, 0.5f};
     rect->SizeDelta = {0.0f, 400.0f};
-    root->AddComponent<eng::Image>()->Color = Look::Frame;
+
+    // A shade over the whole screen behind the dialog: the scene dims and takes no pointer while it is open.
+    GameObject* shade = Widget("Shade", root);
+    shade->GetComponent<eng::RectTransform>()->SetStretched(-Look::ShadeReach, -Look::ShadeReach, -Look::ShadeReach,
+                                                           -Look::ShadeReach);
+    shade->AddComponent<eng::Image>()->Color = Look::Shade;
+    GameObject* frame = Widget("Frame", root);
+    frame->GetComponent<eng::RectTransform>()->SetStretched();
+    frame->AddComponent<eng::Image>()->Color = Look::Frame;
 
     GameObject* panel = Widget("Panel", root);
     panel->GetComponent<eng::RectTransform>()->SetStretched(Look::FrameWidth, Look::FrameWidth, Look::FrameWidth,

@@ -56,9 +56,9 @@ TEST_F(InsideXvfb, DISABLED_ConfirmDialogOverAScene) {
 
     // The dialog spans 22% to 78% of the width and is 360 high around the middle: x 282..998, y 180..540,
     // inside a frame of 4; its buttons (220 wide) sit centred at 30% and 70% of its width, x 388..608 and 672..892.
-    const glm::vec3 panel = glm::mix(kSceneColour, glm::vec3(0.10f, 0.08f, 0.07f), 0.96f);
-    ExpectColour(picture, "scene beside the dialog", 100, 100, 80, 80, kSceneColour);
-    ExpectColour(picture, "scene below the dialog", 500, 600, 200, 60, kSceneColour);
+    const glm::vec3 panel = glm::mix(kSceneColour * 0.5f, glm::vec3(0.10f, 0.08f, 0.07f), 0.96f);
+    ExpectColour(picture, "scene beside the dialog, shaded", 100, 100, 80, 80, kSceneColour * 0.5f);
+    ExpectColour(picture, "scene below the dialog, shaded", 500, 600, 200, 60, kSceneColour * 0.5f);
     ExpectColour(picture, "frame", 282, 300, 3, 40, {0.62f, 0.48f, 0.25f});
     ExpectColour(picture, "panel", 290, 300, 20, 40, panel);
     ExpectColour(picture, "cancel button", 400, 462, 14, 14, {0.45f, 0.16f, 0.13f});

@@ -1,6 +1,8 @@
 #include <stdexcept>
 
 #include "core/GRes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/ConfirmDialog.h"
@@ -58,6 +60,22 @@ TEST_F(Dialogs, ConfirmTakesTheStandardTitleAndOnlyTheHeight) {
     EXPECT_EQ(dlg->txtBody->Value, "Body");
     EXPECT_EQ(dlg->Owner()->GetComponent<eng::RectTransform>()->SizeDelta, glm::vec2(0.0f, 360.0f));
     EXPECT_EQ(dlg->Owner()->Parent(), menu->uiCanvas->Owner());
+
+    // While it is open the scene beneath takes no pointer.
+    auto* beneath = eng::GameObject::Create("SceneButton", menu->uiCanvas->Owner());
+    beneath->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.05f, 0.1f}, {100, 60});
+    beneath->AddComponent<eng::Image>();
+    int clicks = 0;
+    beneath->AddComponent<eng::Button>()->Clicked.Add([&] { ++clicks; });
+    beneath->SetSiblingIndex(0);
+    dlg->Show();
+    driver.Wait(0.5f);
+    driver.Tap(eng::UITestDriver::ScreenCentre(beneath));
+    EXPECT_EQ(clicks, 0);
+    dlg->Hide();
+    driver.Wait(0.5f);
+    driver.Tap(eng::UITestDriver::ScreenCentre(beneath));
+    EXPECT_EQ(clicks, 1);
     // An alert keeps an empty title.
     EXPECT_EQ(menu->CreateAlertDialog("", "Body")->txtTitle->Value, "");
 }
