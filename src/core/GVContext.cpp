@@ -391,10 +391,7 @@ GVContext::HeroList GVContext::GetAllHeroes() {
 
 // --- shop
 
-int GVContext::GetSellPrice(const GameCardEquipment& item) {
-    const int price = static_cast<int>(static_cast<float>(item.GetGoldCost()) * GVConsts::EQUIP_SELL_FACTOR);
-    return price - price % 5;
-}
+int GVContext::GetSellPrice(const GameCardEquipment& item) { return item.SellCost(); }
 
 bool GVContext::SellEquipment(const GameCardEquipment& item) {
     auto& quest = *Slot->QuestStatus;
@@ -410,12 +407,16 @@ bool GVContext::SellEquipment(const GameCardEquipment& item) {
     return true;
 }
 
-bool GVContext::BuyEquipment(const std::shared_ptr<GameCardEquipment>& item) {
+bool GVContext::BuyEquipment(std::shared_ptr<GameCardEquipment> item) {
     auto& quest = *Slot->QuestStatus;
     const int cost = item->GetGoldCost();
     if (cost > quest.PlayerGold) return false;
     quest.PlayerGold -= cost;
-    quest.Equipments.push_back(item);
+    // Buying the card on offer twice must not put two copies of one card in the stock.
+    const bool isStocked = std::any_of(quest.Equipments.begin(), quest.Equipments.end(),
+                                       [&](const auto& card) { return card && card->AssignedCardId == item->AssignedCardId; });
+    quest.Equipments.push_back(isStocked ? std::make_shared<GameCardEquipment>(item->EquipmentType, item->IsBaseVersion)
+                                         : item);
     SaveCurrentSlot();
     AchievementContext::EquipmentPurchased(*item);
     return true;

@@ -117,7 +117,7 @@ public:
     // True when a card was sold.
     static bool SellEquipment(const GameCardEquipment& item);
     // Refused (false) when the quest's gold does not cover the cost.
-    static bool BuyEquipment(const std::shared_ptr<GameCardEquipment>& item);
+    static bool BuyEquipment(std::shared_ptr<GameCardEquipment> item);
     // Takes off every worn card a hero of the quest may no longer wear.
     static void CheckHeroesEquipment();
     static void RandomizeHero(Hero& hero) { RandomizeHeroEquipment(hero); }

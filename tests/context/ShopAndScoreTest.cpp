@@ -128,9 +128,10 @@ TEST_F(ShopTest, BuyingNeedsEnoughGoldAndCountsTypesOnce) {
     EXPECT_EQ(Quest().Equipments.size(), 1u);
 
     Quest().PlayerGold += 1;
-    EXPECT_TRUE(GVContext::BuyEquipment(shield()));
+    EXPECT_TRUE(GVContext::BuyEquipment(Quest().Equipments[0])) << "the same card on offer again";
     EXPECT_EQ(Quest().PlayerGold, 0);
-    EXPECT_EQ(Quest().Equipments.size(), 2u);
+    ASSERT_EQ(Quest().Equipments.size(), 2u);
+    EXPECT_NE(Quest().Equipments[0]->AssignedCardId, Quest().Equipments[1]->AssignedCardId) << "a fresh card each time";
     EXPECT_EQ(GameSlots::Load()->SavedSlotsInfos.size(), 1u) << "a purchase saves the slot";
     EXPECT_EQ(AchievementContext::Stats->totalGoldSpent, 2 * cost);
     EXPECT_EQ(AchievementContext::Stats->purchasedEquipments.size(), 1u) << "the same type twice counts once";
