@@ -75,8 +75,14 @@ void Enemy::Init() {
 void Enemy::InitStats() {
     EnemyStatsHelper::InitEnemyStats(*this, EnemyType);
     if (GoldPerKill > 100) GoldPerKill -= GoldPerKill % 5;
+    const auto previous = std::move(Equipments);
     Equipments.clear();
     AddDefaultEquipment(Equipments);
+    // The kind's cards are made anew, but keep the identity of those they replace, so a restored enemy saves
+    // exactly as it was saved.
+    for (auto& card : Equipments)
+        for (const auto& old : previous)
+            if (old && old->EquipmentType == card->EquipmentType) card->AssignedCardId = old->AssignedCardId;
 }
 
 std::string Enemy::GetCharacterName() const { return EnemyStatsHelper::GetEnemyName(EnemyType); }
