@@ -1,5 +1,6 @@
 #include "characters/CharacterSetup.h"
 
+#include "characters/CharacterModels.h"
 #include "characters/Enemy.h"
 #include "characters/EnemyStatsHelper.h"
 
@@ -20,4 +21,5 @@ void CharacterSetup::SetVisibleToHeroes(Enemy& enemy, bool visible) { enemy.SetI
 void CharacterSetup::Install() {
     LevelCharacterSetup::Install(std::make_shared<CharacterSetup>());
     EnemyStatsHelper::InstallCardRules();
+    CharacterModels::Register();
 }

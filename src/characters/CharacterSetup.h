@@ -11,7 +11,7 @@ public:
     void Init(LevelCharacter& character) override;
     void SetVisibleToHeroes(Enemy& enemy, bool visible) override;
 
-    // Installs the characters' rules where the board and the card texts ask for them; the game calls it once
-    // at start-up.
+    // Installs the characters' rules where the board and the card texts ask for them, and registers the
+    // figure templates; the game calls it once at start-up.
     static void Install();
 };

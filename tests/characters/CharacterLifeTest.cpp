@@ -2,6 +2,9 @@
 
 #include "CharacterFixture.h"
 #include "characters/CardsHelper.h"
+#include "characters/CharacterSetup.h"
+#include "core/CardRules.h"
+#include "core/MapItem.h"
 #include "core/GRes.h"
 #include "core/ObjectHelper.h"
 
@@ -230,6 +233,31 @@ TEST_F(CharacterLife, ShopAndDrops) {
     EXPECT_EQ(CardsHelper::GetAllowedHeroesString(GameCardEquipment(T::Belt_h1)), GRes::GetString("itemAllowAll"));
     EXPECT_EQ(CardsHelper::GetAllowedHeroesString(GameCardEquipment(T::Accessories2)),
               GRes::GetString("itemAllowAll"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CharacterLife, BoardSetupAndUnknownClasses) {
+    CharacterSetup::Install();
+    MapItem asset;
+    asset.Item = std::make_shared<EditorItem>();
+    asset.Item->Name = "char-enemy-daemon";
+    const auto daemon = LevelCharacterSetup::Current().CreateEnemy(asset, 4, 6);
+    EXPECT_EQ(daemon->EnemyType, E::daemon);
+    EXPECT_EQ(daemon->CurrentHealthPoints(), 3);
+    EXPECT_EQ(daemon->GetCurrentDefenseDices(GVConsts::AttackTypes::Melee), 5);
+    EXPECT_FALSE(daemon->Spells.empty());
+    LevelCharacterSetup::Current().SetVisibleToHeroes(*daemon, true);
+    EXPECT_TRUE(daemon->IsVisibleToHeroes());
+    LevelCharacterSetup::Install(nullptr);
+    CardRules::NewEnemyStats = nullptr;
+
+    Hero odd(static_cast<H>(42));  // a class outside the eight: barbarian defaults, no template
+    EXPECT_EQ(odd.GetPrefab(), "");
+    EXPECT_EQ(odd.GetDefaultAttackWeapon()->EquipmentType, T::WeaponDefBarbarian);
+    EXPECT_EQ(odd.GetDefaultDefenseArmor()->EquipmentType, T::ArmorDefBarbarian);
 }
 
 } // namespace

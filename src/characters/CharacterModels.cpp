@@ -1,0 +1,149 @@
+#include "characters/CharacterModels.h"
+
+#include <set>
+#include <vector>
+
+#include "characters/CharacterMountPoints.h"
+#include "characters/CharacterNames.h"
+#include "core/GameCardEquipment.h"
+#include "core/GameCardEquipmentHelper.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Animator.h"
+#include "engine/scene3d/Figure.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshComponent.h"
+#include "engine/scenes/ObjectTemplates.h"
+
+namespace {
+
+using eng::GameObject;
+using H = GVConsts::HeroesTypes;
+using E = GVConsts::EnemiesTypes;
+
+// Size and colours of one figure.
+struct Look {
+    float Height, Width;
+    glm::vec3 Body, Head, Limbs;
+    bool HasHat;
+};
+
+const std::pair<H, Look> kHeroLooks[] = {
+    {H::barbarian, {1.85f, 0.72f, {0.55f, 0.30f, 0.15f}, {0.85f, 0.65f, 0.50f}, {0.45f, 0.25f, 0.12f}, false}},
+    {H::dwarf, {1.35f, 0.70f, {0.45f, 0.45f, 0.50f}, {0.80f, 0.55f, 0.40f}, {0.35f, 0.30f, 0.25f}, false}},
+    {H::wizard, {1.80f, 0.55f, {0.20f, 0.25f, 0.65f}, {0.85f, 0.70f, 0.60f}, {0.15f, 0.20f, 0.50f}, true}},
+    {H::paladin, {1.75f, 0.62f, {0.85f, 0.85f, 0.90f}, {0.90f, 0.75f, 0.65f}, {0.70f, 0.65f, 0.40f}, false}},
+    {H::evoker, {1.70f, 0.55f, {0.50f, 0.15f, 0.55f}, {0.90f, 0.75f, 0.65f}, {0.35f, 0.10f, 0.40f}, true}},
+    {H::druid, {1.70f, 0.58f, {0.25f, 0.50f, 0.20f}, {0.85f, 0.70f, 0.55f}, {0.40f, 0.30f, 0.15f}, true}},
+    {H::assassin, {1.72f, 0.55f, {0.12f, 0.12f, 0.14f}, {0.80f, 0.65f, 0.55f}, {0.20f, 0.18f, 0.18f}, false}},
+    {H::warmage, {1.75f, 0.58f, {0.65f, 0.15f, 0.15f}, {0.90f, 0.75f, 0.65f}, {0.45f, 0.40f, 0.45f}, true}},
+};
+
+const std::pair<E, Look> kMonsterLooks[] = {
+    {E::goblin_warrior, {1.20f, 0.50f, {0.35f, 0.45f, 0.20f}, {0.45f, 0.60f, 0.25f}, {0.30f, 0.40f, 0.18f}, false}},
+    {E::goblin_archer, {1.20f, 0.48f, {0.45f, 0.35f, 0.20f}, {0.45f, 0.60f, 0.25f}, {0.30f, 0.40f, 0.18f}, false}},
+    {E::skeleton_warrior, {1.75f, 0.50f, {0.85f, 0.83f, 0.75f}, {0.92f, 0.90f, 0.82f}, {0.80f, 0.78f, 0.70f}, false}},
+    {E::orc_warrior, {1.85f, 0.75f, {0.30f, 0.38f, 0.22f}, {0.35f, 0.50f, 0.25f}, {0.30f, 0.40f, 0.20f}, false}},
+    {E::orc_archer, {1.80f, 0.70f, {0.45f, 0.35f, 0.22f}, {0.35f, 0.50f, 0.25f}, {0.30f, 0.40f, 0.20f}, false}},
+    {E::deadwarrior, {1.80f, 0.60f, {0.30f, 0.32f, 0.30f}, {0.55f, 0.60f, 0.50f}, {0.35f, 0.38f, 0.33f}, false}},
+    {E::troll_warrior, {2.10f, 0.85f, {0.35f, 0.45f, 0.40f}, {0.40f, 0.55f, 0.45f}, {0.35f, 0.45f, 0.40f}, false}},
+    {E::troll_wizard, {2.00f, 0.80f, {0.30f, 0.20f, 0.45f}, {0.40f, 0.55f, 0.45f}, {0.35f, 0.45f, 0.40f}, true}},
+    {E::ifrit, {1.90f, 0.65f, {0.85f, 0.30f, 0.05f}, {0.95f, 0.55f, 0.10f}, {0.80f, 0.25f, 0.05f}, false}},
+    {E::helldog, {1.00f, 0.70f, {0.45f, 0.10f, 0.08f}, {0.55f, 0.12f, 0.10f}, {0.35f, 0.08f, 0.06f}, false}},
+    {E::darkknight, {1.90f, 0.70f, {0.12f, 0.12f, 0.16f}, {0.20f, 0.20f, 0.25f}, {0.10f, 0.10f, 0.14f}, false}},
+    {E::ogre, {2.20f, 0.95f, {0.55f, 0.45f, 0.30f}, {0.65f, 0.55f, 0.40f}, {0.55f, 0.45f, 0.30f}, false}},
+    {E::skeleton_wizard, {1.80f, 0.50f, {0.25f, 0.10f, 0.30f}, {0.92f, 0.90f, 0.82f}, {0.80f, 0.78f, 0.70f}, true}},
+    {E::cyclops, {2.40f, 1.00f, {0.50f, 0.40f, 0.35f}, {0.70f, 0.55f, 0.45f}, {0.55f, 0.42f, 0.35f}, false}},
+    {E::chaos_lord, {2.00f, 0.80f, {0.40f, 0.05f, 0.05f}, {0.30f, 0.25f, 0.25f}, {0.20f, 0.05f, 0.05f}, false}},
+    {E::daemon, {2.30f, 0.90f, {0.55f, 0.05f, 0.10f}, {0.70f, 0.10f, 0.12f}, {0.45f, 0.05f, 0.08f}, true}},
+    {E::evo_troll, {1.90f, 0.80f, {0.30f, 0.55f, 0.50f}, {0.35f, 0.65f, 0.55f}, {0.30f, 0.55f, 0.50f}, false}},
+    {E::evo_minotaur, {2.10f, 0.85f, {0.45f, 0.28f, 0.15f}, {0.50f, 0.32f, 0.18f}, {0.40f, 0.25f, 0.12f}, true}},
+    {E::evo_golem, {2.20f, 1.00f, {0.50f, 0.50f, 0.48f}, {0.55f, 0.55f, 0.52f}, {0.45f, 0.45f, 0.43f}, false}},
+    {E::transf_wolf, {1.10f, 0.60f, {0.45f, 0.45f, 0.48f}, {0.55f, 0.55f, 0.58f}, {0.40f, 0.40f, 0.42f}, false}},
+    {E::transf_leopard, {1.05f, 0.58f, {0.80f, 0.62f, 0.25f}, {0.85f, 0.70f, 0.35f}, {0.70f, 0.55f, 0.20f}, false}},
+    {E::transf_lizard, {1.30f, 0.65f, {0.25f, 0.50f, 0.25f}, {0.30f, 0.60f, 0.30f}, {0.22f, 0.45f, 0.22f}, false}},
+};
+
+const std::vector<std::string>& AnimationStates() {
+    using A = GVConsts::CharAnimations;
+    static const std::vector<std::string> states = {
+        A::Walk, A::Death, A::Hit, A::Idle, A::Block, A::Attack, A::AttackRanged, A::AttackSpell,
+        A::SpellCast1, A::SpellCast2, A::SpellCast3, A::SpellCast4, A::SpellCast5, A::SpellCast6,
+        A::PowerAttack1, A::PowerAttack2, A::PowerAttack3, A::PowerAttack4, A::PowerAttack5, A::PowerAttack6,
+        A::SpellAttack1, A::SpellAttack2, A::SpellAttack3, A::SpellAttack4, A::SpellAttack5, A::SpellAttack6};
+    return states;
+}
+
+std::string DefineColour(const std::string& name, glm::vec3 colour) {
+    eng::Material material;
+    material.Name = name;
+    material.Color = glm::vec4(colour, 1.0f);
+    eng::MaterialLibrary::Instance().Define(material);
+    return name;
+}
+
+void RegisterFigure(const std::string& path, const std::string& name, const Look& look) {
+    eng::FigureLook figure;
+    figure.Name = name;
+    figure.Height = look.Height;
+    figure.Width = look.Width;
+    figure.BodyMaterial = DefineColour("char_" + name + "_body", look.Body);
+    figure.HeadMaterial = DefineColour("char_" + name + "_head", look.Head);
+    figure.LimbMaterial = DefineColour("char_" + name + "_limbs", look.Limbs);
+    figure.HasHat = look.HasHat;
+    figure.HatMaterial = figure.BodyMaterial;
+    eng::ObjectTemplates::Register(path, [figure](GameObject* parent) {
+        GameObject* top = eng::Figure::Build(figure, parent);
+        auto* animator = top->GetComponent<eng::Animator>();
+        // The engine's figure poses any attack or spell state as a strike; the names only need to exist.
+        for (const auto& state : AnimationStates())
+            if (!animator->HasState(state)) animator->AddState({state, 0.8f, false});
+        top->AddComponent<CharacterMountPoints>()->Points = {"HandRight", "HandLeft"};
+        return top;
+    });
+}
+
+// A held item hanging from its "Grip" point: a blade, a wand or a shield by the card's category.
+void RegisterEquipment(const GameCardEquipment& card) {
+    const bool isShield = card.EquipmentCategory == GVConsts::EquipCategories::Shield;
+    const bool isWand = card.EquipmentSubCategory == GVConsts::EquipSubCategories::Wand;
+    const std::string material = DefineColour("equip_" + card.PrefabName,
+                                              isShield ? glm::vec3(0.55f, 0.40f, 0.20f)
+                                              : isWand ? glm::vec3(0.45f, 0.30f, 0.15f)
+                                                       : glm::vec3(0.75f, 0.75f, 0.80f));
+    const std::string name = card.PrefabName;
+    eng::ObjectTemplates::Register(CharacterModels::EQUIPMENT + name, [=](GameObject* parent) {
+        GameObject* top = GameObject::Create(name, parent);
+        GameObject::Create("Grip", top);
+        GameObject* shape = GameObject::Create("Shape", top);
+        const auto mesh = isShield ? eng::Mesh::Box({0.5f, 0.6f, 0.06f})
+                          : isWand ? eng::Mesh::Cylinder(0.025f, 0.55f, 8)
+                                   : eng::Mesh::Box({0.06f, 0.8f, 0.02f});
+        shape->localPosition = {0.0f, isShield ? 0.0f : -0.4f, isShield ? 0.08f : 0.0f};
+        shape->AddComponent<eng::MeshComponent>(mesh, eng::MaterialLibrary::Instance().Get(material));
+        top->AddComponent<CharacterMountPoints>()->Points = {"Grip"};
+        return top;
+    });
+}
+
+} // namespace
+
+void CharacterModels::Register() {
+    for (const auto& [type, look] : kHeroLooks) {
+        const std::string name = CharacterNames::HeroTemplateName(type);
+        RegisterFigure(HEROES + name, name, look);
+    }
+    for (const auto& [type, look] : kMonsterLooks) {
+        const std::string name = CharacterNames::EnemyTemplateName(type);
+        RegisterFigure(MONSTERS + name, name, look);
+    }
+    std::vector<GVConsts::EquipCardTypes> types;
+    for (int i = 0; i <= static_cast<int>(GVConsts::EquipCardTypes::ArmorDefWarmage); ++i)
+        types.push_back(static_cast<GVConsts::EquipCardTypes>(i));
+    for (auto type : GameCardEquipmentHelper::CatalogueTypes()) types.push_back(type);
+    std::set<std::string> registered;
+    for (auto type : types) {
+        const GameCardEquipment card(type);
+        if (!card.PrefabName.empty() && registered.insert(card.PrefabName).second) RegisterEquipment(card);
+    }
+}

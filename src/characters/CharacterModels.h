@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// The procedural figures of every hero class ("Heroes/<Class>"), enemy kind, evoked creature and form a hero
+// transforms into ("Monsters/char-enemy-<kind>"), and the held equipment ("Equipment/<template name>"), as
+// object templates. Each figure has the animator states of every character animation and its two hand points.
+class CharacterModels {
+public:
+    CharacterModels() = delete;
+
+    static inline const std::string HEROES = "Heroes/";
+    static inline const std::string MONSTERS = "Monsters/";
+    static inline const std::string EQUIPMENT = "Equipment/";
+
+    // Registers every template; registering again replaces them.
+    static void Register();
+};
