@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "board/LevelHelper.h"
+#include "characters/CardsHelper.h"
 #include "characters/Hero.h"
+#include "characters/HeroStatsHelper.h"
 #include "core/AchievementContext.h"
 #include "core/CompletedDungeonStatus.h"
 #include "core/CompletedQuestStatus.h"
@@ -41,7 +43,7 @@ static const bool kSceneStartHook = (SceneContext::Initialize = &GVContext::Init
 
 namespace {
 
-constexpr double kMaxPlayPeriodSeconds = 10.0 * 24 * 60 * 60;
+constexpr int64_t kMaxPlayPeriodTicks = int64_t{10} * 24 * 60 * 60 * eng::Clock::TicksPerSecond;
 
 template <class T>
 std::vector<std::shared_ptr<T>> DeepCopy(const std::vector<std::shared_ptr<T>>& records) {
@@ -95,34 +97,6 @@ int QuestLevelsCount(const QuestStatus& quest) {
     return quest.Quest && quest.Quest->QuestInfo ? static_cast<int>(quest.Quest->QuestInfo->LevelsFileNames.size()) : 0;
 }
 
-// --- worn equipment, over the hero's saved list
-
-bool IsWornBy(const Hero& hero, const GameCardEquipment& item) {
-    return std::any_of(hero.Equipments.begin(), hero.Equipments.end(),
-                       [&](const auto& worn) { return worn && worn->AssignedCardId == item.AssignedCardId; });
-}
-
-void Unequip(Hero& hero, const GameCardEquipment& item) {
-    std::erase_if(hero.Equipments, [&](const auto& worn) { return worn && worn->AssignedCardId == item.AssignedCardId; });
-}
-
-bool IsShieldForbidden(const Hero& hero) {
-    return std::any_of(hero.Equipments.begin(), hero.Equipments.end(),
-                       [](const auto& worn) { return worn && worn->Effect.IsForbidShield; });
-}
-
-// Puts the card on, taking off whatever the hero wears in its category (and shields for a two-handed card).
-void ForceEquip(Hero& hero, const std::shared_ptr<GameCardEquipment>& card) {
-    std::erase_if(hero.Equipments, [&](const auto& worn) {
-        return !worn || worn->EquipmentCategory == card->EquipmentCategory ||
-               (card->Effect.IsForbidShield && worn->EquipmentCategory == GVConsts::EquipCategories::Shield);
-    });
-    hero.Equipments.push_back(card);
-    std::stable_sort(hero.Equipments.begin(), hero.Equipments.end(),
-                     [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
-}
-
-bool IsEquippable(const GameCardEquipment& item, const Hero& hero) { return item.IsHeroAllowed(hero.HeroType); }
 
 } // namespace
 
@@ -229,7 +203,7 @@ void GVContext::CreateNewGameSlot(int gameMode, const QuestSystemQuest& quest, c
     slot->QuestStatus->Heroes = DeepCopy(teamHeroes);
     slot->QuestStatus->InitAfterLoad();
     Slot = std::move(slot);
-    slotLoadMonotonic_ = eng::Clock::MonotonicSeconds();
+    slotLoadMonotonic_ = eng::Clock::MonotonicTicks();
     if (quest.FileName.starts_with(GVConsts::Quests::IntroQuest) && HelpMsgs) HelpMsgs->Clear();
 }
 
@@ -263,10 +237,9 @@ bool GVContext::SaveCurrentSlot() {
     if (entry.QuestTitle.empty()) entry.QuestTitle = "?";
 
     // Monotonic time, so moving the device clock neither adds nor removes play time.
-    const double now = eng::Clock::MonotonicSeconds();
-    const double played = now - slotLoadMonotonic_;
-    if (played > 0 && played < kMaxPlayPeriodSeconds)
-        entry.TotalPlayTimeTicks += static_cast<int64_t>(played * eng::Clock::TicksPerSecond);
+    const int64_t now = eng::Clock::MonotonicTicks();
+    const int64_t played = now - slotLoadMonotonic_;
+    if (played > 0 && played < kMaxPlayPeriodTicks) entry.TotalPlayTimeTicks += played;
     entry.SaveTime = DateTime::Now();
 
     IsLastSaveSucceeded = Slots->StoreSlot(entry, *Slot);
@@ -284,7 +257,7 @@ void GVContext::LoadSavedSlot(const SaveSlotInfo& slotInfo) {
     if (slot->QuestStatus) slot->QuestStatus->InitAfterLoad();
     slot->LoadTime = DateTime::Now();
     Slot = std::move(slot);
-    slotLoadMonotonic_ = eng::Clock::MonotonicSeconds();
+    slotLoadMonotonic_ = eng::Clock::MonotonicTicks();
 }
 
 void GVContext::DeleteGameSlot(const std::string& slotId) {
@@ -340,6 +313,8 @@ bool GVContext::ConfirmDungeonStatus() {
         quest.LastCompletedDungeonNumber = n;
         quest.PlayerGold = dungeon->PlayerGold;
         quest.CompletedDungeonStatuses.emplace_back(*dungeon);
+        for (auto& hero : dungeon->Heroes)
+            if (hero) hero->PrepareForSave(false);
         quest.Heroes = DeepCopy(dungeon->Heroes);
         quest.Equipments = DeepCopy(dungeon->Equipments);
         quest.Stats = ObjectHelper<QuestStats>::JSonClone(dungeon->Stats);
@@ -376,18 +351,7 @@ GVContext::HeroList GVContext::GetQuestHeroes() {
     return quest ? quest->Heroes : HeroList{};
 }
 
-GVContext::HeroList GVContext::GetAllHeroes() {
-    using Types = GVConsts::HeroesTypes;
-    HeroList heroes;
-    for (const Types type : {Types::barbarian, Types::wizard, Types::dwarf, Types::paladin, Types::assassin,
-                             Types::warmage, Types::druid, Types::evoker}) {
-        auto hero = std::make_shared<Hero>();
-        hero->HeroType = type;
-        hero->Init();
-        heroes.push_back(std::move(hero));
-    }
-    return heroes;
-}
+GVContext::HeroList GVContext::GetAllHeroes() { return HeroStatsHelper::GetAllHeroes(); }
 
 // --- shop
 
@@ -396,7 +360,7 @@ int GVContext::GetSellPrice(const GameCardEquipment& item) { return item.SellCos
 bool GVContext::SellEquipment(const GameCardEquipment& item) {
     auto& quest = *Slot->QuestStatus;
     for (auto& hero : quest.Heroes)
-        if (hero && IsWornBy(*hero, item)) Unequip(*hero, item);
+        if (hero) hero->UnequipItem(item);
     const auto stocked = std::find_if(quest.Equipments.begin(), quest.Equipments.end(),
                                       [&](const auto& card) { return card && card->AssignedCardId == item.AssignedCardId; });
     if (stocked == quest.Equipments.end()) return false;
@@ -427,9 +391,9 @@ void GVContext::CheckHeroesEquipment() {
         if (!hero) continue;
         for (auto worn = hero->Equipments.size(); worn-- > 0;) {
             const auto card = hero->Equipments[worn];
-            if (!card || IsEquippable(*card, *hero)) continue;
+            if (!card || CardsHelper::IsEquipmentEquippable(*card, *hero)) continue;
             LogHelper::LogDebug("Force unequip item: " + std::string(EnumToName(card->EquipmentType)));
-            Unequip(*hero, *card);
+            hero->UnequipItem(*card);
         }
     }
 }
@@ -439,16 +403,16 @@ void GVContext::RandomizeHeroEquipment(Hero& hero) {
     hero.Equipments.clear();
     for (const Category category : {Category::Weapon, Category::Armor, Category::Shield, Category::Helmet,
                                     Category::Belt, Category::Accessories}) {
-        if (category == Category::Shield && IsShieldForbidden(hero)) continue;
+        if (category == Category::Shield && hero.IsShieldForbidden()) continue;
         std::vector<std::shared_ptr<GameCardEquipment>> choices;
         for (const auto type : GameCardEquipmentHelper::CatalogueTypes()) {
             auto card = std::make_shared<GameCardEquipment>(type);
-            if (card->EquipmentCategory == category && card->IsPurchasable && IsEquippable(*card, hero) &&
+            if (card->EquipmentCategory == category && card->IsPurchasable && CardsHelper::IsEquipmentEquippable(*card, hero) &&
                 card->Rating >= 0 && card->Rating <= 5)
                 choices.push_back(std::move(card));
         }
         if (choices.empty()) continue;
-        ForceEquip(hero, choices[GVGameContext::Rnd.Range(0, static_cast<int>(choices.size()))]);
+        hero.EquipItem(choices[GVGameContext::Rnd.Range(0, static_cast<int>(choices.size()))], true);
     }
 }
 

@@ -146,5 +146,5 @@ public:
     static void Reset();
 
 private:
-    static inline double slotLoadMonotonic_ = 0;  // monotonic seconds at the start of the play period
+    static inline int64_t slotLoadMonotonic_ = 0;  // monotonic ticks at the start of the play period
 };
