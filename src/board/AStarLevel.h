@@ -6,8 +6,8 @@
 // between squares is two cells. x is the column, y the row.
 class AStarLevel : public TileBasedMap {
 public:
-    // charactersBlock is false while the automatic play drives the heroes (characters are then walked through).
-    AStarLevel(const LevelSquares& level, bool doorsAreBlocking, bool charactersBlock = true);
+    // Characters block the way, except while the automatic play drives the heroes (GVContext::IsTestAutoStart).
+    AStarLevel(const LevelSquares& level, bool doorsAreBlocking);
 
     int getWidthInTiles() const override;
     int getHeightInTiles() const override;
@@ -25,5 +25,4 @@ private:
     int targetX = -1;
     int targetY = -1;
     bool doorsAreBlocking;
-    bool charactersBlock;
 };

@@ -16,6 +16,7 @@
 #include "core/ObjectHelper.h"
 #include "generator/GeneratorOptions.h"
 #include "generator/GeneratorRunner.h"
+#include "core/GVContext.h"
 #include "core/GVGameContext.h"
 #include "core/GameSettings.h"
 #include "engine/core/Log.h"
@@ -437,6 +438,32 @@ GVConsts::AttackTypes LevelHelper::GetAttackTypeByHighlight(HighlightStatuses hl
 }
 
 // --- delays
+
+namespace {
+
+// The player's settings, or the defaults before the game context has loaded them.
+const GameSettings& PlayerSettings() {
+    static const GameSettings defaults;
+    return GVContext::Settings ? *GVContext::Settings : defaults;
+}
+
+} // namespace
+
+float LevelHelper::GetAttackResultDelay(bool hasRolledDices) {
+    return GetAttackResultDelay(hasRolledDices, PlayerSettings());
+}
+
+float LevelHelper::GetDiceAutoCloseDelay(float spinTimeSec) { return GetDiceAutoCloseDelay(spinTimeSec, PlayerSettings()); }
+
+float LevelHelper::GetMovementDiceAutoCloseDelay(float spinTimeSec) {
+    return GetMovementDiceAutoCloseDelay(spinTimeSec, PlayerSettings());
+}
+
+float LevelHelper::GetCharacterAnimationSpeed(const LevelCharacter& character, std::string_view animationName) {
+    return GetCharacterAnimationSpeed(character, animationName, PlayerSettings());
+}
+
+float LevelHelper::GetCharStepsSfxPitch(std::string_view sfxName) { return GetCharStepsSfxPitch(sfxName, PlayerSettings()); }
 
 float LevelHelper::GetAttackResultDelay(bool hasRolledDices, const GameSettings& settings) {
     return hasRolledDices && settings.IsDiceLongDisplay ? GVConsts::DiceDialogsSpeeds::SHOW_RESULT_TIME_SEC_SLOW

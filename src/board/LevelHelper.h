@@ -102,10 +102,13 @@ public:
     static void LoadRandomLevel(EditorLevelInfo& level);
     static void InitDefaultGeneratorOptions(GeneratorOptions& opts);
 
-    // --- delays (seconds), by the player's settings
+    // --- delays (seconds), by the player's settings (the game context's when none are given)
     static float GetAttackResultDelay(bool hasRolledDices, const GameSettings& settings);
+    static float GetAttackResultDelay(bool hasRolledDices);
     static float GetDiceAutoCloseDelay(float spinTimeSec, const GameSettings& settings);
+    static float GetDiceAutoCloseDelay(float spinTimeSec);
     static float GetMovementDiceAutoCloseDelay(float spinTimeSec, const GameSettings& settings);
+    static float GetMovementDiceAutoCloseDelay(float spinTimeSec);
 
     // --- characters
     // The trap springs for this character: it is a trap, marked for nobody or for this character.
@@ -118,8 +121,10 @@ public:
     // The speed a figure plays an animation at; walking is faster with the fast-movement settings.
     static float GetCharacterAnimationSpeed(const LevelCharacter& character, std::string_view animationName,
                                             const GameSettings& settings);
+    static float GetCharacterAnimationSpeed(const LevelCharacter& character, std::string_view animationName);
     static std::string GetCharStepsSfx(const LevelCharacter& character);
     static float GetCharStepsSfxPitch(std::string_view sfxName, const GameSettings& settings);
+    static float GetCharStepsSfxPitch(std::string_view sfxName);
 
     // --- animations (names of the character model states)
     static bool HasProjectile(std::string_view charAnimation);

@@ -4,6 +4,7 @@
 #include "board/AStarLevel.h"
 #include "board/AStarPathFinder.h"
 #include "characters/Enemy.h"
+#include "core/GVContext.h"
 
 namespace {
 
@@ -65,8 +66,9 @@ TEST(AStarLevel, CharactersBlockUnlessWalkedThrough) {
     board[0][2]->Character = std::make_shared<Enemy>();
     AStarLevel blocking(board, false);
     EXPECT_FALSE(AStarPathFinder(blocking, 2500, false).findPath(0, 0, 4, 0).has_value());
-    AStarLevel walkedThrough(board, false, false);
-    EXPECT_TRUE(AStarPathFinder(walkedThrough, 2500, false).findPath(0, 0, 4, 0).has_value());
+    GVContext::IsTestAutoStart = true;  // the automatic play walks through characters
+    EXPECT_TRUE(AStarPathFinder(blocking, 2500, false).findPath(0, 0, 4, 0).has_value());
+    GVContext::IsTestAutoStart = false;
     // The target itself is never blocked, even with a character on it.
     EXPECT_TRUE(AStarPathFinder(blocking, 2500, false).findPath(0, 0, 2, 0).has_value());
 }

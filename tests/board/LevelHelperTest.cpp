@@ -314,6 +314,7 @@ TEST(LevelHelper, RandomLevelFillsTheMapFromTheGenerator) {
 
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
+#include "core/GVContext.h"
 #include "core/GameSettings.h"
 
 namespace {
@@ -341,6 +342,14 @@ TEST(LevelHelper, DelaysFollowTheSettings) {
     EXPECT_FLOAT_EQ(LevelHelper::GetDiceAutoCloseDelay(1.0f, slow), 5.5f);
     EXPECT_FLOAT_EQ(LevelHelper::GetMovementDiceAutoCloseDelay(0.5f, normal), 2.5f);
     EXPECT_FLOAT_EQ(LevelHelper::GetMovementDiceAutoCloseDelay(0.5f, slow), 4.0f);
+
+    // Without settings given, the game context's count.
+    const auto saved = GVContext::Settings;
+    GVContext::Settings = std::make_shared<GameSettings>(slow);
+    EXPECT_FLOAT_EQ(LevelHelper::GetAttackResultDelay(true), 4.5f);
+    GVContext::Settings = nullptr;
+    EXPECT_FLOAT_EQ(LevelHelper::GetAttackResultDelay(true), 2.4f);
+    GVContext::Settings = saved;
 }
 
 TEST(LevelHelper, AnimationLengths) {
