@@ -18,6 +18,7 @@
 #include "generator/GeneratorRunner.h"
 #include "core/GVContext.h"
 #include "core/GVGameContext.h"
+#include "core/GameCardSpell.h"
 #include "core/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -504,6 +505,23 @@ bool LevelHelper::IsItemActiveTrap(const LevelItem* item, const LevelCharacter* 
 bool LevelHelper::IsEnemyBoss(const LevelCharacter* character) {
     const Enemy* enemy = AsEnemy(character);
     return enemy && enemy->IsEnemyBoss;
+}
+
+bool LevelHelper::IsSpellTarget(const GameCardSpell& spell, const LevelCharacter* caster,
+                                const LevelCharacter* target) {
+    if (!caster || !target || !target->IsPlaying()) return false;
+    if (spell.Effect.IsSkippingTurn && !caster->IsMonster() && IsEnemyBoss(target)) return false;
+    switch (spell.Target) {
+        case GameCardSpell::SpellTargets::Ally: return caster->IsMonster() == target->IsMonster();
+        case GameCardSpell::SpellTargets::Enemy:
+            return !target->IsImmuneToMagic() && caster->IsMonster() != target->IsMonster();
+        default: return false;
+    }
+}
+
+int LevelHelper::GetGoldPerDisarmTrap(const LevelCharacter* character, bool isAutoDisarm) {
+    const float factor = character ? character->GetDisarmTrapsGoldFactor() : 1.0f;
+    return static_cast<int>((isAutoDisarm ? 6.4f : 8.0f) * factor);
 }
 
 float LevelHelper::GetCharacterAnimationLength(const LevelCharacter* character, std::string_view charAnimation) {

@@ -11,6 +11,7 @@
 class EditorItem;
 class EditorLevelInfo;
 class EditorQuestInfo;
+class GameCardSpell;
 class GameSettings;
 class GeneratorOptions;
 class LevelCharacter;
@@ -114,6 +115,11 @@ public:
     // The trap springs for this character: it is a trap, marked for nobody or for this character.
     static bool IsItemActiveTrap(const LevelItem* item, const LevelCharacter* character);
     static bool IsEnemyBoss(const LevelCharacter* character);
+    // Whether the spell may affect the target: a playing character on the caster's side for an ally spell, on the
+    // other side and not immune to magic for an enemy spell; a turn-skipping spell of the heroes never a boss.
+    static bool IsSpellTarget(const GameCardSpell& spell, const LevelCharacter* caster, const LevelCharacter* target);
+    // Gold for disarming a trap, by the character's disarm gold factor (1 without a character).
+    static int GetGoldPerDisarmTrap(const LevelCharacter* character, bool isAutoDisarm);
     // Seconds an animation of the character's figure lasts; 0.01 without a character or an animation.
     static float GetCharacterAnimationLength(const LevelCharacter* character, std::string_view charAnimation);
     static float GetProjectileAnimationLength(const LevelCharacter* attacker, std::string_view charAnimation);

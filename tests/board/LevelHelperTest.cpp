@@ -322,6 +322,7 @@ namespace {
 std::shared_ptr<Hero> MakeHero(GVConsts::HeroesTypes type) {
     auto hero = std::make_shared<Hero>();
     hero->HeroType = type;
+    hero->IsHero = true;
     return hero;
 }
 
@@ -424,6 +425,64 @@ TEST(LevelHelper, TrapsMarkedForOneCharacterSpringOnlyForIt) {
     boss->IsEnemyBoss = true;
     EXPECT_TRUE(LevelHelper::IsEnemyBoss(boss.get()));
     EXPECT_FALSE(LevelHelper::IsEnemyBoss(nullptr));
+}
+
+} // namespace
+
+#include "core/GameCardSpell.h"
+
+namespace {
+
+TEST(LevelHelper, SpellTargets) {
+    using T = GameCardSpell::SpellTargets;
+    const auto hero = MakeHero(GVConsts::HeroesTypes::wizard);
+    const auto friendHero = MakeHero(GVConsts::HeroesTypes::dwarf);
+    const auto goblin = MakeEnemy(GVConsts::EnemiesTypes::goblin_warrior);
+    const auto boss = MakeEnemy(GVConsts::EnemiesTypes::chaos_lord);
+    boss->IsEnemyBoss = true;
+    const auto dead = MakeEnemy(GVConsts::EnemiesTypes::orc_warrior);
+    dead->Status = GVConsts::CharStatuses::Dead;
+    auto evoked = MakeEnemy(GVConsts::EnemiesTypes::evo_golem);
+    evoked->IsHeroCreature = true;
+
+    GameCardSpell ally, enemy, stun, self;
+    ally.Target = T::Ally;
+    enemy.Target = T::Enemy;
+    stun.Target = T::Enemy;
+    stun.Effect.IsSkippingTurn = true;
+    self.Target = T::Self;
+    struct Case {
+        const char* what;
+        const GameCardSpell* spell;
+        const LevelCharacter* caster;
+        const LevelCharacter* target;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"ally on a friend", &ally, hero.get(), friendHero.get(), true},
+        {"ally on an evoked creature", &ally, hero.get(), evoked.get(), true},
+        {"ally on a monster", &ally, hero.get(), goblin.get(), false},
+        {"enemy on a monster", &enemy, hero.get(), goblin.get(), true},
+        {"enemy from an evoked creature", &enemy, evoked.get(), goblin.get(), true},
+        {"enemy on a friend", &enemy, hero.get(), friendHero.get(), false},
+        {"monster's enemy spell on a hero", &enemy, goblin.get(), hero.get(), true},
+        {"enemy on the dead", &enemy, hero.get(), dead.get(), false},
+        {"stun on a boss", &stun, hero.get(), boss.get(), false},
+        {"stun on a monster", &stun, hero.get(), goblin.get(), true},
+        {"damage on a boss", &enemy, hero.get(), boss.get(), true},
+        {"self spell", &self, hero.get(), hero.get(), false},
+        {"no caster", &enemy, nullptr, goblin.get(), false},
+        {"no target", &enemy, hero.get(), nullptr, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LevelHelper::IsSpellTarget(*c.spell, c.caster, c.target), c.expected) << c.what;
+}
+
+TEST(LevelHelper, DisarmGold) {
+    EXPECT_EQ(LevelHelper::GetGoldPerDisarmTrap(nullptr, false), 8);
+    EXPECT_EQ(LevelHelper::GetGoldPerDisarmTrap(nullptr, true), 6);
+    const auto dwarf = MakeHero(GVConsts::HeroesTypes::dwarf);
+    EXPECT_EQ(LevelHelper::GetGoldPerDisarmTrap(dwarf.get(), false),
+              static_cast<int>(8.0f * dwarf->GetDisarmTrapsGoldFactor()));
 }
 
 } // namespace
