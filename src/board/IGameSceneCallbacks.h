@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GVConsts.h"
+
+class Enemy;
+class GameCardEquipment;
+class GameCardItem;
+class GameCardSpell;
+class LevelCharacter;
+class LevelItem;
+
+// What the board and the characters ask of the game scene, which owns selection, the dice panels, toasts, sounds
+// and the level end. The game scene installs itself with Install; with none installed every call does nothing
+// and the queries answer as a scene that handles the CPU and lets every character be selected.
+class IGameSceneCallbacks {
+public:
+    virtual ~IGameSceneCallbacks() = default;
+
+    // --- turn flow
+    virtual bool IsCpuHandled() { return true; }
+    virtual bool IsCharacterSelectable(LevelCharacter&) { return true; }
+    virtual bool IsFollowHeroEnabled() { return false; }
+    virtual void SelectCharacter(LevelCharacter&, bool /*centerOnChar*/) {}
+    virtual void UnselectCharacter(LevelCharacter&) {}
+    virtual void UpdateHeroesList() {}
+    virtual void UpdateCharStatsOnly(LevelCharacter&) {}
+    virtual void UpdateEnabledActions() {}
+    virtual void HighlightsCleared() {}
+    virtual void HighlightedSearchOrDisarm() {}
+    virtual void EndCpuTurn() {}
+
+    // --- level end, reported by the board's level check
+    virtual void AllEnemiesKilled() {}
+    virtual void LevelCompleted() {}
+    virtual void LevelFailed() {}
+
+    // --- enemy actions chosen by the AI; the scene calls the board's ContinueCpuTurnAction when each is done
+    virtual void AttackEnemy(LevelCharacter& /*attacker*/, LevelCharacter& /*target*/, const std::string& /*animation*/,
+                             GVConsts::AttackTypes) {}
+    virtual void CastEnemySpell(LevelCharacter& /*caster*/, LevelCharacter& /*target*/,
+                                const std::shared_ptr<GameCardSpell>&) {}
+    virtual void MoveEnemy(Enemy&) {}
+
+    // --- squares entered, items found, rewards
+    virtual void TriggerTrap(LevelCharacter&, LevelItem&) {}
+    virtual void AutoDisarmTrap(LevelCharacter&, LevelItem&) {}
+    virtual void OpenItemDialog(const std::shared_ptr<GameCardItem>&) {}
+    virtual void DropRewardForKill(LevelCharacter* /*attacker*/, Enemy&) {}
+    virtual void SpecialItemFound() {}
+    // An equipment card found on the board goes to the playing dungeon's finds.
+    virtual void AddFoundEquipment(const std::shared_ptr<GameCardEquipment>&) {}
+    virtual void BossKilled(Enemy&) {}
+    // The current slot's level gold grows (the statistics count it too).
+    virtual void AddPlayerGold(int /*amount*/) {}
+    // Returns the new creature's id, or empty when there was no room.
+    virtual std::string EvokeCreature(LevelCharacter& /*caster*/, GVConsts::EnemiesTypes, int /*turns*/,
+                                      const std::vector<std::string>& /*effects*/, const std::string& /*animation*/) {
+        return {};
+    }
+
+    // --- statistics and achievements, which the scene passes on to the game context
+    virtual void RecordDamage(bool /*isTaken*/, int /*amount*/) {}
+    virtual void RecordEnemyKilled(Enemy&) {}
+    virtual void RecordGoldFound(int /*amount*/) {}
+    virtual void RecordTrapDisarmed() {}
+    virtual void RecordTurnPlayed() {}
+    virtual void RecordItemSearched(bool /*isEmpty*/) {}
+
+    // --- feedback
+    virtual void PlaySound(const std::string& /*name*/) {}
+    virtual void ShowToast(const std::string& /*textKey*/, float /*seconds*/) {}
+    virtual void HandleException(const std::string& /*what*/) {}
+
+    // The installed scene, or a do-nothing one.
+    static IGameSceneCallbacks& Current();
+    static void Install(std::shared_ptr<IGameSceneCallbacks> scene);
+};

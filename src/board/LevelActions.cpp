@@ -1,0 +1,355 @@
+#include "board/LevelActions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <exception>
+#include <set>
+
+#include "board/IGameSceneCallbacks.h"
+#include "board/Level.h"
+#include "board/LevelHelper.h"
+#include "board/LevelMoves.h"
+#include "board/LevelTurns.h"
+#include "characters/CharacterHealth.h"
+#include "characters/CharacterTurns.h"
+#include "characters/CharacterWalk.h"
+#include "characters/Enemy.h"
+#include "characters/LevelCharacter.h"
+#include "core/EditorItem.h"
+#include "core/GVGameContext.h"
+#include "core/GameCardEquipment.h"
+#include "core/GameCardItem.h"
+#include "core/MapItem.h"
+#include "engine/core/Log.h"
+
+namespace {
+using ItemTypes = GVConsts::LevelItemTypes;
+using CardTypes = GVConsts::ItemCardTypes;
+
+IGameSceneCallbacks& Scene() { return IGameSceneCallbacks::Current(); }
+LevelTurns& Turns() { return *LevelTurns::Instance(); }
+
+bool HoldsItemOrBag(const LevelSquare& square) {
+    return !square.Item || square.Item->ItemType == ItemTypes::dropped_item;
+}
+
+bool IsDropSquare(const LevelSquare* square) {
+    return square && square->SquareType == SquareTypes::Normal && square->Tile &&
+           square->Tile->TileType != GVConsts::LevelTileTypes::empty && HoldsItemOrBag(*square);
+}
+
+// Bag cards are taken from the last to the first: gold at once, inventory items while there is room, equipment
+// into the dungeon's finds. Returns the cards taken, in the order taken.
+std::vector<std::shared_ptr<GameCard>> TakeBagCards(LevelCharacter& character, LevelItem& bag) {
+    std::vector<std::shared_ptr<GameCard>> taken;
+    auto& cards = bag.DroppedCards;
+    for (int i = static_cast<int>(cards.size()) - 1; i >= 0; --i) {
+        auto card = cards[static_cast<std::size_t>(i)];
+        bool take = true;
+        if (auto item = std::dynamic_pointer_cast<GameCardItem>(card)) {
+            if (!LevelHelper::IsItemAddedToInventory(item->ItemType)) {
+                if (item->ItemType == CardTypes::GoldChest || item->ItemType == CardTypes::GoldPurse) {
+                    const int gold = CharacterHealth::IncreasePlayerGold(&character, item->IncreaseGold, 0);
+                    Scene().RecordGoldFound(gold);
+                }
+                cards.erase(cards.begin() + i);
+                continue;
+            }
+            take = character.HasSpaceForMoreItems();
+            if (take) character.Items.push_back(item);
+        } else if (auto equipment = std::dynamic_pointer_cast<GameCardEquipment>(card)) {
+            Scene().AddFoundEquipment(equipment);
+        }
+        if (!take) continue;
+        taken.push_back(card);
+        cards.erase(cards.begin() + i);
+    }
+    return taken;
+}
+} // namespace
+
+bool LevelActions::IsItemActiveTrap(const LevelItem* item, const LevelCharacter& character) {
+    return item && item->ItemType == ItemTypes::trapDamage &&
+           (item->MarkedForTriggerByCharId.empty() || item->MarkedForTriggerByCharId == character.CharId);
+}
+
+int LevelActions::GetGoldPerDisarmTrap(const LevelCharacter* character, bool isAutoDisarm) {
+    const float factor = character ? character->GetDisarmTrapsGoldFactor() : 1.0f;
+    return static_cast<int>((isAutoDisarm ? 6.4f : 8.0f) * factor);
+}
+
+void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, const LevelSquare& square) {
+    if (square.HighlightPath.empty()) return;
+    Turns().Walker(character).MoveCharacter(CalculateMovementRealPath(level, character, square.HighlightPath));
+}
+
+void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, int row, int col) {
+    Turns().Walker(character).MoveCharacter(CalculateMovementRealPath(level, character, {{row, col}}));
+}
+
+std::vector<BoardCell> LevelActions::CalculateMovementRealPath(Level& level, LevelCharacter& character,
+                                                               const std::vector<BoardCell>& desiredPath) {
+    if (character.IsMonster()) return desiredPath;
+    std::vector<BoardCell> path;
+    for (const BoardCell& cell : desiredPath) {
+        path.push_back(cell);
+        const LevelSquare* square = level.GetSquare(cell[0], cell[1]);
+        LevelItem* item = square ? square->Item.get() : nullptr;
+        if (!item || item->IsVisibleToHeroes() || !IsItemActiveTrap(item, character)) continue;
+        item->MarkedForTriggerByCharId = character.CharId;
+        if (!character.CanPassOverTraps()) break;
+    }
+    return path;
+}
+
+bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& character, int prevRow, int prevCol) {
+    if (LevelSquare* prev = level.GetSquare(prevRow, prevCol); prev && prev->Character.get() == &character)
+        prev->Character.reset();
+    LevelSquare* square = level.GetSquare(character.Row, character.Col);
+    if (!square) return false;
+
+    if (character.IsHero && character.CanPassOverEnemies() && square->Character && square->Character->IsMonster() &&
+        !square->Character->HasBeenPassedOver) {
+        auto monster = square->Character;
+        Turns().RemoveCharacterLife(*monster, &character, character.GetPassOverEnemiesDamage(), {});
+        if (square->Character) square->Character->HasBeenPassedOver = true;
+    }
+    auto self = Turns().GetSharedCharacter(character);
+    if (!square->Character) {
+        square->Character = self;
+    } else if (square->Character.get() != &character && !Turns().Walker(character).IsMoving()) {
+        // A character passing over another leaves it on the square; one that stops here takes the square.
+        square->Character = self;
+    }
+
+    if (character.IsMonster()) {
+        if (auto* enemy = dynamic_cast<Enemy*>(&character)) enemy->SetIsVisibleToHeroes(square->IsVisibleToHeroes);
+        return true;
+    }
+    level.CheckHeroesVisibility(character);
+
+    LevelItem* item = square->Item.get();
+    if (!item) return true;
+    if (character.IsHero && item->ItemType == ItemTypes::exit) {
+        CharacterHealth::ExitDungeon(character);
+        Turns().CheckLevel(&character);
+        return false;
+    }
+    if (item->ItemType == ItemTypes::dropped_item && !item->DroppedCards.empty()) {
+        const auto taken = TakeBagCards(character, *item);
+        if (!taken.empty()) {
+            if (auto first = std::dynamic_pointer_cast<GameCardItem>(taken.front())) Scene().OpenItemDialog(first);
+            Scene().PlaySound("sfx-game-item-found");
+        }
+        if (item->DroppedCards.empty()) RemoveItem(level, *item);
+        return true;
+    }
+    if (!item->IsVisibleToHeroes() && IsItemActiveTrap(item, character)) {
+        auto trap = square->Item;
+        if (!character.CanPassOverTraps()) {
+            Scene().TriggerTrap(character, *trap);
+            return false;
+        }
+        Scene().AutoDisarmTrap(character, *trap);
+    }
+    return true;
+}
+
+void LevelActions::HeroMovementCompleted(Level& level, LevelCharacter& character) {
+    try {
+        if (!character.IsSelected() || !character.IsPlaying()) return;
+        LevelMoves::HighlightPlayerActions(level, character);
+        Scene().UpdateEnabledActions();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error on movement completed:") + e.what());
+    }
+}
+
+void LevelActions::EnemyMovementCompleted(Level&, LevelCharacter&) {
+    try {
+        Turns().ContinueCpuTurnAction();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error on movement completed:") + e.what());
+    }
+}
+
+void LevelActions::RemoveItem(Level& level, LevelItem& item) {
+    item.RemoveFromParent();
+    for (const auto& row : level.Squares)
+        for (const auto& square : row)
+            if (square && square->Item.get() == &item) square->Item.reset();
+}
+
+void LevelActions::RemoveTrap(Level& level, LevelItem& item, bool triggerAnimation) {
+    if (triggerAnimation) {
+        item.SetIsVisibleToHeroes(true);
+        item.TriggerTrap();
+    }
+    RemoveItem(level, item);
+}
+
+std::optional<BoardCell> LevelActions::GetDropSquare(const Level& level, int row, int col) {
+    const LevelSquare* start = level.GetSquare(row, col);
+    if (!start) return std::nullopt;
+    if (HoldsItemOrBag(*start)) return BoardCell{row, col};
+    std::set<BoardCell> seen{{row, col}};
+    std::deque<BoardCell> queue{{row, col}};
+    while (!queue.empty()) {
+        const BoardCell at = queue.front();
+        queue.pop_front();
+        for (const auto& a : LevelMoves::GetAdiacentSquares(level, at[0], at[1], false)) {
+            const BoardCell next{a.Row, a.Col};
+            if (!seen.insert(next).second) continue;
+            if (IsDropSquare(level.GetSquare(next[0], next[1]))) return next;
+            queue.push_back(next);
+        }
+    }
+    return std::nullopt;
+}
+
+bool LevelActions::DropCardItem(Level& level, int row, int col, std::shared_ptr<GameCard> card) {
+    try {
+        const auto cell = GetDropSquare(level, row, col);
+        if (!cell) return false;
+        LevelSquare* square = level.GetSquare((*cell)[0], (*cell)[1]);
+        if (!square->Item) {
+            MapItem bag;
+            bag.Item = std::make_shared<EditorItem>();
+            bag.Item->ItemType = EditorItem::EditorItemTypes::Item;
+            bag.Item->HRows = bag.Item->WCols = 1;
+            auto item = std::dynamic_pointer_cast<GameCardItem>(card);
+            bag.Item->Name = std::dynamic_pointer_cast<GameCardEquipment>(card)
+                                 ? std::string("drop_equip")
+                                 : LevelHelper::GetDropItemName(item ? item->ItemType : CardTypes::GoldPurse);
+            square->Item = std::make_shared<LevelItem>(bag, (*cell)[0], (*cell)[1]);
+            square->Item->ItemType = ItemTypes::dropped_item;
+            square->Item->SetIsVisibleToHeroes(true);
+        }
+        square->Item->AddDroppedCard(std::move(card));
+        return true;
+    } catch (const std::exception& e) {
+        Scene().HandleException(e.what());
+        return false;
+    }
+}
+
+namespace {
+// Takes off the trap at (row, col), if any; the gold it pays.
+int DisarmTrapAt(Level& level, LevelCharacter& caster, int row, int col) {
+    LevelSquare* square = level.GetSquare(row, col);
+    if (!square || !square->Item || !LevelHelper::IsItemTrap(square->Item.get())) return 0;
+    LevelActions::RemoveItem(level, *square->Item);
+    Scene().RecordTrapDisarmed();
+    return LevelActions::GetGoldPerDisarmTrap(&caster, true);
+}
+} // namespace
+
+void LevelActions::DisarmTrapsInArea(Level& level, LevelCharacter& caster, const std::vector<SpellTargetCell>& cells) {
+    int gold = 0;
+    for (const auto& cell : cells) gold += DisarmTrapAt(level, caster, cell.Cell[0], cell.Cell[1]);
+    CharacterHealth::IncreasePlayerGold(&caster, gold, 0);
+}
+
+void LevelActions::DisarmTrapsByDistance(Level& level, LevelCharacter& caster, int distance) {
+    int gold = 0;
+    for (int r = caster.Row - 2 * distance; r <= caster.Row + 2 * distance; r += 2)
+        for (int c = caster.Col - 2 * distance; c <= caster.Col + 2 * distance; c += 2)
+            gold += DisarmTrapAt(level, caster, r, c);
+    CharacterHealth::IncreasePlayerGold(&caster, gold, 0);
+}
+
+void LevelActions::JumpAndBackstab(Level& level, LevelCharacter& caster, LevelCharacter& target, int damageAmount,
+                                   const std::string& animation) {
+    const auto back = LevelMoves::GetBackSquare(level, target.Row, target.Col);
+    if (!LevelMoves::IsSquareFreeToMove(level, back[2], back[3], true)) return;
+    Turns().Walker(caster).JumpToLocation({back[2], back[3]});
+    caster.SpriteRotation = static_cast<float>(
+        LevelHelper::GetCharacterRotation(caster.Row, caster.Col, target.Row, target.Col));
+    Turns().RemoveCharacterLife(target, &caster, damageAmount, animation);
+}
+
+// --- creatures
+
+bool LevelActions::IsSquareEmptyForSpawn(const Level& level, int row, int col) {
+    const LevelSquare* square = level.GetSquare(row, col);
+    if (!square || square->SquareType != SquareTypes::Normal || square->Item || square->Character) return false;
+    if (!square->Tile || square->Tile->TileType == GVConsts::LevelTileTypes::empty) return false;
+    return !LevelMoves::IsHeroDestination(level, row, col);
+}
+
+std::optional<BoardCell> LevelActions::GetSpawnCreatureLocation(Level& level, const LevelCharacter& evoker) {
+    std::vector<BoardCell> free;
+    for (const auto& a : LevelMoves::GetAdiacentSquares(level, evoker.Row, evoker.Col, true))
+        if (IsSquareEmptyForSpawn(level, a.Row, a.Col)) free.push_back({a.Row, a.Col});
+    if (free.empty())
+        for (const BoardCell& cell : level.GetCharVisibleSquares(evoker))
+            if (IsSquareEmptyForSpawn(level, cell[0], cell[1])) free.push_back(cell);
+    if (free.empty()) return std::nullopt;
+    return free[static_cast<std::size_t>(GVGameContext::Rnd.Range(0, static_cast<int>(free.size())))];
+}
+
+std::shared_ptr<Enemy> LevelActions::SpawnCreature(Level& level, const std::string& evokedCharId,
+                                                   LevelCharacter& evoker, GVConsts::EnemiesTypes type,
+                                                   bool isHeroCreature, float pctLifePoints) {
+    const auto cell = GetSpawnCreatureLocation(level, evoker);
+    if (!cell) return nullptr;
+    auto creature = std::make_shared<Enemy>(type, (*cell)[0], (*cell)[1], isHeroCreature, false);
+    if (!evokedCharId.empty()) creature->CharId = evokedCharId;
+    if (pctLifePoints > 0) {
+        const int health = static_cast<int>(std::nearbyint(creature->GetMaxHealthPoints() * pctLifePoints));
+        creature->SetCurrentHealthPoints(std::max(1, health));
+    }
+    if (const int extra = evoker.GetIncreaseEvokedHP(); extra > 0) {
+        creature->BaseHealthPoints += extra;
+        creature->SetCurrentHealthPoints(creature->CurrentHealthPoints() + extra);
+    }
+    if (isHeroCreature) {
+        level.Heroes.push_back(creature);
+        level.HeroCreatures.push_back(creature);
+        Scene().UpdateHeroesList();
+    } else {
+        level.Enemies.push_back(creature);
+        level.PlayingEnemies.push_back(creature);
+    }
+    level.GetSquare((*cell)[0], (*cell)[1])->Character = creature;
+    creature->IsInPlay = true;
+    Turns().AttachCharacter(*creature);
+    CharacterTurns::BeginTurn(*creature, false);
+    return creature;
+}
+
+std::string LevelActions::EvokeCreature(Level& level, const std::string& evokedCharId, LevelCharacter& evoker,
+                                        GVConsts::EnemiesTypes type, int evokeTurns) {
+    auto creature = SpawnCreature(level, evokedCharId, evoker, type, evoker.IsHero, 0);
+    if (!creature) {
+        if (evoker.IsHero) Scene().ShowToast("gameNoRoomEvoked", 2);
+        return {};
+    }
+    creature->EvokerCharId = evoker.CharId;
+    creature->EvocationTurns = evokeTurns <= 0 ? -1 : evokeTurns;
+    return creature->CharId;
+}
+
+int LevelActions::RemoveEvokedCreatures(Level& level, const std::string& evokerCharId,
+                                        const std::vector<std::string>& skipCharIds, bool firstOnly) {
+    int health = 0;
+    const auto creatures = level.HeroCreatures;
+    for (auto it = creatures.rbegin(); it != creatures.rend(); ++it) {
+        const auto& creature = *it;
+        if (creature->EvokerCharId != evokerCharId || !creature->IsPlaying()) continue;
+        if (std::find(skipCharIds.begin(), skipCharIds.end(), creature->CharId) != skipCharIds.end()) continue;
+        health = creature->CurrentHealthPoints();
+        Turns().RemoveCharacterLife(*creature, nullptr, health, {});
+        if (firstOnly) return health;
+    }
+    return health;
+}
+
+std::vector<std::shared_ptr<Enemy>> LevelActions::GetEvokedCreatures(const Level& level,
+                                                                     const std::string& evokerCharId) {
+    std::vector<std::shared_ptr<Enemy>> found;
+    for (const auto& creature : level.HeroCreatures)
+        if (creature->EvokerCharId == evokerCharId) found.push_back(creature);
+    return found;
+}

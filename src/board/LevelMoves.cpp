@@ -1,0 +1,354 @@
+#include "board/LevelMoves.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+
+#include "board/IGameSceneCallbacks.h"
+#include "board/Level.h"
+#include "board/LevelHelper.h"
+#include "board/LevelTurns.h"
+#include "characters/CharacterWalk.h"
+#include "characters/Enemy.h"
+#include "characters/LevelCharacter.h"
+#include "core/GameCardSpell.h"
+#include "engine/core/Log.h"
+
+namespace {
+using HS = HighlightStatuses;
+using Targets = GameCardSpell::SpellTargets;
+using Areas = GameCardSpell::SpellAreas;
+
+IGameSceneCallbacks& Scene() { return IGameSceneCallbacks::Current(); }
+
+LevelCharacter* CharAt(const Level& level, int row, int col) {
+    const LevelSquare* square = level.GetSquare(row, col);
+    return square ? square->Character.get() : nullptr;
+}
+
+bool IsWalking(const LevelCharacter& character) {
+    auto* turns = LevelTurns::Instance();
+    return turns ? turns->Walker(const_cast<LevelCharacter&>(character)).IsMoving()
+                 : character.Status == GVConsts::CharStatuses::Moving && !character.movingPath.empty();
+}
+
+bool SeparatorOpen(const Level& level, int sepRow, int sepCol) {
+    const LevelSquare* sep = level.GetSquare(sepRow, sepCol);
+    return LevelHelper::IsEmptySeparatorItem(sep ? sep->Item.get() : nullptr);
+}
+} // namespace
+
+void LevelMoves::ClearTileHighlights(Level& level) {
+    level.HighlightStatus = LevelHighlightStatuses::None;
+    Scene().HighlightsCleared();
+    for (const auto& row : level.Squares)
+        for (const auto& square : row) {
+            if (!square) continue;
+            square->MoveDistance = 0;
+            square->SetHighlightStatus(HS::None);
+            square->HighlightPath.clear();
+        }
+}
+
+void LevelMoves::HighlightPlayerActions(Level& level, LevelCharacter& character) {
+    ClearTileHighlights(level);
+    if (!Scene().IsCharacterSelectable(character)) return;
+    if (character.IsMovementAllowed()) HighlightCharacterMovements(level, character, character.CurrentMovementSteps());
+    HighlightPlayerAttacks(level, character);
+    level.HighlightStatus = LevelHighlightStatuses::Actions;
+}
+
+bool LevelMoves::IsSquareFreeToMove(const Level& level, int row, int col, bool isHero) {
+    const LevelSquare* square = level.GetSquare(row, col);
+    if (!square || square->Character) return false;
+    if (!square->Tile || square->Tile->TileType == GVConsts::LevelTileTypes::empty) return false;
+    return !square->Item || LevelHelper::IsItemMovementAllowed(*square, isHero);
+}
+
+bool LevelMoves::IsOverHeroChar(const Level& level, int row, int col, bool& isHeroMoving) {
+    isHeroMoving = false;
+    const LevelCharacter* occupant = CharAt(level, row, col);
+    if (!occupant || occupant->IsMonster()) return false;
+    isHeroMoving = IsWalking(*occupant);
+    return true;
+}
+
+bool LevelMoves::IsHeroDestination(const Level& level, int row, int col) {
+    auto* turns = LevelTurns::Instance();
+    if (!turns) return false;
+    return std::any_of(level.Heroes.begin(), level.Heroes.end(),
+                       [&](const auto& hero) { return turns->Walker(*hero).IsMovementDestination(row, col); });
+}
+
+bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& character, int sepRow, int sepCol,
+                                   int tileRow, int tileCol, bool isAllowPassWalls, bool isAllowPassEnemies,
+                                   Candidate& marks) {
+    marks = Candidate{tileRow, tileCol, false, false, false};
+    const LevelSquare* target = level.GetSquare(tileRow, tileCol);
+    if (!target) return false;
+    marks.IsVisibleArea = target->IsVisibleToHeroes;
+    if (!isAllowPassWalls && !SeparatorOpen(level, sepRow, sepCol)) return false;
+
+    if (IsSquareFreeToMove(level, tileRow, tileCol, character.IsHero)) {
+        if (character.IsHero && !LevelHelper::IsItemExit(target->Item.get()))
+            marks.IsOverAllyChar = IsHeroDestination(level, tileRow, tileCol);
+        return true;
+    }
+    const LevelCharacter* occupant = target->Character.get();
+    if (occupant && occupant != &character &&
+        (occupant->IsMonster() == character.IsMonster() ||
+         (character.IsHero && isAllowPassEnemies && occupant->IsMonster()))) {
+        marks.IsOverAllyChar = !IsWalking(*occupant) || (character.IsHero && IsHeroDestination(level, tileRow, tileCol));
+        return true;
+    }
+    bool isHeroMoving = false;
+    if (character.IsMonster() && IsOverHeroChar(level, tileRow, tileCol, isHeroMoving)) {
+        marks.IsOverHeroChar = !isHeroMoving;
+        return true;
+    }
+    return false;
+}
+
+std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, LevelCharacter& character,
+                                                               int movementSteps) {
+    std::vector<BoardCell> result;
+    std::deque<BoardCell> queue{{character.Row, character.Col}};
+    const bool pw = character.CanPassWalls();
+    const bool pe = character.CanPassOverEnemies();
+    while (!queue.empty()) {
+        const auto [r, c] = queue.front();
+        queue.pop_front();
+        LevelSquare* from = level.GetSquare(r, c);
+        if (!from || from->MoveDistance >= movementSteps) continue;
+
+        const int rowLength = static_cast<int>(level.Squares[static_cast<std::size_t>(r)].size());
+        const int rows = static_cast<int>(level.Squares.size());
+        const std::array<std::array<int, 5>, 4> steps{{
+            {r, c - 1, r, c - 2, c > 1},
+            {r - 1, c, r - 2, c, r >= 2},
+            {r, c + 1, r, c + 2, c < rowLength - 2},
+            {r + 1, c, r + 2, c, r < rows - 2},
+        }};
+        std::vector<Candidate> candidates;
+        for (const auto& [sr, sc, tr, tc, inside] : steps) {
+            Candidate marks;
+            if (inside && (pw || SeparatorOpen(level, sr, sc)) &&
+                IsMovementAllowed(level, character, sr, sc, tr, tc, pw, pe, marks))
+                candidates.push_back(marks);
+        }
+        for (const Candidate& step : candidates) {
+            if (step.Row == character.Row && step.Col == character.Col) continue;
+            LevelSquare* to = level.GetSquare(step.Row, step.Col);
+            const int d = from->MoveDistance + 1;
+            if (to->MoveDistance != 0 && d >= to->MoveDistance) continue;
+            to->MoveDistance = d;
+            to->HighlightPath = from->HighlightPath;
+            to->HighlightPath.push_back({step.Row, step.Col});
+            if (!step.IsOverAllyChar) {
+                if (!character.IsMonster()) {
+                    to->SetHighlightStatus(HS::Movement);
+                    result.push_back({step.Row, step.Col});
+                } else if (!step.IsOverHeroChar) {
+                    to->SetHighlightStatus(HS::EnemyMovement);
+                } else {
+                    // A hero is a target only when the monster can stand on the square before it.
+                    const auto& path = to->HighlightPath;
+                    const bool standable = path.size() < 2 ||
+                        IsSquareFreeToMove(level, path[path.size() - 2][0], path[path.size() - 2][1], false);
+                    if (standable) {
+                        to->SetHighlightStatus(HS::EnemyMovement);
+                    } else if (to->HighlightStatus() == HS::None) {
+                        to->HighlightPath.clear();
+                        to->MoveDistance = 0;
+                    }
+                }
+            }
+            if (!step.IsOverHeroChar && (character.IsMonster() || step.IsVisibleArea))
+                queue.push_back({step.Row, step.Col});
+        }
+    }
+    return result;
+}
+
+std::vector<LevelMoves::Adjacent> LevelMoves::GetAdiacentSquares(const Level& level, int row, int col,
+                                                                 bool diagonal) {
+    const auto open = [&](int r, int c) { return LevelHelper::IsSquareAccessible(level.Squares, r, c); };
+    std::vector<Adjacent> found;
+    if (open(row + 1, col)) found.push_back({row + 2, col, false});
+    if (open(row - 1, col)) found.push_back({row - 2, col, false});
+    if (open(row, col + 1)) found.push_back({row, col + 2, false});
+    if (open(row, col - 1)) found.push_back({row, col - 2, false});
+    if (diagonal) {
+        // A corner needs one open L-shaped route to it and must be visible.
+        for (const auto [dr, dc] : {std::array{1, 1}, std::array{-1, 1}, std::array{1, -1}, std::array{-1, -1}}) {
+            const bool viaRow = open(row + dr, col) && open(row + 2 * dr, col + dc);
+            const bool viaCol = open(row, col + dc) && open(row + dr, col + 2 * dc);
+            if ((viaRow || viaCol) && LevelHelper::IsSquareVisible(level.Squares, row + 2 * dr, col + 2 * dc))
+                found.push_back({row + 2 * dr, col + 2 * dc, true});
+        }
+    }
+    std::erase_if(found, [&](const Adjacent& a) { return level.IsSquareEmpty(a.Row, a.Col); });
+    return found;
+}
+
+std::vector<BoardCell> LevelMoves::GetVisibleSquaresAtDistance(const Level& level, const LevelCharacter& caster,
+                                                              int distance, bool includeSelf) {
+    std::vector<BoardCell> found;
+    for (int r = caster.Row - 2 * distance; r <= caster.Row + 2 * distance; r += 2)
+        for (int c = caster.Col - 2 * distance; c <= caster.Col + 2 * distance; c += 2) {
+            if (!includeSelf && r == caster.Row && c == caster.Col) continue;
+            const LevelSquare* square = level.GetSquare(r, c);
+            if (square && square->IsVisibleToHeroes) found.push_back({r, c});
+        }
+    return found;
+}
+
+void LevelMoves::HighlightPlayerAttacks(Level& level, LevelCharacter& currentChar) {
+    for (const Adjacent& a : GetAdiacentSquares(level, currentChar.Row, currentChar.Col,
+                                                currentChar.IsAttackDiagonalAllowed())) {
+        LevelSquare* square = level.GetSquare(a.Row, a.Col);
+        if (!square) continue;
+        auto* enemy = dynamic_cast<Enemy*>(square->Character.get());
+        if (currentChar.HasAttackOrSearchActions() && enemy && enemy->IsMonster() && enemy->IsPlaying() &&
+            enemy->IsInPlay)
+            square->SetHighlightStatus(HS::Attack);
+        if (!currentChar.IsHero || a.IsDiagonal || currentChar.IsTransformed) continue;
+        LevelItem* item = square->Item.get();
+        if (!item || !item->IsVisibleToHeroes() || item->HasBeenSearched) continue;
+        if (LevelHelper::IsSearchableItem(item)) {
+            if (item->RequiredKeyType <= 0) {
+                square->SetHighlightStatus(currentChar.HasSpaceForMoreItems() ? HS::Search : HS::SearchFull);
+            } else if (auto key = currentChar.GetItemByRequiredKey(item->RequiredKeyType)) {
+                square->SetHighlightStatus(HS::Key);
+                square->HighlightKeyType = key->KeyType;
+            } else {
+                square->SetHighlightStatus(HS::Lock);
+                square->HighlightKeyType = item->RequiredKeyType;
+            }
+            Scene().HighlightedSearchOrDisarm();
+        } else if (LevelHelper::IsItemTrap(item) && currentChar.HasAttackOrSearchActions()) {
+            square->SetHighlightStatus(HS::Disarm);
+            Scene().HighlightedSearchOrDisarm();
+        }
+    }
+    if (currentChar.IsAttackRangedAllowed()) HighlightPlayerRangedAttacks(level, currentChar);
+}
+
+void LevelMoves::HighlightPlayerRangedAttacks(Level& level, LevelCharacter& currentChar) {
+    try {
+        const bool wand = currentChar.IsUsingWand();
+        for (const BoardCell& cell :
+             GetVisibleSquaresAtDistance(level, currentChar, currentChar.GetCurrentAttackRange(), false)) {
+            LevelSquare* square = level.GetSquare(cell[0], cell[1]);
+            const LevelCharacter* target = square->Character.get();
+            if (!target || !target->IsPlaying() || target->IsMonster() == currentChar.IsMonster()) continue;
+            if (square->HighlightStatus() == HS::Attack) continue;  // melee keeps its mark
+            if (currentChar.IsMonster()) {
+                square->SetHighlightStatus(wand ? HS::EnemyWandAttack : HS::EnemyRangedAttack);
+            } else {
+                square->SetHighlightStatus(wand ? HS::WandAttack : HS::RangeAttack);
+            }
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("ERROR: ") + e.what());
+    }
+}
+
+bool LevelMoves::IsSpellTarget(const GameCardSpell& spell, const LevelCharacter* caster,
+                               const LevelCharacter* target) {
+    if (!caster || !target || !target->IsPlaying()) return false;
+    if (spell.Effect.IsSkippingTurn && !caster->IsMonster() && target->IsEnemyBoss) return false;
+    if (spell.Target == Targets::Ally) return caster->IsMonster() == target->IsMonster();
+    if (spell.Target == Targets::Enemy)
+        return !target->IsImmuneToMagic() && caster->IsMonster() != target->IsMonster();
+    return false;
+}
+
+bool LevelMoves::HighlightSpellTargets(Level& level, LevelCharacter& character, const GameCardSpell& spell) {
+    ClearTileHighlights(level);
+    std::vector<BoardCell> candidates;
+    if (spell.Area == Areas::Melee) {
+        for (const Adjacent& a : GetAdiacentSquares(level, character.Row, character.Col, false))
+            candidates.push_back({a.Row, a.Col});
+    } else {
+        candidates = GetVisibleSquaresAtDistance(level, character, spell.AreaSize, true);
+    }
+    bool any = false;
+    for (const BoardCell& cell : candidates) {
+        LevelSquare* square = level.GetSquare(cell[0], cell[1]);
+        if (!square || !IsSpellTarget(spell, &character, square->Character.get())) continue;
+        if (character.IsMonster()) {
+            square->SetHighlightStatus(HS::EnemySpell);
+        } else if (spell.Effect.JumpAndBackstabEnemy <= 0 || IsBackSquareFreeToMove(level, cell[0], cell[1])) {
+            square->SetHighlightStatus(HS::Spell);
+        } else {
+            continue;
+        }
+        any = true;
+    }
+    if (any && !character.IsMonster()) level.HighlightStatus = LevelHighlightStatuses::Spells;
+    return any;
+}
+
+bool LevelMoves::HighlightItemTargets(Level& level, LevelCharacter& character) {
+    ClearTileHighlights(level);
+    bool any = false;
+    for (const Adjacent& a : GetAdiacentSquares(level, character.Row, character.Col, false)) {
+        LevelSquare* square = level.GetSquare(a.Row, a.Col);
+        const LevelCharacter* other = square->Character.get();
+        if (other && other->IsPlaying() && !other->IsMonster() && other->HasSpaceForMoreItems()) {
+            square->SetHighlightStatus(HS::ItemPass);
+            any = true;
+        }
+    }
+    if (any) level.HighlightStatus = LevelHighlightStatuses::Items;
+    return any;
+}
+
+std::vector<SpellTargetCell> LevelMoves::GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,
+                                                               const LevelCharacter* target,
+                                                               const GameCardSpell& spell) {
+    if (spell.Target == Targets::Self) return {{{caster.Row, caster.Col}, true}};
+    std::vector<SpellTargetCell> cells;
+    if (spell.Area == Areas::Range) {
+        for (const BoardCell& cell : GetVisibleSquaresAtDistance(level, caster, spell.AreaSize, true)) {
+            const LevelCharacter* occupant = CharAt(level, cell[0], cell[1]);
+            bool flag = false;
+            if (spell.Target == Targets::Evoked) {
+                flag = occupant && occupant->IsPlaying() && occupant->EvokerCharId == caster.CharId;
+            } else if (spell.Target != Targets::Traps) {
+                flag = IsSpellTarget(spell, &caster, occupant);
+            }
+            cells.push_back({cell, flag});
+        }
+    } else if (target) {
+        cells.push_back({{target->Row, target->Col}, true});
+    }
+    return cells;
+}
+
+std::array<int, 4> LevelMoves::GetBackSquare(const Level& level, int row, int col) {
+    const LevelCharacter* occupant = CharAt(level, row, col);
+    int dr = 2, dc = 0;
+    if (!occupant) {
+        dr = -2;
+    } else {
+        switch (static_cast<int>(occupant->SpriteRotation)) {
+            case 90: dr = 0; dc = -2; break;
+            case 270:
+            case -90: dr = 0; dc = 2; break;
+            case 180: dr = -2; break;
+            default: break;
+        }
+    }
+    return {row + dr / 2, col + dc / 2, row + dr, col + dc};
+}
+
+bool LevelMoves::IsBackSquareFreeToMove(const Level& level, int row, int col) {
+    if (!CharAt(level, row, col)) return false;
+    const auto back = GetBackSquare(level, row, col);
+    return SeparatorOpen(level, back[0], back[1]) && IsSquareFreeToMove(level, back[2], back[3], true);
+}
+
+void LevelMoves::ResetCameraInputUnlessDirty(Level& level) { level.isInputDirty = false; }

@@ -1,0 +1,75 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "board/LevelSquare.h"
+
+class GameCardSpell;
+class Level;
+class LevelCharacter;
+
+// A square a spell covers, and whether its occupant is one of the spell's targets.
+struct SpellTargetCell {
+    BoardCell Cell{};
+    bool IsTarget = false;
+};
+
+// Which squares a character can move to, attack, search, disarm, unlock, cast on or pass an item to: the
+// highlight marks of the board's squares, with each square's MoveDistance and HighlightPath. The enemy AI uses
+// the same computation for enemies.
+class LevelMoves {
+public:
+    LevelMoves() = delete;
+
+    // An adjacent square and whether it is a corner.
+    struct Adjacent {
+        int Row = 0, Col = 0;
+        bool IsDiagonal = false;
+        int operator[](int i) const { return i == 0 ? Row : Col; }
+    };
+    // One step of the flood with the marks of its legality test.
+    struct Candidate {
+        int Row = 0, Col = 0;
+        bool IsOverAllyChar = false, IsOverHeroChar = false, IsVisibleArea = false;
+    };
+
+    static void ClearTileHighlights(Level& level);
+    // Movement then attacks of a selectable character.
+    static void HighlightPlayerActions(Level& level, LevelCharacter& character);
+    // The movement flood (callers clear first); the squares marked Movement (none for monsters).
+    static std::vector<BoardCell> HighlightCharacterMovements(Level& level, LevelCharacter& character,
+                                                              int movementSteps);
+    // One step across (sepRow, sepCol) to (tileRow, tileCol); the marks are filled in.
+    static bool IsMovementAllowed(const Level& level, const LevelCharacter& character, int sepRow, int sepCol,
+                                  int tileRow, int tileCol, bool isAllowPassWalls, bool isAllowPassEnemies,
+                                  Candidate& marks);
+    // A character may stand there: a tile that is not empty, no one on it, and no item or one that lets it pass.
+    static bool IsSquareFreeToMove(const Level& level, int row, int col, bool isHero);
+    // A hero or hero creature stands there.
+    static bool IsOverHeroChar(const Level& level, int row, int col, bool& isHeroMoving);
+    // Some hero walks to (row, col).
+    static bool IsHeroDestination(const Level& level, int row, int col);
+
+    static void HighlightPlayerAttacks(Level& level, LevelCharacter& currentChar);
+    static void HighlightPlayerRangedAttacks(Level& level, LevelCharacter& currentChar);
+    // True when any square was marked.
+    static bool HighlightSpellTargets(Level& level, LevelCharacter& character, const GameCardSpell& spell);
+    static bool HighlightItemTargets(Level& level, LevelCharacter& character);
+
+    // Neighbours reached through open separators, in the order S, N, E, W, then SE, NE, SW, NW.
+    static std::vector<Adjacent> GetAdiacentSquares(const Level& level, int row, int col, bool diagonal);
+    // Visible tile positions within `distance` steps in both directions, rows outer.
+    static std::vector<BoardCell> GetVisibleSquaresAtDistance(const Level& level, const LevelCharacter& caster,
+                                                             int distance, bool includeSelf);
+    static std::vector<SpellTargetCell> GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,
+                                                              const LevelCharacter* target,
+                                                              const GameCardSpell& spell);
+    static bool IsSpellTarget(const GameCardSpell& spell, const LevelCharacter* caster, const LevelCharacter* target);
+    // [separator row, separator col, back row, back col] behind whoever stands at (row, col).
+    static std::array<int, 4> GetBackSquare(const Level& level, int row, int col);
+    static bool IsBackSquareFreeToMove(const Level& level, int row, int col);
+
+    // The end of a frame: without a gesture this frame the camera input is reset; the flag is cleared.
+    static void ResetCameraInputUnlessDirty(Level& level);
+};

@@ -1,0 +1,214 @@
+#include "TurnsFixture.h"
+
+#include "board/LevelMoves.h"
+#include "characters/CharacterTurns.h"
+#include "characters/ItemSearchHandler.h"
+
+namespace {
+
+std::vector<std::string> Reports(const std::vector<std::string>& calls) {
+    std::vector<std::string> reports;
+    for (const auto& c : calls)
+        if (c.rfind("TriggerTrap", 0) == 0 || c == "AllEnemiesKilled" || c == "LevelCompleted" || c == "LevelFailed")
+            reports.push_back(c);
+    return reports;
+}
+
+} // namespace
+
+// Two heroes and a goblin in one corridor: the first walks the flood onto a hidden trap, the second leaves by
+// the exit, the goblin dies, then the first hero dies too. Every report comes once, in order.
+TEST_F(TurnsTest, HeroesWalkOverATrapAndOutOfTheExitWhileTheLastEnemyDies) {
+    Build({"1 . T . . g",
+           "           ",
+           "2 . . . X  "},
+          2);
+    Hero& first = HeroAt(0);
+    Hero& second = HeroAt(1);
+    first.SetCurrentMovementSteps(4);
+    second.SetCurrentMovementSteps(4);
+    const int health = first.CurrentHealthPoints();
+
+    LevelMoves::ClearTileHighlights(*level);
+    LevelMoves::HighlightCharacterMovements(*level, first, 4);
+    const LevelSquare& beyondTrap = *level->GetSquare(Sq(0, 6)[0], Sq(0, 6)[1]);
+    ASSERT_EQ(beyondTrap.HighlightStatus(), HighlightStatuses::Movement);
+    LevelActions::MoveCharacter(*level, first, beyondTrap);
+    Frames(60);
+    // The walk ends on the trap square.
+    EXPECT_EQ((BoardCell{first.Row, first.Col}), Sq(0, 4));
+    EXPECT_EQ(first.CurrentHealthPoints(), health - LevelHelper::GetTrapDamage(false));
+    EXPECT_EQ(level->GetSquare(first.Row, first.Col)->Character.get(), &first);
+
+    LevelMoves::ClearTileHighlights(*level);
+    LevelMoves::HighlightCharacterMovements(*level, second, 4);
+    LevelActions::MoveCharacter(*level, second, *level->GetSquare(Sq(2, 8)[0], Sq(2, 8)[1]));
+    Frames(80);
+    EXPECT_EQ(second.Status, GVConsts::CharStatuses::Exited);
+    EXPECT_TRUE(second.IsRemovedFromLevel);
+    EXPECT_FALSE(level->GetSquare(Sq(2, 8)[0], Sq(2, 8)[1])->Character);
+
+    Enemy& goblin = EnemyAt(0);
+    EXPECT_TRUE(turns->RemoveCharacterLife(goblin, &first, goblin.CurrentHealthPoints(), "Attack"));
+    EXPECT_TRUE(turns->RemoveCharacterLife(goblin, &first, 5, "Attack"));  // already dead: ignored
+    EXPECT_TRUE(turns->RemoveCharacterLife(first, nullptr, first.CurrentHealthPoints(), {}));
+    turns->CheckLevel(nullptr);
+
+    EXPECT_EQ(Reports(scene->calls), (std::vector<std::string>{"TriggerTrap hero1", "AllEnemiesKilled",
+                                                                "LevelCompleted"}));
+    EXPECT_EQ(scene->Count("DropRewardForKill enemy1"), 1);
+}
+
+TEST_F(TurnsTest, TheLevelFailsWhenEveryHeroIsDeadAndNotForAHeroCreature) {
+    Build({"1 2 . g"}, 2);
+    auto creature = LevelActions::SpawnCreature(*level, {}, HeroAt(0), GVConsts::EnemiesTypes::goblin_warrior, true, 0);
+    ASSERT_TRUE(creature);
+    turns->RemoveCharacterLife(HeroAt(0), nullptr, 1000, {});
+    EXPECT_TRUE(Reports(scene->calls).empty());
+    turns->RemoveCharacterLife(HeroAt(1), nullptr, 1000, {});
+    EXPECT_EQ(Reports(scene->calls), std::vector<std::string>{"LevelFailed"});
+    EXPECT_TRUE(creature->IsPlaying());
+}
+
+TEST_F(TurnsTest, ZeroDamageDoesNotCheckTheLevel) {
+    Build({"1 g"});
+    HeroAt(0).Status = GVConsts::CharStatuses::Dead;  // dead without a level check yet
+    EXPECT_FALSE(turns->RemoveCharacterLife(EnemyAt(0), &HeroAt(0), 0, {}));
+    EXPECT_TRUE(scene->calls.empty());
+}
+
+TEST_F(TurnsTest, ACpuTurnWithoutAbleEnemiesEndsAtOnce) {
+    Build({"1 . . . . . . . g"});
+    EnemyAt(0).SetCurrentAttackOrSearchActions(0);
+    turns->ContinueCpuTurn();
+    EXPECT_EQ(scene->calls, std::vector<std::string>{"EndCpuTurn"});
+}
+
+TEST_F(TurnsTest, NothingAdvancesWhileTheSceneDoesNotHandleTheCpu) {
+    Build({"1 g"});
+    scene->cpuHandled = false;
+    turns->BeginCpuTurn(false);
+    Frames(20);
+    EXPECT_TRUE(scene->calls.empty());
+}
+
+// Three enemies next to the hero; the first attack throws. Each enemy still acts in turn, every one waits the
+// think time, and the turn goes back to the player.
+TEST_F(TurnsTest, ACpuTurnWhoseActionThrowsStillHandsOverToThePlayer) {
+    Build({"g 1 g",
+           "     ",
+           "  g  "});
+    scene->throwOnAttack = true;
+    turns->BeginCpuTurn(false);
+    EXPECT_EQ(scene->Count("EndCpuTurn"), 0);
+    Frames(1, 0.3f);
+    EXPECT_TRUE(std::none_of(scene->calls.begin(), scene->calls.end(),
+                             [](const auto& c) { return c.rfind("AttackEnemy", 0) == 0; }));  // still thinking
+    Frames(20, 0.1f);
+    int attacks = 0;
+    for (const auto& c : scene->calls) attacks += c.rfind("AttackEnemy", 0) == 0;
+    EXPECT_EQ(attacks, 3);
+    EXPECT_EQ(scene->Count("EndCpuTurn"), 1);
+    for (const auto& enemy : level->PlayingEnemies) EXPECT_EQ(enemy->CurrentAttackOrSearchActions(), 0);
+}
+
+TEST_F(TurnsTest, AnEnemyWalksUpToTheHeroThenAttacksIt) {
+    Build({"1 . . g"});
+    Enemy& goblin = EnemyAt(0);
+    turns->BeginCpuTurn(false);
+    Frames(80);
+    EXPECT_EQ(scene->calls.front(), "MoveEnemy enemy1");
+    EXPECT_EQ((BoardCell{goblin.Row, goblin.Col}), Sq(0, 2));
+    EXPECT_EQ(scene->Count("AttackEnemy enemy1 hero1 Attack"), 1);
+    EXPECT_EQ(scene->calls.back(), "EndCpuTurn");
+}
+
+// A move with an empty path completes on the next frame, never inside the call that started it.
+TEST_F(TurnsTest, AMoveThatCompletesAtOnceContinuesOnTheNextFrame) {
+    Build({"1 . . g"});
+    Enemy& goblin = EnemyAt(0);
+    int completions = 0;
+    goblin.MovementCompleted.Add([&](LevelCharacter&) { ++completions; });
+    turns->Walker(goblin).MoveCharacter({});
+    EXPECT_EQ(completions, 0);
+    Frames(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(goblin.Status, GVConsts::CharStatuses::Normal);
+}
+
+TEST_F(TurnsTest, AnEnemyFarAwayWalksAsFarAsItsStepsAllowAndEnds) {
+    Build({"1 . . . . . . . . . . . . . . . . . . . . . . . . g"});
+    Enemy& goblin = EnemyAt(0);
+    CharacterTurns::BeginTurn(goblin, false);
+    const int steps = goblin.CurrentMovementSteps();
+    ASSERT_GT(steps, 0);
+    ASSERT_LT(steps, 24);
+    AIEngine& ai = AIEngine::Of(goblin);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Move);
+    EXPECT_EQ(static_cast<int>(ai.GetMovePath().size()), steps);
+    EXPECT_EQ(ai.GetAttackTarget(), nullptr);
+    ai.CalculateNextAction(*level);
+    EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Complete);
+}
+
+TEST_F(TurnsTest, AnEnemyWithNoHeroInReachCompletes) {
+    Build({"1 # g"});
+    AIEngine& ai = AIEngine::Of(EnemyAt(0));
+    CharacterTurns::BeginTurn(EnemyAt(0), false);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Complete);
+}
+
+TEST_F(TurnsTest, AnAdjacentEnemyAttacksWithoutMoving) {
+    Build({"1 g"});
+    AIEngine& ai = AIEngine::Of(EnemyAt(0));
+    CharacterTurns::BeginTurn(EnemyAt(0), false);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Attack);
+    EXPECT_EQ(ai.GetAttackTarget(), &HeroAt(0));
+    EXPECT_TRUE(ai.GetMovePath().empty());
+}
+
+// After walking up to a target that has meanwhile left play, the enemy does not attack it.
+TEST_F(TurnsTest, AfterAMoveTheEnemyAttacksOnlyATargetStillInReach) {
+    Build({"1 . . g"});
+    Enemy& goblin = EnemyAt(0);
+    CharacterTurns::BeginTurn(goblin, false);
+    AIEngine& ai = AIEngine::Of(goblin);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    ASSERT_EQ(ai.Status, AIEngine::AIStatuses::Move);
+    HeroAt(0).Status = GVConsts::CharStatuses::Exited;
+    ai.CalculateNextAction(*level);
+    EXPECT_NE(ai.Status, AIEngine::AIStatuses::Attack);
+}
+
+TEST_F(TurnsTest, ASingleCandidateIsChosenWithoutADraw) {
+    Build({"1 g"});
+    AIEngine& ai = AIEngine::Of(EnemyAt(0));
+    eng::Random before = GVGameContext::Rnd;
+    auto best = ai.CalculateBestTarget({{party[0], {}, 0, false}});
+    EXPECT_EQ(best.Character, party[0]);
+    EXPECT_EQ(GVGameContext::Rnd.NextUInt32(), before.NextUInt32());
+}
+
+TEST_F(TurnsTest, TheBossAndTheSpecialItemKeepTheExitClosedUntilBothBossesAreGone) {
+    Build({"1 . G . G . * . X"});
+    LevelItem* exit = level->GetSquare(Sq(0, 16)[0], Sq(0, 16)[1])->Item.get();
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(exit->IsExitDisabled());
+    turns->RemoveCharacterLife(EnemyAt(0), &HeroAt(0), 1000, {});
+    EXPECT_EQ(scene->Count("BossKilled"), 1);
+    EXPECT_TRUE(level->IsBossRequiredToExitAndAlive);  // the second boss still lives
+    turns->RemoveCharacterLife(EnemyAt(1), &HeroAt(0), 1000, {});
+    EXPECT_FALSE(level->IsBossRequiredToExitAndAlive);
+    EXPECT_TRUE(exit->IsExitDisabled());  // the special item is still unsearched
+    LevelItem* special = level->GetSquare(Sq(0, 12)[0], Sq(0, 12)[1])->Item.get();
+    ItemSearchHandler::GetRewardForSearchItem(HeroAt(0), *special);
+    EXPECT_EQ(scene->Count("SpecialItemFound"), 1);
+    EXPECT_FALSE(exit->IsExitDisabled());
+}
