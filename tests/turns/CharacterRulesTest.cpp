@@ -339,3 +339,112 @@ TEST_F(TurnsTest, RemovingATwoSquareItemClearsBothSquares) {
     EXPECT_FALSE(wide->Item);
     EXPECT_FALSE(level->GetSquare(Sq(0, 4)[0], Sq(0, 4)[1])->Item);
 }
+
+// --- spells
+
+TEST_F(TurnsTest, ADefendedDirectDamageSpellUsesThePreparedDice) {
+    Build({"1 . g"});
+    Enemy& goblin = EnemyAt(0);
+    const int health = goblin.CurrentHealthPoints();
+    auto fire = std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Fire1);
+    const auto shields = [](int n) {
+        SpellHandlerDiceResult roll;
+        for (int i = 0; i < 3; ++i) roll.SpellDices.push_back({6, i < n ? 1 : 0});
+        roll.DiceResult = n;
+        return roll;
+    };
+    using R = SpellHandler::SpellHandlerResults;
+    EXPECT_EQ(SpellHandler().HandleSpellEffects(*level, HeroAt(0), &goblin, fire, shields(1)), R::RollDices);
+    EXPECT_EQ(goblin.CurrentHealthPoints(), health - 2);
+    SpellHandler blocked;
+    EXPECT_EQ(blocked.HandleSpellEffects(*level, HeroAt(0), &goblin, fire, shields(3)), R::RollDices);
+    EXPECT_EQ(goblin.CurrentHealthPoints(), health - 2);
+    EXPECT_EQ(blocked.SpellDices, shields(3).SpellDices);
+}
+
+TEST_F(TurnsTest, ALastingSpellActsAtTurnStartsThenExpires) {
+    Build({"1 . g"});
+    Enemy& goblin = EnemyAt(0);
+    auto burn = std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Fire2);
+    ASSERT_EQ(burn->Length, Lengths::Turns);
+    SpellHandler().HandleSpellEffects(*level, HeroAt(0), &goblin, burn, std::nullopt);
+    ASSERT_TRUE(CharacterTurns::HasSpellEffects(goblin, *burn));
+    const int health = goblin.CurrentHealthPoints();
+    int boundaries = 0;
+    while (CharacterTurns::HasSpellEffects(goblin, *burn) && boundaries < 10) {
+        CharacterTurns::BeginTurn(goblin, true);
+        CharacterTurns::EndTurn(goblin, true);
+        ++boundaries;
+    }
+    EXPECT_EQ(boundaries, burn->LengthTurns);
+    EXPECT_EQ(goblin.CurrentHealthPoints(), health - burn->LengthTurns * burn->Effect.DirectDamage);
+}
+
+TEST_F(TurnsTest, SplashDamageRoundsHalvesToEven) {
+    Build({"1 g",
+           "   ",
+           "  g"});
+    auto axe = std::make_shared<GameCardSpell>();
+    axe->Target = GameCardSpell::SpellTargets::Passive;
+    axe->Effect.DealPctDamageToNear = 50;
+    HeroAt(0).Spells.push_back(axe);
+    Enemy& next = EnemyAt(1);
+    for (const auto& [damage, splash] : {std::pair{5, 2}, std::pair{7, 4}}) {
+        const int before = next.CurrentHealthPoints();
+        turns->HandleSuccessfulAttackEffects(HeroAt(0), EnemyAt(0), damage, "Attack");
+        EXPECT_EQ(before - next.CurrentHealthPoints(), splash) << damage;
+    }
+}
+
+// --- the enemy AI's choices
+
+TEST_F(TurnsTest, TheAiCastsASpellItIsSureToPassOnAHeroInReach) {
+    Build({"1 . . . g"});
+    Enemy& goblin = EnemyAt(0);
+    auto fire = std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Fire1);
+    fire->AIChancePct = 100;
+    goblin.Spells = {fire};
+    CharacterTurns::BeginTurn(goblin, false);
+    AIEngine& ai = AIEngine::Of(goblin);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Spell);
+    EXPECT_EQ(ai.GetCastingSpell(), fire);
+    EXPECT_EQ(ai.GetAttackTarget(), &HeroAt(0));
+}
+
+TEST_F(TurnsTest, TheAiShootsAHeroInRangeWithARangedWeapon) {
+    Build({"1 . . . g"});
+    Enemy& goblin = EnemyAt(0);
+    auto bow = std::make_shared<GameCardEquipment>();
+    bow->Effect.IsAllowRangedAttack = true;
+    bow->Effect.RangeSize = 4;
+    goblin.Equipments.push_back(bow);
+    CharacterTurns::BeginTurn(goblin, false);
+    ASSERT_TRUE(goblin.IsAttackRangedAllowed());
+    AIEngine& ai = AIEngine::Of(goblin);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    EXPECT_EQ(ai.Status, goblin.IsUsingWand() ? AIEngine::AIStatuses::AttackWand : AIEngine::AIStatuses::AttackRanged);
+    EXPECT_EQ(ai.GetAttackTarget(), &HeroAt(0));
+}
+
+TEST_F(TurnsTest, TheAiDoesNotHealWhileItsHealthIsNinetyPercentOrMore) {
+    Build({"1 . . . . . . . g"});
+    Enemy& goblin = EnemyAt(0);
+    auto heal = std::make_shared<GameCardSpell>();
+    heal->Target = GameCardSpell::SpellTargets::Self;
+    heal->Effect.IncreaseLifePointsDirect = 3;
+    heal->AIChancePct = 100;
+    goblin.Spells = {heal};
+    CharacterTurns::BeginTurn(goblin, false);
+    AIEngine& ai = AIEngine::Of(goblin);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    EXPECT_NE(ai.Status, AIEngine::AIStatuses::Spell);
+    goblin.SetCurrentHealthPoints(goblin.GetMaxHealthPoints() / 2);
+    ai.BeginTurn();
+    ai.CalculateNextAction(*level);
+    EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Spell);
+    EXPECT_EQ(ai.GetAttackTarget(), nullptr);
+}

@@ -123,7 +123,7 @@ inline EditorLevelInfo LevelFromText(const std::vector<std::string>& rows) {
     return level;
 }
 
-// A board with its turn engine in a headless runtime, the fake scene installed and a seeded random source.
+// A board with its turn engine (every enemy with 20 health) in a headless runtime, the fake scene installed and a seeded random source.
 class TurnsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -156,6 +156,7 @@ protected:
                 level->PlayingEnemies.push_back(enemy);
         for (const auto& enemy : level->Enemies) {
             enemy->InitStats();
+            enemy->BaseHealthPoints = 20;  // enough to survive a few blows in every test
             enemy->SetCurrentHealthPoints(enemy->GetMaxHealthPoints());
             enemy->IsInPlay = true;
         }
