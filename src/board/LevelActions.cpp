@@ -14,6 +14,7 @@
 #include "characters/CharacterHealth.h"
 #include "characters/CharacterTurns.h"
 #include "characters/CharacterWalk.h"
+#include "characters/ItemSearchHandler.h"
 #include "characters/Enemy.h"
 #include "characters/LevelCharacter.h"
 #include "core/EditorItem.h"
@@ -69,11 +70,6 @@ std::vector<std::shared_ptr<GameCard>> TakeBagCards(LevelCharacter& character, L
 }
 } // namespace
 
-bool LevelActions::IsItemActiveTrap(const LevelItem* item, const LevelCharacter& character) {
-    return item && item->ItemType == ItemTypes::trapDamage &&
-           (item->MarkedForTriggerByCharId.empty() || item->MarkedForTriggerByCharId == character.CharId);
-}
-
 int LevelActions::GetGoldPerDisarmTrap(const LevelCharacter* character, bool isAutoDisarm) {
     const float factor = character ? character->GetDisarmTrapsGoldFactor() : 1.0f;
     return static_cast<int>((isAutoDisarm ? 6.4f : 8.0f) * factor);
@@ -82,6 +78,7 @@ int LevelActions::GetGoldPerDisarmTrap(const LevelCharacter* character, bool isA
 void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, const LevelSquare& square) {
     if (square.HighlightPath.empty()) return;
     Turns().Walker(character).MoveCharacter(CalculateMovementRealPath(level, character, square.HighlightPath));
+    HandleFollowHero(level, character, square);
 }
 
 void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, int row, int col) {
@@ -96,11 +93,41 @@ std::vector<BoardCell> LevelActions::CalculateMovementRealPath(Level& level, Lev
         path.push_back(cell);
         const LevelSquare* square = level.GetSquare(cell[0], cell[1]);
         LevelItem* item = square ? square->Item.get() : nullptr;
-        if (!item || item->IsVisibleToHeroes() || !IsItemActiveTrap(item, character)) continue;
+        if (!item || item->IsVisibleToHeroes() || !LevelHelper::IsItemActiveTrap(item, &character)) continue;
         item->MarkedForTriggerByCharId = character.CharId;
         if (!character.CanPassOverTraps()) break;
     }
     return path;
+}
+
+void LevelActions::HandleFollowHero(Level& level, LevelCharacter& character, const LevelSquare& square) {
+    if (!Scene().IsFollowHeroEnabled() || Turns().HasPlayingEnemies()) return;
+    try {
+        for (const auto& follower : Turns().GetHeroesArrayCopy()) {
+            if (!follower->IsPlaying() || Turns().Walker(*follower).IsMoving() ||
+                follower->CurrentMovementSteps() < 1 || follower->CharId == character.CharId)
+                continue;
+            if (std::max(std::abs(follower->Row - character.Row), std::abs(follower->Col - character.Col)) >= 13)
+                continue;
+            LevelMoves::ClearTileHighlights(level);
+            const LevelSquare* best = nullptr;
+            int bestDistance = 0;
+            for (const BoardCell& cell :
+                 LevelMoves::HighlightCharacterMovements(level, *follower, follower->CurrentMovementSteps())) {
+                const LevelSquare* offered = level.GetSquare(cell[0], cell[1]);
+                if (!offered->IsVisibleToHeroes) continue;
+                const int d = std::abs(cell[0] - square.Row) + std::abs(cell[1] - square.Col);
+                if (!best || d < bestDistance) {
+                    best = offered;
+                    bestDistance = d;
+                }
+            }
+            if (!best || bestDistance == 0 || (best->Row == follower->Row && best->Col == follower->Col)) continue;
+            Turns().Walker(*follower).MoveCharacter(CalculateMovementRealPath(level, *follower, best->HighlightPath));
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error: ") + e.what());
+    }
 }
 
 bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& character, int prevRow, int prevCol) {
@@ -145,7 +172,7 @@ bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& charac
         if (item->DroppedCards.empty()) RemoveItem(level, *item);
         return true;
     }
-    if (!item->IsVisibleToHeroes() && IsItemActiveTrap(item, character)) {
+    if (!item->IsVisibleToHeroes() && LevelHelper::IsItemActiveTrap(item, &character)) {
         auto trap = square->Item;
         if (!character.CanPassOverTraps()) {
             Scene().TriggerTrap(character, *trap);
@@ -172,6 +199,37 @@ void LevelActions::EnemyMovementCompleted(Level&, LevelCharacter&) {
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error on movement completed:") + e.what());
     }
+}
+
+std::vector<BoardCell> LevelActions::SearchSecretsAndTreasures(Level& level, LevelCharacter& hero) {
+    const auto visible = level.GetCharVisibleSquares(hero);
+    for (const BoardCell& cell : visible) level.SetSecretsVisibleToHeroes(cell[0], cell[1]);
+    std::vector<BoardCell> treasures;
+    for (const BoardCell& cell : visible) {
+        LevelSquare* square = level.GetSquare(cell[0], cell[1]);
+        if (!square || !square->Tile) continue;
+        if (!square->Tile->HasBeenSearchedTreasures &&
+            (!square->Item || LevelHelper::IsItemMovementAllowed(*square, true))) {
+            square->CreateEffectSearch();
+            treasures.push_back(cell);
+        }
+    }
+    for (const BoardCell& cell : visible) {
+        LevelSquare* square = level.GetSquare(cell[0], cell[1]);
+        if (!square || !square->Tile) continue;
+        square->Tile->HasBeenSearched = true;
+        square->Tile->HasBeenSearchedTreasures = true;
+    }
+    return treasures;
+}
+
+bool LevelActions::IsSearchSecretsOrTreasuresAllowed(const Level& level, const LevelCharacter& character) {
+    const LevelSquare* square = level.GetSquare(character.Row, character.Col);
+    if (!square || !square->Tile) return false;
+    const LevelTile& tile = *square->Tile;
+    const bool searchedRoom = !GVGameContext::HasClonedTiles && tile.HasBeenSearched &&
+                              tile.TileType == GVConsts::LevelTileTypes::room;
+    return !(tile.HasBeenSearchedTreasures && searchedRoom);
 }
 
 void LevelActions::RemoveItem(Level& level, LevelItem& item) {
@@ -245,9 +303,20 @@ int DisarmTrapAt(Level& level, LevelCharacter& caster, int row, int col) {
 }
 } // namespace
 
-void LevelActions::DisarmTrapsInArea(Level& level, LevelCharacter& caster, const std::vector<SpellTargetCell>& cells) {
+bool LevelActions::DropRewardItem(Level& level, int row, int col, const ItemSearchHandlerResult& result) {
+    std::shared_ptr<GameCard> card;
+    if (result.IsEquipmentFound) {
+        card = std::make_shared<GameCardEquipment>(result.FoundEquipmentType, result.IsEquipmentBaseVersion);
+    } else if (result.FoundCardType != CardTypes::EmptyChest) {
+        card = std::make_shared<GameCardItem>(result.FoundCardType, result.FoundGoldAmount);
+    }
+    return !card || DropCardItem(level, row, col, std::move(card));
+}
+
+void LevelActions::DisarmTrapsInArea(Level& level, LevelCharacter& caster,
+                                     const std::vector<SpellTargetSquare>& cells) {
     int gold = 0;
-    for (const auto& cell : cells) gold += DisarmTrapAt(level, caster, cell.Cell[0], cell.Cell[1]);
+    for (const auto& cell : cells) gold += DisarmTrapAt(level, caster, cell.Row, cell.Col);
     CharacterHealth::IncreasePlayerGold(&caster, gold, 0);
 }
 
@@ -351,5 +420,30 @@ std::vector<std::shared_ptr<Enemy>> LevelActions::GetEvokedCreatures(const Level
     std::vector<std::shared_ptr<Enemy>> found;
     for (const auto& creature : level.HeroCreatures)
         if (creature->EvokerCharId == evokerCharId) found.push_back(creature);
+    return found;
+}
+
+bool LevelActions::IsNearEvokedCreature(const Level& level, const LevelCharacter& character) {
+    for (const auto& a : LevelMoves::GetAdiacentSquares(level, character.Row, character.Col, false)) {
+        const LevelSquare* square = level.GetSquare(a.Row, a.Col);
+        if (square && square->Character && square->Character->IsPlaying() &&
+            square->Character->EvokerCharId == character.CharId)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::shared_ptr<LevelCharacter>> LevelActions::GetCharsAtDistance(const Level& level,
+                                                                             const LevelCharacter& caster,
+                                                                             int distance, bool allies) {
+    std::vector<std::shared_ptr<LevelCharacter>> found;
+    for (int r = caster.Row - 2 * distance; r <= caster.Row + 2 * distance; r += 2)
+        for (int c = caster.Col - 2 * distance; c <= caster.Col + 2 * distance; c += 2) {
+            const LevelSquare* square = level.GetSquare(r, c);
+            if (!square || !square->Character || square->Character.get() == &caster) continue;
+            if ((square->Character->IsMonster() == caster.IsMonster()) != allies) continue;
+            if (std::find(found.begin(), found.end(), square->Character) == found.end())
+                found.push_back(square->Character);
+        }
     return found;
 }

@@ -10,6 +10,7 @@
 
 class Enemy;
 class GameCard;
+struct ItemSearchHandlerResult;
 class Level;
 class LevelCharacter;
 class LevelItem;
@@ -21,8 +22,6 @@ class LevelActions {
 public:
     LevelActions() = delete;
 
-    // A damage trap that springs for this character: unmarked, or marked for it.
-    static bool IsItemActiveTrap(const LevelItem* item, const LevelCharacter& character);
     // 6.4 for an automatic disarm, else 8, times the character's disarm gold factor, truncated.
     static int GetGoldPerDisarmTrap(const LevelCharacter* character, bool isAutoDisarm);
 
@@ -34,11 +33,16 @@ public:
     // traps walks on.
     static std::vector<BoardCell> CalculateMovementRealPath(Level& level, LevelCharacter& character,
                                                             const std::vector<BoardCell>& desiredPath);
+    // Outside combat the other heroes within 12 squares walk towards the leader's destination.
+    static void HandleFollowHero(Level& level, LevelCharacter& character, const LevelSquare& square);
     // Every square entered; false stops the rest of the walk.
     static bool CharacterLocationChanged(Level& level, LevelCharacter& character, int prevRow, int prevCol);
     static void HeroMovementCompleted(Level& level, LevelCharacter& character);
     static void EnemyMovementCompleted(Level& level, LevelCharacter& character);
 
+    // Reveals secrets in the hero's view; the squares whose treasure is to be drawn.
+    static std::vector<BoardCell> SearchSecretsAndTreasures(Level& level, LevelCharacter& hero);
+    static bool IsSearchSecretsOrTreasuresAllowed(const Level& level, const LevelCharacter& character);
     // Takes the item off every square it covers.
     static void RemoveItem(Level& level, LevelItem& item);
     static void RemoveTrap(Level& level, LevelItem& item, bool triggerAnimation);
@@ -48,8 +52,10 @@ public:
     // The square a dropped card lands on: (row, col) itself when it holds no item or a bag, else the nearest
     // square by steps (breadth first, in adjacency order) that is a Normal square with a tile and no item or a bag.
     static std::optional<BoardCell> GetDropSquare(const Level& level, int row, int col);
+    // A found reward as a card in a bag; nothing for an empty find. False when it found no square.
+    static bool DropRewardItem(Level& level, int row, int col, const ItemSearchHandlerResult& result);
     // Every trap on the covered squares, hidden or not, is taken off and pays its gold.
-    static void DisarmTrapsInArea(Level& level, LevelCharacter& caster, const std::vector<SpellTargetCell>& cells);
+    static void DisarmTrapsInArea(Level& level, LevelCharacter& caster, const std::vector<SpellTargetSquare>& cells);
     // The caster jumps behind the target, when that square is free, and strikes it.
     static void JumpAndBackstab(Level& level, LevelCharacter& caster, LevelCharacter& target, int damageAmount,
                                 const std::string& animation);
@@ -70,4 +76,10 @@ public:
     static int RemoveEvokedCreatures(Level& level, const std::string& evokerCharId,
                                      const std::vector<std::string>& skipCharIds, bool firstOnly);
     static std::vector<std::shared_ptr<Enemy>> GetEvokedCreatures(const Level& level, const std::string& evokerCharId);
+    // One of its creatures stands orthogonally next to it with an open separator between.
+    static bool IsNearEvokedCreature(const Level& level, const LevelCharacter& character);
+    // The characters other than the caster within the distance, on its side (allies) or the other, each once.
+    static std::vector<std::shared_ptr<LevelCharacter>> GetCharsAtDistance(const Level& level,
+                                                                          const LevelCharacter& caster, int distance,
+                                                                          bool allies);
 };

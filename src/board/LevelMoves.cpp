@@ -306,11 +306,15 @@ bool LevelMoves::HighlightItemTargets(Level& level, LevelCharacter& character) {
     return any;
 }
 
-std::vector<SpellTargetCell> LevelMoves::GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,
-                                                               const LevelCharacter* target,
-                                                               const GameCardSpell& spell) {
-    if (spell.Target == Targets::Self) return {{{caster.Row, caster.Col}, true}};
-    std::vector<SpellTargetCell> cells;
+std::vector<SpellTargetSquare> LevelMoves::GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,
+                                                                 const LevelCharacter* target,
+                                                                 const GameCardSpell& spell) {
+    const auto squareOf = [&](const LevelCharacter& c) { return level.GetSquare(c.Row, c.Col); };
+    if (spell.Target == Targets::Self) {
+        const LevelSquare* own = squareOf(caster);
+        return own ? std::vector<SpellTargetSquare>{SpellTargetSquare(*own, true)} : std::vector<SpellTargetSquare>{};
+    }
+    std::vector<SpellTargetSquare> cells;
     if (spell.Area == Areas::Range) {
         for (const BoardCell& cell : GetVisibleSquaresAtDistance(level, caster, spell.AreaSize, true)) {
             const LevelCharacter* occupant = CharAt(level, cell[0], cell[1]);
@@ -320,10 +324,10 @@ std::vector<SpellTargetCell> LevelMoves::GetSpellTargetSquares(const Level& leve
             } else if (spell.Target != Targets::Traps) {
                 flag = IsSpellTarget(spell, &caster, occupant);
             }
-            cells.push_back({cell, flag});
+            cells.emplace_back(*level.GetSquare(cell[0], cell[1]), flag);
         }
-    } else if (target) {
-        cells.push_back({{target->Row, target->Col}, true});
+    } else if (target && squareOf(*target)) {
+        cells.emplace_back(*squareOf(*target), true);
     }
     return cells;
 }

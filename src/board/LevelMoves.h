@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "board/LevelSquare.h"
+#include "board/SpellTargetSquare.h"
 
 class GameCardSpell;
 class Level;
 class LevelCharacter;
-
-// A square a spell covers, and whether its occupant is one of the spell's targets.
-struct SpellTargetCell {
-    BoardCell Cell{};
-    bool IsTarget = false;
-};
 
 // Which squares a character can move to, attack, search, disarm, unlock, cast on or pass an item to: the
 // highlight marks of the board's squares, with each square's MoveDistance and HighlightPath. The enemy AI uses
@@ -62,7 +57,8 @@ public:
     // Visible tile positions within `distance` steps in both directions, rows outer.
     static std::vector<BoardCell> GetVisibleSquaresAtDistance(const Level& level, const LevelCharacter& caster,
                                                              int distance, bool includeSelf);
-    static std::vector<SpellTargetCell> GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,
+    // The squares a cast covers; a square carries its character only when that one is a target.
+    static std::vector<SpellTargetSquare> GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,
                                                               const LevelCharacter* target,
                                                               const GameCardSpell& spell);
     static bool IsSpellTarget(const GameCardSpell& spell, const LevelCharacter* caster, const LevelCharacter* target);

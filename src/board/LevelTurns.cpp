@@ -10,6 +10,7 @@
 #include "board/LevelActions.h"
 #include "board/LevelMoves.h"
 #include "characters/CharacterHealth.h"
+#include "characters/CharacterServices.h"
 #include "characters/CharacterTurns.h"
 #include "characters/CharacterWalk.h"
 #include "characters/Enemy.h"
@@ -38,10 +39,15 @@ void LevelTurns::Awake() {
     level = Owner()->GetComponent<Level>();
     if (!level) level = Owner()->AddComponent<Level>();
     live = this;
+    CharacterServices::IsNextToEvokedCreature = [this](const LevelCharacter& character) {
+        return LevelActions::IsNearEvokedCreature(*level, character);
+    };
 }
 
 void LevelTurns::OnDestroy() {
-    if (live.Get() == this) live.Reset();
+    if (live.Get() != this) return;
+    live.Reset();
+    CharacterServices::IsNextToEvokedCreature = nullptr;
 }
 
 void LevelTurns::Update() {

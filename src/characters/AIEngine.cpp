@@ -160,7 +160,7 @@ bool AIEngine::IsSelfCastNeeded(Level& level, const GameCardSpell& spell) const 
     if (spell.Area != GameCardSpell::SpellAreas::Range) return needs(*enemy);
     std::vector<const LevelCharacter*> occupants;
     for (const auto& cell : LevelMoves::GetSpellTargetSquares(level, *enemy, nullptr, spell)) {
-        const LevelSquare* square = level.GetSquare(cell.Cell[0], cell.Cell[1]);
+        const LevelSquare* square = level.GetSquare(cell.Row, cell.Col);
         if (square && square->Character) occupants.push_back(square->Character.get());
     }
     if (occupants.empty()) return false;

@@ -1,5 +1,6 @@
 #include "characters/CombatHandler.h"
 
+#include "board/LevelHelper.h"
 #include "characters/DiceHelper.h"
 #include "characters/LevelCharacter.h"
 #include "core/GVGameContext.h"
@@ -35,7 +36,7 @@ void CombatHandler::CalculateAttackResult() {
     }
     if (IsDodgeAttack) return;
     IsDefenderStunned = false;
-    if (AttackResult > DefenseResult && !CharDefense->IsEnemyBoss) {
+    if (AttackResult > DefenseResult && !LevelHelper::IsEnemyBoss(CharDefense)) {
         // The stun draw runs from 0 to 100 on purpose: a chance of p % stuns with probability (p + 1) / 101.
         const float chance = CharAttack->GetAttackStunPct();
         IsDefenderStunned = chance > 0 && chance >= static_cast<float>(GVGameContext::Rnd.Range(0, 101));

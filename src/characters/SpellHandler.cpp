@@ -76,13 +76,12 @@ SpellHandler::SpellHandlerResults SpellHandler::HandleSpellEffects(
     // Only the characters the spell really targets, never every occupant of the area.
     std::vector<LevelCharacter*> targets;
     for (const auto& cell : LevelMoves::GetSpellTargetSquares(level, caster, target, *spell)) {
-        const LevelSquare* square = level.GetSquare(cell.Cell[0], cell.Cell[1]);
-        if (cell.IsTarget && square && square->Character) targets.push_back(square->Character.get());
+        if (cell.Character) targets.push_back(cell.Character.get());
     }
     if (spell->Area == GameCardSpell::SpellAreas::Range) {
         for (const auto& cell : LevelMoves::GetSpellTargetSquares(level, caster, target, *spell)) {
-            LevelSquare* square = level.GetSquare(cell.Cell[0], cell.Cell[1]);
-            if (square && !square->Character && !square->Item && !level.IsSquareEmpty(cell.Cell[0], cell.Cell[1]))
+            LevelSquare* square = level.GetSquare(cell.Row, cell.Col);
+            if (square && !square->Character && !square->Item && !level.IsSquareEmpty(cell.Row, cell.Col))
                 square->CreateEffectSpellTarget();
         }
     }

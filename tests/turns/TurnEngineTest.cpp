@@ -212,3 +212,22 @@ TEST_F(TurnsTest, TheBossAndTheSpecialItemKeepTheExitClosedUntilBothBossesAreGon
     EXPECT_EQ(scene->Count("SpecialItemFound"), 1);
     EXPECT_FALSE(exit->IsExitDisabled());
 }
+
+TEST_F(TurnsTest, OutsideCombatThePartyFollowsTheLeader) {
+    struct Follow : FakeGameScene {
+        bool IsFollowHeroEnabled() override { return true; }
+    };
+    auto follow = std::make_shared<Follow>();
+    IGameSceneCallbacks::Install(follow);
+    Build({"1 2 . . . . ."}, 2);
+    level->PlayingEnemies.clear();
+    HeroAt(0).SetCurrentMovementSteps(3);
+    HeroAt(1).SetCurrentMovementSteps(3);
+    LevelMoves::ClearTileHighlights(*level);
+    LevelMoves::HighlightCharacterMovements(*level, HeroAt(0), 3);
+    LevelActions::MoveCharacter(*level, HeroAt(0), *level->GetSquare(Sq(0, 6)[0], Sq(0, 6)[1]));
+    Frames(80);
+    EXPECT_EQ((BoardCell{HeroAt(0).Row, HeroAt(0).Col}), Sq(0, 6));
+    // The follower ends next to the leader, never on its square; of two squares as near, the first offered.
+    EXPECT_EQ((BoardCell{HeroAt(1).Row, HeroAt(1).Col}), Sq(0, 4));
+}
