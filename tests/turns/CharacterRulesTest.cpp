@@ -4,6 +4,8 @@
 #include "characters/CharacterTurns.h"
 #include "characters/CombatHandler.h"
 #include "characters/ItemHandler.h"
+#include "characters/ItemSearchHandler.h"
+#include "characters/MovementHandler.h"
 #include "characters/SpellHandler.h"
 #include "characters/TrapHandler.h"
 #include "core/GameCardItem.h"
@@ -447,4 +449,70 @@ TEST_F(TurnsTest, TheAiDoesNotHealWhileItsHealthIsNinetyPercentOrMore) {
     ai.CalculateNextAction(*level);
     EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Spell);
     EXPECT_EQ(ai.GetAttackTarget(), nullptr);
+}
+
+// A kill bonus stored by a kill (no card of the tables carries one, so it is put there directly).
+TEST_F(TurnsTest, AKillBonusBecomesAnAttackBonusForTheNextTurnOnly) {
+    Build({"1 g"});
+    Hero& hero = HeroAt(0);
+    auto stored = Effect(Lengths::Passive);
+    stored->SpellType = GVConsts::SpellCardTypes::Barbarian1;
+    stored->Effect.IncreaseAttackDicesIfKill = 2;
+    hero.SpellEffects.push_back(stored);
+    CharacterTurns::BeginTurn(hero, false);
+    ASSERT_EQ(hero.SpellEffects.size(), 1u);
+    EXPECT_EQ(hero.SpellEffects[0]->Effect.IncreaseAttackDices, 2);
+    EXPECT_EQ(hero.SpellEffects[0]->Effect.IncreaseAttackDicesIfKill, 0);
+    CharacterTurns::EndTurn(hero, false);
+    EXPECT_TRUE(hero.SpellEffects.empty());
+}
+
+TEST_F(TurnsTest, ATrapFinderItemDisarmsTheTrapsWithinItsRangeAndPays) {
+    Build({"1 T T . . . T"});
+    GameCardItem finder;
+    finder.DiscoverTrapsByRange = 2;
+    EXPECT_EQ(ItemHandler::HandleItemEffects(*level, HeroAt(0), finder), ItemHandler::ItemHandlerResults::PlayEffect);
+    EXPECT_FALSE(level->GetSquare(Sq(0, 2)[0], Sq(0, 2)[1])->Item);
+    EXPECT_FALSE(level->GetSquare(Sq(0, 4)[0], Sq(0, 4)[1])->Item);
+    EXPECT_TRUE(level->GetSquare(Sq(0, 12)[0], Sq(0, 12)[1])->Item);  // out of range
+    EXPECT_EQ(scene->gold, 2 * LevelActions::GetGoldPerDisarmTrap(&HeroAt(0), true));
+}
+
+TEST_F(TurnsTest, SearchResultsKeepToTheirSituation) {
+    Build({"1 g"});
+    using CT = GVConsts::ItemCardTypes;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        GVGameContext::Rnd.Seed(seed);
+        const auto boss = ItemSearchHandler::GetRewardForKill(HeroAt(0), false, true, 0);
+        EXPECT_NE(boss.FoundCardType, CT::EmptyChest);
+        EXPECT_NE(boss.FoundCardType, CT::SpawnMonster);
+        const auto armory = ItemSearchHandler::GetSearchResult(HeroAt(0), false, false, false, false, 0, true, false,
+                                                                false, 0);
+        EXPECT_TRUE(armory.IsEquipmentFound);
+        const auto room = ItemSearchHandler::GetRewardForSearchArea(HeroAt(0));
+        EXPECT_FALSE(room.IsEquipmentFound);
+        EXPECT_NE(room.FoundCardType, CT::SpawnMonster);
+    }
+    LevelItem prize;
+    prize.ItemType = GVConsts::LevelItemTypes::chest;
+    prize.PrizeGold = 40;
+    eng::Random before = GVGameContext::Rnd;
+    const auto gold = ItemSearchHandler::GetRewardForSearchItem(HeroAt(0), prize);
+    EXPECT_EQ(gold.FoundCardType, CT::GoldChest);
+    EXPECT_EQ(gold.FoundGoldAmount, 40);
+    EXPECT_EQ(GVGameContext::Rnd.NextUInt32(), before.NextUInt32());  // no draw
+    LevelItem locked;
+    locked.ItemType = GVConsts::LevelItemTypes::chest;
+    locked.RequiredKeyType = 2;
+    EXPECT_EQ(ItemSearchHandler::GetRewardForSearchItem(HeroAt(0), locked).FoundCardType, CT::EmptyChest);
+}
+
+TEST_F(TurnsTest, HeroesMoveByTheirDiceAndEnemiesByTheirFullPoints) {
+    Build({"1 g"});
+    MovementHandler::CalculateResult({party[0], level->Enemies[0]});
+    int sum = 0;
+    for (const auto& die : HeroAt(0).MoveDices) sum += die.Result;
+    EXPECT_EQ(static_cast<int>(HeroAt(0).MoveDices.size()), HeroAt(0).GetMaxMovementPoints());
+    EXPECT_EQ(HeroAt(0).CurrentMovementSteps(), sum);
+    EXPECT_EQ(EnemyAt(0).CurrentMovementSteps(), EnemyAt(0).GetMaxMovementPoints());
 }
