@@ -40,6 +40,26 @@ bool IsDropSquare(const LevelSquare* square) {
            square->Tile->TileType != GVConsts::LevelTileTypes::empty && HoldsItemOrBag(*square);
 }
 
+bool HeldByOther(const Level& level, const LevelCharacter& character, const BoardCell& cell) {
+    const LevelSquare* square = level.GetSquare(cell[0], cell[1]);
+    return square && square->Character && square->Character.get() != &character;
+}
+
+// A walk never ends on someone else's square: the taken squares at its end are dropped.
+std::vector<BoardCell> WithoutTakenEnd(const Level& level, const LevelCharacter& character,
+                                       std::vector<BoardCell> path) {
+    while (!path.empty() && HeldByOther(level, character, path.back())) path.pop_back();
+    return path;
+}
+
+// False when the character should stop on the square it has just taken, because every square left on its path
+// is held by someone else.
+bool KeepWalking(const Level& level, const LevelCharacter& character, const LevelSquare& square) {
+    if (character.movingPath.empty() || square.Character.get() != &character) return true;
+    return std::any_of(character.movingPath.begin(), character.movingPath.end(),
+                       [&](const auto& cell) { return !HeldByOther(level, character, cell); });
+}
+
 // Bag cards are taken from the last to the first: gold at once, inventory items while there is room, equipment
 // into the dungeon's finds. Returns the cards taken, in the order taken.
 std::vector<std::shared_ptr<GameCard>> TakeBagCards(LevelCharacter& character, LevelItem& bag) {
@@ -77,12 +97,14 @@ int LevelActions::GetGoldPerDisarmTrap(const LevelCharacter* character, bool isA
 
 void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, const LevelSquare& square) {
     if (square.HighlightPath.empty()) return;
-    Turns().Walker(character).MoveCharacter(CalculateMovementRealPath(level, character, square.HighlightPath));
+    Turns().Walker(character).MoveCharacter(
+        WithoutTakenEnd(level, character, CalculateMovementRealPath(level, character, square.HighlightPath)));
     HandleFollowHero(level, character, square);
 }
 
 void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, int row, int col) {
-    Turns().Walker(character).MoveCharacter(CalculateMovementRealPath(level, character, {{row, col}}));
+    Turns().Walker(character).MoveCharacter(
+        WithoutTakenEnd(level, character, CalculateMovementRealPath(level, character, {{row, col}})));
 }
 
 std::vector<BoardCell> LevelActions::CalculateMovementRealPath(Level& level, LevelCharacter& character,
@@ -123,7 +145,8 @@ void LevelActions::HandleFollowHero(Level& level, LevelCharacter& character, con
                 }
             }
             if (!best || bestDistance == 0 || (best->Row == follower->Row && best->Col == follower->Col)) continue;
-            Turns().Walker(*follower).MoveCharacter(CalculateMovementRealPath(level, *follower, best->HighlightPath));
+            Turns().Walker(*follower).MoveCharacter(
+                WithoutTakenEnd(level, *follower, CalculateMovementRealPath(level, *follower, best->HighlightPath)));
         }
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error: ") + e.what());
@@ -152,12 +175,12 @@ bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& charac
 
     if (character.IsMonster()) {
         if (auto* enemy = dynamic_cast<Enemy*>(&character)) enemy->SetIsVisibleToHeroes(square->IsVisibleToHeroes);
-        return true;
+        return KeepWalking(level, character, *square);
     }
     level.CheckHeroesVisibility(character);
 
     LevelItem* item = square->Item.get();
-    if (!item) return true;
+    if (!item) return KeepWalking(level, character, *square);
     if (character.IsHero && item->ItemType == ItemTypes::exit) {
         CharacterHealth::ExitDungeon(character);
         Turns().CheckLevel(&character);
@@ -170,7 +193,7 @@ bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& charac
             Scene().PlaySound("sfx-game-item-found");
         }
         if (item->DroppedCards.empty()) RemoveItem(level, *item);
-        return true;
+        return KeepWalking(level, character, *square);
     }
     if (!item->IsVisibleToHeroes() && LevelHelper::IsItemActiveTrap(item, &character)) {
         auto trap = square->Item;
@@ -180,7 +203,7 @@ bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& charac
         }
         Scene().AutoDisarmTrap(character, *trap);
     }
-    return true;
+    return KeepWalking(level, character, *square);
 }
 
 void LevelActions::HeroMovementCompleted(Level& level, LevelCharacter& character) {

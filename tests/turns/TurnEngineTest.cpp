@@ -231,3 +231,23 @@ TEST_F(TurnsTest, OutsideCombatThePartyFollowsTheLeader) {
     // The follower ends next to the leader, never on its square; of two squares as near, the first offered.
     EXPECT_EQ((BoardCell{HeroAt(1).Row, HeroAt(1).Col}), Sq(0, 4));
 }
+
+// A walk whose last squares were taken meanwhile stops on the last free square of its path.
+TEST_F(TurnsTest, AWalkNeverEndsOnATakenSquare) {
+    Build({"1 . . . 2"}, 2);
+    Hero& first = HeroAt(0);
+    first.SetCurrentMovementSteps(4);
+    LevelMoves::ClearTileHighlights(*level);
+    LevelMoves::HighlightCharacterMovements(*level, first, 4);
+    const LevelSquare& target = *level->GetSquare(Sq(0, 6)[0], Sq(0, 6)[1]);
+    ASSERT_EQ(target.HighlightPath.size(), 3u);
+    LevelActions::MoveCharacter(*level, first, target);
+    Frames(1);
+    // The second hero steps onto the square the first one walks to.
+    turns->Walker(HeroAt(1)).MoveCharacter({Sq(0, 6)});
+    Frames(80);
+    EXPECT_EQ((BoardCell{first.Row, first.Col}), Sq(0, 4));
+    EXPECT_EQ((BoardCell{HeroAt(1).Row, HeroAt(1).Col}), Sq(0, 6));
+    EXPECT_EQ(level->GetSquare(Sq(0, 4)[0], Sq(0, 4)[1])->Character.get(), &first);
+    EXPECT_EQ(level->GetSquare(Sq(0, 6)[0], Sq(0, 6)[1])->Character.get(), &HeroAt(1));
+}
