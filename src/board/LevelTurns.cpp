@@ -165,11 +165,13 @@ void LevelTurns::ContinueCpuTurn() {
 
 void LevelTurns::ContinueCpuTurnAction() {
     if (!Scene().IsCpuHandled()) return;
+    const int serial = ++actionSerial;
     if (auto enemy = level->CurrentEnemy) {
         try {
             if (enemy->IsPlaying()) {
                 RunAiAction(*enemy);
-                if (AIEngine::Of(*enemy).IsActing()) return;  // the scene calls back when the action is done
+                // The scene calls back when the action is done; a scene that did so at once carried the turn on.
+                if (AIEngine::Of(*enemy).IsActing() || serial != actionSerial) return;
             }
             EndCpuEnemyTurn(*enemy);
         } catch (const std::exception& e) {

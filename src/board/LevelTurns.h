@@ -102,6 +102,7 @@ private:
 
     Level* level = nullptr;
     bool isLevelEndReported = false;
+    int actionSerial = 0;  // grows with every ContinueCpuTurnAction
     std::unordered_map<const LevelCharacter*, std::unique_ptr<CharacterWalk>> walkers;
     std::unordered_set<const LevelCharacter*> attached;
 };

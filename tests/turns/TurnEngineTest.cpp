@@ -121,6 +121,7 @@ TEST_F(TurnsTest, AnEnemyWalksUpToTheHeroThenAttacksIt) {
     EXPECT_EQ((BoardCell{goblin.Row, goblin.Col}), Sq(0, 2));
     EXPECT_EQ(scene->Count("AttackEnemy enemy1 hero1 Attack"), 1);
     EXPECT_EQ(scene->calls.back(), "EndCpuTurn");
+    EXPECT_EQ(scene->Count("EndCpuTurn"), 1);
 }
 
 // A move with an empty path completes on the next frame, never inside the call that started it.
