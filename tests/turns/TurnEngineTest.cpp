@@ -252,3 +252,33 @@ TEST_F(TurnsTest, AWalkNeverEndsOnATakenSquare) {
     EXPECT_EQ(level->GetSquare(Sq(0, 4)[0], Sq(0, 4)[1])->Character.get(), &first);
     EXPECT_EQ(level->GetSquare(Sq(0, 6)[0], Sq(0, 6)[1])->Character.get(), &HeroAt(1));
 }
+
+TEST_F(TurnsTest, ABagGivesItsGoldAndTheItemsThereIsRoomFor) {
+    Build({"1 . . . g"});
+    Hero& hero = HeroAt(0);
+    const auto bag = Sq(0, 2);
+    const auto dropBag = [&] {
+        LevelActions::DropCardItem(*level, bag[0], bag[1], std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::GoldPurse, 25));
+        LevelActions::DropCardItem(*level, bag[0], bag[1], std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::AddLifePointsA, 0));
+    };
+    dropBag();
+    hero.Items.clear();
+    LevelActions::MoveCharacter(*level, hero, bag[0], bag[1]);
+    Frames(40);
+    EXPECT_EQ(scene->gold, 25);
+    ASSERT_EQ(hero.Items.size(), 1u);
+    EXPECT_EQ(scene->Count("OpenItemDialog"), 1);
+    EXPECT_FALSE(level->GetSquare(bag[0], bag[1])->Item);
+
+    // With no room left the item stays in the bag.
+    LevelActions::MoveCharacter(*level, hero, Sq(0, 0)[0], Sq(0, 0)[1]);
+    Frames(40);
+    while (hero.HasSpaceForMoreItems()) hero.Items.push_back(std::make_shared<GameCardItem>());
+    dropBag();
+    LevelActions::MoveCharacter(*level, hero, bag[0], bag[1]);
+    Frames(40);
+    EXPECT_EQ(scene->gold, 50);
+    ASSERT_TRUE(level->GetSquare(bag[0], bag[1])->Item);
+    EXPECT_EQ(level->GetSquare(bag[0], bag[1])->Item->DroppedCards.size(), 1u);
+    EXPECT_EQ(scene->Count("OpenItemDialog"), 1);
+}

@@ -48,6 +48,7 @@ public:
     void DropRewardForKill(LevelCharacter*, Enemy& e) override { Record("DropRewardForKill " + e.Name); }
     void RecordEnemyKilled(Enemy& e) override { Record("RecordEnemyKilled " + e.Name); }
     void ShowToast(const std::string& key, float) override { Record("Toast " + key); }
+    void OpenItemDialog(const std::shared_ptr<GameCardItem>&) override { Record("OpenItemDialog"); }
 
     void TriggerTrap(LevelCharacter& c, LevelItem& trap) override {
         Record("TriggerTrap " + c.Name);
