@@ -97,6 +97,8 @@ void CharacterTurns::ClearSpellEffects(LevelCharacter& character, bool isEndTurn
                 continue;
             }
             if (effect.IsDoubleAttackActions) IncreaseCurrentAttackActions(character, 1);
+            // A lasting effect with extra actions adds them once per turn start.
+            if (effect.IncreaseAttackActions > 0) IncreaseCurrentAttackActions(character, effect.IncreaseAttackActions);
         }
         bool remove = false;
         if (spell->Length == Lengths::UntilEnemyVisible) {
