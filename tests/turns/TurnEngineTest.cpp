@@ -117,7 +117,8 @@ TEST_F(TurnsTest, AnEnemyWalksUpToTheHeroThenAttacksIt) {
     Enemy& goblin = EnemyAt(0);
     turns->BeginCpuTurn(false);
     Frames(80);
-    EXPECT_EQ(scene->calls.front(), "MoveEnemy enemy1");
+    const auto at = [&](const std::string& call) { return std::find(scene->calls.begin(), scene->calls.end(), call); };
+    EXPECT_LT(at("MoveEnemy enemy1"), at("AttackEnemy enemy1 hero1 Attack"));
     EXPECT_EQ((BoardCell{goblin.Row, goblin.Col}), Sq(0, 2));
     EXPECT_EQ(scene->Count("AttackEnemy enemy1 hero1 Attack"), 1);
     EXPECT_EQ(scene->calls.back(), "EndCpuTurn");
@@ -281,4 +282,21 @@ TEST_F(TurnsTest, ABagGivesItsGoldAndTheItemsThereIsRoomFor) {
     ASSERT_TRUE(level->GetSquare(bag[0], bag[1])->Item);
     EXPECT_EQ(level->GetSquare(bag[0], bag[1])->Item->DroppedCards.size(), 1u);
     EXPECT_EQ(scene->Count("OpenItemDialog"), 1);
+}
+
+// A stunned hero loses the turn's actions yet stays first in the selection order; the stun lasts one turn.
+TEST_F(TurnsTest, AStunnedHeroSkipsItsTurnButKeepsItsPlace) {
+    Build({"1 . 2 . . . . . . . . . . . g"}, 2);
+    HeroAt(0).IsSkippingNextTurn = true;
+    HeroAt(0).SetCurrentMovementSteps(5);
+    HeroAt(1).SetCurrentMovementSteps(5);
+    turns->BeginPlayerTurn(false);
+    EXPECT_EQ(scene->calls.front(), "SelectCharacter hero1");
+    EXPECT_EQ(HeroAt(0).CurrentAttackOrSearchActions(), 0);
+    EXPECT_FALSE(HeroAt(0).IsMovementAllowed());
+    EXPECT_EQ(HeroAt(1).CurrentAttackOrSearchActions(), 1);
+    turns->EndPlayerTurn();
+    EXPECT_EQ(level->CurrentTurn, 1);
+    turns->BeginPlayerTurn(false);
+    EXPECT_EQ(HeroAt(0).CurrentAttackOrSearchActions(), 1);
 }

@@ -37,6 +37,7 @@ public:
     }
 
     bool IsCpuHandled() override { return cpuHandled; }
+    void SelectCharacter(LevelCharacter& c, bool) override { Record("SelectCharacter " + c.Name); }
     void UnselectCharacter(LevelCharacter& c) override { Record("UnselectCharacter " + c.Name); }
     void AllEnemiesKilled() override { Record("AllEnemiesKilled"); }
     void LevelCompleted() override { Record("LevelCompleted"); }
