@@ -1,5 +1,11 @@
 #include "board/IGameSceneCallbacks.h"
 
+#include "characters/Enemy.h"
+#include "core/AchievementContext.h"
+#include "core/GVContext.h"
+#include "core/QuestStatus.h"
+#include "core/SaveSlotStatus.h"
+
 namespace {
 std::shared_ptr<IGameSceneCallbacks>& Installed() {
     static std::shared_ptr<IGameSceneCallbacks> scene = std::make_shared<IGameSceneCallbacks>();
@@ -11,4 +17,35 @@ IGameSceneCallbacks& IGameSceneCallbacks::Current() { return *Installed(); }
 
 void IGameSceneCallbacks::Install(std::shared_ptr<IGameSceneCallbacks> scene) {
     Installed() = scene ? std::move(scene) : std::make_shared<IGameSceneCallbacks>();
+}
+
+void IGameSceneCallbacks::AddPlayerGold(int amount) {
+    const auto& slot = GVContext::Slot;
+    if (slot && slot->QuestStatus && slot->QuestStatus->PlayingDungeonStatus)
+        slot->QuestStatus->PlayingDungeonStatus->PlayerGold += amount;
+    GVContext::StatsIncreaseGoldAmount(amount);
+}
+
+void IGameSceneCallbacks::RecordDamage(bool isTaken, int amount) {
+    if (isTaken) {
+        GVContext::StatsIncreaseDamageTaken(amount);
+    } else {
+        GVContext::StatsIncreaseDamageDone(amount);
+    }
+}
+
+void IGameSceneCallbacks::RecordEnemyKilled(Enemy& enemy) {
+    AchievementContext::EnemyKilled(enemy);
+    GVContext::StatsIncreaseEnemiesKilled();
+}
+
+void IGameSceneCallbacks::RecordGoldFound(int amount) { AchievementContext::GoldFound(amount); }
+
+void IGameSceneCallbacks::RecordTrapDisarmed() { AchievementContext::TrapDisarmed(); }
+
+void IGameSceneCallbacks::RecordTurnPlayed() { GVContext::StatsIncreaseTurns(); }
+
+void IGameSceneCallbacks::RecordItemSearched(bool isEmpty) {
+    AchievementContext::ItemSearched();
+    if (isEmpty) AchievementContext::EmptyItemFound();
 }

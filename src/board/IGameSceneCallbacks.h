@@ -14,7 +14,8 @@ class LevelItem;
 
 // What the board and the characters ask of the game scene, which owns selection, the dice panels, toasts, sounds
 // and the level end. The game scene installs itself with Install; with none installed every call does nothing
-// and the queries answer as a scene that handles the CPU and lets every character be selected.
+// and the queries answer as a scene that handles the CPU and lets every character be selected; gold, statistics
+// and achievements go straight to the game context.
 class IGameSceneCallbacks {
 public:
     virtual ~IGameSceneCallbacks() = default;
@@ -54,20 +55,20 @@ public:
     virtual void AddFoundEquipment(const std::shared_ptr<GameCardEquipment>&) {}
     virtual void BossKilled(Enemy&) {}
     // The current slot's level gold grows (the statistics count it too).
-    virtual void AddPlayerGold(int /*amount*/) {}
+    virtual void AddPlayerGold(int amount);
     // Returns the new creature's id, or empty when there was no room.
     virtual std::string EvokeCreature(LevelCharacter& /*caster*/, GVConsts::EnemiesTypes, int /*turns*/,
                                       const std::vector<std::string>& /*effects*/, const std::string& /*animation*/) {
         return {};
     }
 
-    // --- statistics and achievements, which the scene passes on to the game context
-    virtual void RecordDamage(bool /*isTaken*/, int /*amount*/) {}
-    virtual void RecordEnemyKilled(Enemy&) {}
-    virtual void RecordGoldFound(int /*amount*/) {}
-    virtual void RecordTrapDisarmed() {}
-    virtual void RecordTurnPlayed() {}
-    virtual void RecordItemSearched(bool /*isEmpty*/) {}
+    // --- statistics and achievements
+    virtual void RecordDamage(bool isTaken, int amount);
+    virtual void RecordEnemyKilled(Enemy& enemy);
+    virtual void RecordGoldFound(int amount);
+    virtual void RecordTrapDisarmed();
+    virtual void RecordTurnPlayed();
+    virtual void RecordItemSearched(bool isEmpty);
 
     // --- feedback
     virtual void PlaySound(const std::string& /*name*/) {}

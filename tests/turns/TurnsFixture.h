@@ -46,6 +46,11 @@ public:
     void BossKilled(Enemy&) override { Record("BossKilled"); }
     void SpecialItemFound() override { Record("SpecialItemFound"); }
     void AddPlayerGold(int amount) override { gold += amount; }
+    void RecordDamage(bool, int) override {}
+    void RecordGoldFound(int) override {}
+    void RecordTrapDisarmed() override {}
+    void RecordTurnPlayed() override {}
+    void RecordItemSearched(bool) override {}
     void DropRewardForKill(LevelCharacter*, Enemy& e) override { Record("DropRewardForKill " + e.Name); }
     void RecordEnemyKilled(Enemy& e) override { Record("RecordEnemyKilled " + e.Name); }
     void ShowToast(const std::string& key, float) override { Record("Toast " + key); }
