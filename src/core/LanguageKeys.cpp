@@ -31,6 +31,18 @@ Keys FixedKeys() {
         {GHelpRes::FILE_NAME, "helpgamesearch"},
         {GHelpRes::FILE_NAME, "helpheromanagement"},
         {GHelpRes::FILE_NAME, "helpquests"},
+        // Quest service errors.
+        {GRes::FILE_NAME, "onlineConnectionError"},
+        {GRes::FILE_NAME, "onlineServerError"},
+        {GRes::FILE_NAME, "onlineParamsError"},
+        {GRes::FILE_NAME, "onlineMaintenanceError"},
+        {GRes::FILE_NAME, "onlineVersionError"},
+        {GRes::FILE_NAME, "onlineErrorGeneric"},
+        {GRes::FILE_NAME, "onlineErrorRetry"},
+        {GRes::FILE_NAME, "onlineDataError"},
+        {GRes::FILE_NAME, "onlineQuestNotFoundError"},
+        {GRes::FILE_NAME, "onlineErrorAlreadyExist"},
+        {GRes::FILE_NAME, "onlinePlayerNotFoundError"},
     };
 }
 
