@@ -14,6 +14,7 @@
 #include "core/LogHelper.h"
 #include "core/PlatformContext.h"
 #include "core/ObjectHelper.h"
+#include "generator/GeneratorDefaults.h"
 #include "generator/GeneratorOptions.h"
 #include "generator/GeneratorRunner.h"
 #include "core/GVContext.h"
@@ -82,6 +83,12 @@ std::string Lower(std::string_view text) {
 }
 
 eng::Random& Rnd() { return GVGameContext::Rnd; }
+
+// The game's rule source seen as a generator source: the level rules draw a level's default options from it.
+class GameRuleRandom : public GeneratorRandom {
+public:
+    int Range(int minInclusive, int maxExclusive) override { return Rnd().Range(minInclusive, maxExclusive); }
+};
 
 } // namespace
 
@@ -396,12 +403,8 @@ std::shared_ptr<EditorLevelInfo> LevelHelper::LoadCompressedLevel(std::istream& 
 }
 
 void LevelHelper::InitDefaultGeneratorOptions(GeneratorOptions& opts) {
-    opts.RoomsCount = Rnd().Range(9, 17);
-    opts.SeparateHeroes2 = false;
-    opts.SeparateHeroes4 = false;
-    opts.DifficultyLevel = 1;
-    const int c = Rnd().Range(0, 101);
-    opts.CorridorsFactor = c > 40 ? 1 : c <= 20 ? 0 : 2;
+    GameRuleRandom rules;
+    GeneratorDefaults::InitDefaultGeneratorOptions(opts, rules);
 }
 
 void LevelHelper::LoadRandomLevel(EditorLevelInfo& level) {

@@ -302,6 +302,17 @@ TEST(LevelHelper, DefaultGeneratorOptions) {
     EXPECT_EQ(corridors, (std::set<int>{0, 1, 2}));
 }
 
+// The default options come from the game's rule source: the same seed gives the same rooms and corridors.
+TEST(LevelHelper, DefaultGeneratorOptionsDrawFromTheRuleSource) {
+    const auto drawn = [](uint32_t seed) {
+        GVGameContext::Rnd.Seed(seed);
+        GeneratorOptions options;
+        LevelHelper::InitDefaultGeneratorOptions(options);
+        return std::pair(options.RoomsCount, options.CorridorsFactor);
+    };
+    for (const uint32_t seed : {1u, 8u, 42u}) EXPECT_EQ(drawn(seed), drawn(seed)) << seed;
+}
+
 TEST(LevelHelper, RandomLevelFillsTheMapFromTheGenerator) {
     GVGameContext::Rnd.Seed(5);
     EditorLevelInfo level;
