@@ -24,6 +24,12 @@ void CommandLine::Register(CLI::App& app) {
             },
             "WIDTHxHEIGHT"));
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 switches)");
+    app.add_flag("--autoplay", autoplay, "Play the level automatically to its end and print the result line");
+    app.add_flag("--generated", generated, "Play a generated level of the default options");
+    app.add_option("--quest", quest, "Play this quest");
+    app.add_option("--level", level, "Play this level of the quest")->check(CLI::PositiveNumber);
+    app.add_option("--generate", generateSeed, "Print the level generated from this seed and exit")
+        ->each([this](const std::string&) { hasGenerate = true; });
     app.add_option("--aa", antiAliasing, "Anti-aliasing samples: 0, 2 or 4")->check(CLI::IsMember({0, 2, 4}));
 }
 

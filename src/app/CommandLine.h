@@ -21,6 +21,13 @@ struct CommandLine {
     std::string windowSize = "1280x720";
     bool fullscreen = false;
     int antiAliasing = -1;       // samples 0, 2 or 4; -1: the quality settings decide
+    // Automatic play and the generator.
+    bool autoplay = false;       // play the level by itself and print its result line
+    bool generated = false;      // a generated level of the default options
+    std::string quest;           // the quest to play
+    int level = 1;               // its level number
+    uint32_t generateSeed = 0;
+    bool hasGenerate = false;    // print the generated level of --generate SEED and exit
 
     void Register(CLI::App& app);
     // The seconds each frame steps by: --fixed-dt, else 1/60 s headless and 0 (real time) in a window.

@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -15,6 +18,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Tasks.h"
 #include "engine/scenes/SceneManager.h"
+#include "generator/GenerateCommand.h"
+#include "board/LevelHelper.h"
+#include "core/EditorLevelInfo.h"
+#include "scenes/AutoPlayRun.h"
+#include "scenes/GameSceneBuilder.h"
 #ifdef DEEPWARD_HAS_WINDOW
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
@@ -62,6 +70,34 @@ std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, eng::Run
     return std::make_unique<eng::HeadlessBackend>();
 }
 
+// Automatic play runs in a fresh temporary data folder unless one is given, so it never touches a player's saves.
+int RunAutoPlay(const CommandLine& options) {
+    if (!options.quest.empty() && !options.generated) {
+        std::cerr << "autoplay: only generated levels (--generated) can be played for now\n";
+        return 2;
+    }
+    eng::Runtime runtime;
+    const AutoPlayStats stats = AutoPlayRun::PlayGenerated(runtime, options.hasSeed ? options.seed : 0);
+    std::cout << stats.Line() << std::endl;
+    return 0;
+}
+
+// A generated level of the default options in the game scene, with the default party; false when none came out.
+bool PrepareGeneratedLevel() {
+    EditorLevelInfo levelInfo;
+    LevelHelper::LoadRandomLevel(levelInfo);
+    if (levelInfo.MapItems.empty()) return false;
+    GameSceneBuilder::Register();
+    GameSceneBuilder::SetLevel(nullptr, std::move(levelInfo), AutoPlayRun::CreateDefaultParty(), false);
+    return true;
+}
+
+std::filesystem::path TemporaryDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "deepward-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,11 +105,19 @@ int main(int argc, char** argv) {
     CLI::App app{"Deepward: a turn-based fantasy dungeon-crawler"};
     options.Register(app);
     CLI11_PARSE(app, argc, argv);
+    if (options.hasGenerate) return RunGenerateCommand(options.generateSeed, std::cout);
+    const bool playsLevel = options.autoplay || options.generated;
+    if (playsLevel && options.dataDir.empty()) options.dataDir = TemporaryDataFolder().string();
     ApplyOptions(options);
+    if (options.autoplay) return RunAutoPlay(options);
 
     eng::Runtime runtime;
     if (!eng::SceneManager::IsRegistered(kBootScene)) eng::SceneManager::Register(kBootScene, [] {});
-    const std::string start = options.scene.empty() ? kBootScene : options.scene;
+    std::string start = options.scene.empty() ? kBootScene : options.scene;
+    if (options.generated && options.scene.empty()) {
+        if (!PrepareGeneratedLevel()) return 1;
+        start = GameSceneBuilder::SCENE_NAME;
+    }
     if (!eng::SceneManager::Current().LoadScene(start)) return 2;
 
     bool headless = true;

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "scenes/AutoPlayStats.h"
+
+class EditorLevelInfo;
+class LevelCharacter;
+
+namespace eng {
+class Runtime;
+}
+
+// Plays one level by the automatic play mode from start to result, in the caller's runtime with fixed steps.
+class AutoPlayRun {
+public:
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    // A run that has not ended by then stops with the turn-limit outcome.
+    static constexpr long MAX_FRAMES = 200000;
+
+    // The default party of four, their statistics set.
+    static std::vector<std::shared_ptr<LevelCharacter>> CreateDefaultParty();
+    // A generated level of the default options; the seed feeds the rules' random sources.
+    static AutoPlayStats PlayGenerated(eng::Runtime& runtime, uint32_t seed);
+    static AutoPlayStats Play(eng::Runtime& runtime, const EditorLevelInfo& levelInfo);
+};

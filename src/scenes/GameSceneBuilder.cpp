@@ -1,0 +1,61 @@
+#include "scenes/GameSceneBuilder.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "board/Level.h"
+#include "board/LevelPrefabs.h"
+#include "board/ParticlesPrefabs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/CameraRig.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scenes/SceneManager.h"
+#include "scenes/GameScene.h"
+
+namespace {
+struct PendingLevel {
+    std::shared_ptr<EditorQuestInfo> quest;
+    EditorLevelInfo levelInfo;
+    std::vector<std::shared_ptr<LevelCharacter>> party;
+    bool isAutoPlay = false;
+};
+
+PendingLevel& Pending() {
+    static PendingLevel pending;
+    return pending;
+}
+}  // namespace
+
+void GameSceneBuilder::SetLevel(std::shared_ptr<EditorQuestInfo> quest, EditorLevelInfo levelInfo,
+                                std::vector<std::shared_ptr<LevelCharacter>> party, bool isAutoPlay) {
+    Pending() = PendingLevel{std::move(quest), std::move(levelInfo), std::move(party), isAutoPlay};
+}
+
+void GameSceneBuilder::Register() {
+    if (!eng::SceneManager::IsRegistered(SCENE_NAME)) eng::SceneManager::Register(SCENE_NAME, &GameSceneBuilder::Build);
+}
+
+void GameSceneBuilder::Build() {
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->AddComponent<eng::Camera>()->ClearColor = {0.02f, 0.02f, 0.04f, 1.0f};
+    auto* rig = camera->AddComponent<eng::CameraRig>();
+    if (rig->LoadModes(eng::Resources::Folder() / "Cameras") == 0) eng::Log::Error("No camera modes in the assets");
+    rig->SetMode(START_CAMERA_MODE);
+
+    eng::GameObject* sun = eng::GameObject::Create("Sun");
+    sun->localRotation = glm::quatLookAt(glm::normalize(glm::vec3(-0.3f, -1.0f, -0.5f)), glm::vec3(0, 1, 0));
+    auto* light = sun->AddComponent<eng::Light>();
+    light->Type = eng::Light::Kind::Directional;
+    light->Intensity = 0.9f;
+
+    eng::GameObject* sceneObject = eng::GameObject::Create(SCENE_NAME);
+    sceneObject->AddComponent<LevelPrefabs>();
+    sceneObject->AddComponent<ParticlesPrefabs>();
+    auto* scene = sceneObject->AddComponent<GameScene>();
+    PendingLevel& pending = Pending();
+    scene->SetLevel(pending.quest, pending.levelInfo, pending.party);
+    scene->IsAutoPlayRequested = pending.isAutoPlay;
+    scene->cameraRig = rig;
+}
