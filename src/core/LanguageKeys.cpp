@@ -43,6 +43,14 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "onlineQuestNotFoundError"},
         {GRes::FILE_NAME, "onlineErrorAlreadyExist"},
         {GRes::FILE_NAME, "onlinePlayerNotFoundError"},
+        // the game scene's toasts, action bar and level-end windows
+        {GRes::FILE_NAME, "gamePlayerTurn"},
+        {GRes::FILE_NAME, "gameCpuTurn"},
+        {GRes::FILE_NAME, "gameWaitCharsMoving"},
+        {GRes::FILE_NAME, "gameLevelComplete"},
+        {GRes::FILE_NAME, "gameLevelFailed"},
+        {GRes::FILE_NAME, "gameEndTurn"},
+        {GRes::FILE_NAME, "gameContinue"},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "board/LevelTurns.h"
 #include "characters/AIEngine.h"
 #include "characters/CharacterHealth.h"
+#include "characters/CharacterSetup.h"
 #include "characters/CharacterTurns.h"
 #include "characters/CharacterVisual.h"
 #include "characters/CombatHandler.h"
@@ -26,6 +27,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/scene3d/CameraRig.h"
+#include "scenes/game/GameHud.h"
 
 using Statuses = GVConsts::GameStatuses;
 using ItemTypes = GVConsts::LevelItemTypes;
@@ -90,6 +92,8 @@ void GameScene::SetLevel(std::shared_ptr<EditorQuestInfo> questInfo, EditorLevel
 void GameScene::Awake() {
     BaseUIScene::Awake();
     live = this;
+    // The characters' rules build and restore the board's characters (statistics, cards, figures).
+    CharacterSetup::Install();
     callbacks = std::make_shared<Callbacks>(*this);
     IGameSceneCallbacks::Install(callbacks);
 }
@@ -108,6 +112,7 @@ void GameScene::Start() {
     Status = Statuses::PlayerTurn;
     try {
         BuildLevel();
+        if (cameraRig) GameHud::Create(*this);
         BeginGame();
         if (IsAutoPlayRequested) XTestAutoStart();
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <string>
+
 #include "board/Level.h"
 #include "board/LevelPrefabs.h"
 #include "board/ParticlesPrefabs.h"
@@ -42,7 +44,10 @@ void GameSceneBuilder::Build() {
     camera->AddComponent<eng::Camera>()->ClearColor = {0.02f, 0.02f, 0.04f, 1.0f};
     auto* rig = camera->AddComponent<eng::CameraRig>();
     if (rig->LoadModes(eng::Resources::Folder() / "Cameras") == 0) eng::Log::Error("No camera modes in the assets");
-    rig->SetMode(START_CAMERA_MODE);
+    if (rig->SetMode(START_CAMERA_MODE))
+        eng::Log::Info("Game scene camera mode " + std::to_string(rig->CurrentMode()));
+    else
+        eng::Log::Error("Game scene: camera mode " + std::to_string(START_CAMERA_MODE) + " is missing");
 
     eng::GameObject* sun = eng::GameObject::Create("Sun");
     sun->localRotation = glm::quatLookAt(glm::normalize(glm::vec3(-0.3f, -1.0f, -0.5f)), glm::vec3(0, 1, 0));

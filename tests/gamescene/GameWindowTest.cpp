@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "window/PngPicture.h"
+#include "window/Xvfb.h"
+
+// The game scene in the real window on a virtual display: a generated level in play, its picture written.
+namespace {
+
+// Pixels whose colour leans to one channel, as the heroes' blue and the monsters' red figures do.
+int CountLeaning(const PngPicture& picture, int channel) {
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const glm::vec3 c = picture.At(x, y);
+            const float others = (c.r + c.g + c.b - c[channel]) / 2.0f;
+            count += c[channel] > 0.3f && c[channel] > others * 1.8f;
+        }
+    return count;
+}
+
+TEST(GameWindow, ALevelInPlayShowsBoardHeroesAndAnEnemy) {
+    SKIP_WITHOUT_XVFB();
+    const auto folder = std::filesystem::temp_directory_path() / ("deepward-game-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "game.png").string();
+    const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
+    const auto result = xvfb::Run(xvfb::Quote(game) + " --data-dir " + xvfb::Quote(folder.string()) +
+                                  " --generated --seed 3 --frames 90 --fixed-dt 0.0166667 --screenshot " +
+                                  xvfb::Quote(file));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Game scene camera mode 1"), std::string::npos) << result.output;
+    PngPicture picture;
+    ASSERT_TRUE(picture.Load(file)) << result.output;
+
+    // The board fills much of the picture; the party's blue figures and a monster's red one stand on it.
+    EXPECT_GT(picture.CountDifferentFromCorner(), picture.width * picture.height / 5);
+    EXPECT_GT(CountLeaning(picture, 2), 200);
+    EXPECT_GT(CountLeaning(picture, 0), 50);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
