@@ -21,6 +21,7 @@
 #include "generator/GenerateCommand.h"
 #include "board/LevelHelper.h"
 #include "core/EditorLevelInfo.h"
+#include "core/EditorQuestInfo.h"
 #include "scenes/AutoPlayRun.h"
 #include "scenes/GameSceneBuilder.h"
 #ifdef DEEPWARD_HAS_WINDOW
@@ -72,12 +73,19 @@ std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, eng::Run
 
 // Automatic play runs in a fresh temporary data folder unless one is given, so it never touches a player's saves.
 int RunAutoPlay(const CommandLine& options) {
-    if (!options.quest.empty() && !options.generated) {
-        std::cerr << "autoplay: only generated levels (--generated) can be played for now\n";
-        return 2;
-    }
     eng::Runtime runtime;
-    const AutoPlayStats stats = AutoPlayRun::PlayGenerated(runtime, options.hasSeed ? options.seed : 0);
+    AutoPlayStats stats;
+    if (options.quest.empty() || options.generated) {
+        stats = AutoPlayRun::PlayGenerated(runtime, options.hasSeed ? options.seed : 0);
+    } else {
+        std::shared_ptr<EditorQuestInfo> quest;
+        EditorLevelInfo levelInfo;
+        if (!GameSceneBuilder::LoadQuestLevel(options.quest, options.level, quest, levelInfo)) {
+            std::cout << "autoplay: no level " << options.level << " in quest " << options.quest << std::endl;
+            return 1;
+        }
+        stats = AutoPlayRun::Play(runtime, levelInfo, quest);
+    }
     std::cout << stats.Line() << std::endl;
     return 0;
 }
@@ -89,6 +97,15 @@ bool PrepareGeneratedLevel() {
     if (levelInfo.MapItems.empty()) return false;
     GameSceneBuilder::Register();
     GameSceneBuilder::SetLevel(nullptr, std::move(levelInfo), AutoPlayRun::CreateDefaultParty(), false);
+    return true;
+}
+
+bool PrepareQuestLevel(const CommandLine& options) {
+    std::shared_ptr<EditorQuestInfo> quest;
+    EditorLevelInfo levelInfo;
+    if (!GameSceneBuilder::LoadQuestLevel(options.quest, options.level, quest, levelInfo)) return false;
+    GameSceneBuilder::Register();
+    GameSceneBuilder::SetLevel(quest, std::move(levelInfo), AutoPlayRun::CreateDefaultParty(), false);
     return true;
 }
 
@@ -106,7 +123,7 @@ int main(int argc, char** argv) {
     options.Register(app);
     CLI11_PARSE(app, argc, argv);
     if (options.hasGenerate) return RunGenerateCommand(options.generateSeed, std::cout);
-    const bool playsLevel = options.autoplay || options.generated;
+    const bool playsLevel = options.autoplay || options.generated || !options.quest.empty();
     if (playsLevel && options.dataDir.empty()) options.dataDir = TemporaryDataFolder().string();
     ApplyOptions(options);
     if (options.autoplay) return RunAutoPlay(options);
@@ -114,8 +131,8 @@ int main(int argc, char** argv) {
     eng::Runtime runtime;
     if (!eng::SceneManager::IsRegistered(kBootScene)) eng::SceneManager::Register(kBootScene, [] {});
     std::string start = options.scene.empty() ? kBootScene : options.scene;
-    if (options.generated && options.scene.empty()) {
-        if (!PrepareGeneratedLevel()) return 1;
+    if (options.scene.empty() && (options.generated || !options.quest.empty())) {
+        if (!(options.generated ? PrepareGeneratedLevel() : PrepareQuestLevel(options))) return 1;
         start = GameSceneBuilder::SCENE_NAME;
     }
     if (!eng::SceneManager::Current().LoadScene(start)) return 2;

@@ -3,6 +3,7 @@
 #include "board/LevelHelper.h"
 #include "characters/Hero.h"
 #include "core/EditorLevelInfo.h"
+#include "core/EditorQuestInfo.h"
 #include "core/GVGameContext.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -38,13 +39,14 @@ AutoPlayStats AutoPlayRun::PlayGenerated(eng::Runtime& runtime, uint32_t seed) {
     return Play(runtime, levelInfo);
 }
 
-AutoPlayStats AutoPlayRun::Play(eng::Runtime& runtime, const EditorLevelInfo& levelInfo) {
+AutoPlayStats AutoPlayRun::Play(eng::Runtime& runtime, const EditorLevelInfo& levelInfo,
+                                std::shared_ptr<EditorQuestInfo> quest) {
     // The board reads its camera bounds from the camera modes, even with nothing drawn.
     eng::GameObject* camera = eng::GameObject::Create("Camera");
     camera->AddComponent<eng::CameraRig>()->LoadModes(eng::Resources::Folder() / "Cameras");
     eng::GameObject* object = eng::GameObject::Create("GameScene");
     auto* scene = object->AddComponent<GameScene>();
-    scene->SetLevel(nullptr, levelInfo, CreateDefaultParty());
+    scene->SetLevel(std::move(quest), levelInfo, CreateDefaultParty());
     scene->IsAutoPlayRequested = true;
     for (long frame = 0; frame < MAX_FRAMES && !scene->IsAutoPlayFinished(); ++frame) runtime.Step(FRAME_SECONDS);
     AutoPlayStats stats = scene->AutoPlayResult();

@@ -6,6 +6,7 @@
 #include "scenes/AutoPlayStats.h"
 
 class EditorLevelInfo;
+class EditorQuestInfo;
 class LevelCharacter;
 
 namespace eng {
@@ -23,5 +24,6 @@ public:
     static std::vector<std::shared_ptr<LevelCharacter>> CreateDefaultParty();
     // A generated level of the default options; the seed feeds the rules' random sources.
     static AutoPlayStats PlayGenerated(eng::Runtime& runtime, uint32_t seed);
-    static AutoPlayStats Play(eng::Runtime& runtime, const EditorLevelInfo& levelInfo);
+    static AutoPlayStats Play(eng::Runtime& runtime, const EditorLevelInfo& levelInfo,
+                              std::shared_ptr<EditorQuestInfo> quest = nullptr);
 };

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "board/Level.h"
+#include "board/LevelHelper.h"
 #include "board/LevelPrefabs.h"
 #include "board/ParticlesPrefabs.h"
+#include "core/QuestSystemQuest.h"
+#include "core/QuestsHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/objects/GameObject.h"
@@ -37,6 +40,28 @@ void GameSceneBuilder::SetLevel(std::shared_ptr<EditorQuestInfo> quest, EditorLe
 
 void GameSceneBuilder::Register() {
     if (!eng::SceneManager::IsRegistered(SCENE_NAME)) eng::SceneManager::Register(SCENE_NAME, &GameSceneBuilder::Build);
+}
+
+bool GameSceneBuilder::LoadQuestLevel(const std::string& questId, int number, std::shared_ptr<EditorQuestInfo>& quest,
+                                      EditorLevelInfo& levelInfo) {
+    const auto entry = QuestsHelper::GetEmbeddedQuestInfo(questId);
+    if (!entry || !entry->QuestInfo) {
+        eng::Log::Error("No built-in quest " + questId);
+        return false;
+    }
+    const auto& files = entry->QuestInfo->LevelsFileNames;
+    if (number < 1 || number > static_cast<int>(files.size())) {
+        eng::Log::Error("Quest " + questId + " has no level " + std::to_string(number));
+        return false;
+    }
+    const auto level = LevelHelper::LoadLevel(questId, files[static_cast<std::size_t>(number - 1)]);
+    if (!level) {
+        eng::Log::Error("Quest " + questId + ": level " + std::to_string(number) + " cannot be read");
+        return false;
+    }
+    quest = entry->QuestInfo;
+    levelInfo = *level;
+    return true;
 }
 
 void GameSceneBuilder::Build() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/EditorLevelInfo.h"
@@ -18,6 +19,9 @@ public:
     static void SetLevel(std::shared_ptr<EditorQuestInfo> quest, EditorLevelInfo levelInfo,
                          std::vector<std::shared_ptr<LevelCharacter>> party, bool isAutoPlay);
     static void Register();
+    // A level of a built-in quest by its number from 1; false, with a logged error, when there is none.
+    static bool LoadQuestLevel(const std::string& questId, int number, std::shared_ptr<EditorQuestInfo>& quest,
+                               EditorLevelInfo& levelInfo);
 
 private:
     static void Build();

@@ -7,7 +7,8 @@
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
 
-// The game scene in the real window on a virtual display: a generated level in play, its picture written.
+// The game scene in the real window on a virtual display: the first level of the Tutorial in play, its picture
+// written.
 namespace {
 
 // Pixels whose colour leans to one channel, as the heroes' blue and the monsters' red figures do.
@@ -29,7 +30,7 @@ TEST(GameWindow, ALevelInPlayShowsBoardHeroesAndAnEnemy) {
     const std::string file = (folder / "game.png").string();
     const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
     const auto result = xvfb::Run(xvfb::Quote(game) + " --data-dir " + xvfb::Quote(folder.string()) +
-                                  " --generated --seed 3 --frames 90 --fixed-dt 0.0166667 --screenshot " +
+                                  " --quest Tutorial --level 1 --frames 90 --fixed-dt 0.0166667 --screenshot " +
                                   xvfb::Quote(file));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Game scene camera mode 1"), std::string::npos) << result.output;
