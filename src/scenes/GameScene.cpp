@@ -355,8 +355,15 @@ void GameScene::XTestAutoStart() {
         if (!hero->IsPlaying()) continue;
         hero->BaseMovePoints = 750;
         hero->SetCurrentMovementSteps(2500);
-        const auto path = finder.findPath(hero->Col, hero->Row, targetCol, targetRow);
+        auto path = finder.findPath(hero->Col, hero->Row, targetCol, targetRow);
+        // An exit whose own square cannot be walked into is reached by the square in front of it.
+        if (!path) {
+            const BoardCell entry = LevelHelper::GetExitEntrySquare(*exit);
+            path = finder.findPath(hero->Col, hero->Row, entry[1], entry[0]);
+        }
         if (!path || path->getLength() < 3) {
+            eng::Log::Info("Automatic play: no path from " + std::to_string(hero->Row) + "," + std::to_string(hero->Col) +
+                           " to the exit at " + std::to_string(targetRow) + "," + std::to_string(targetCol));
             autoSteps.clear();
             break;
         }
