@@ -63,8 +63,12 @@ public:
         LevelActions::RemoveTrap(*scene.level, trap, true);
         scene.turns->RemoveCharacterLife(character, nullptr, LevelHelper::GetTrapDamage(false), {});
     }
-    void AddPlayerGold(int amount) override { scene.LevelGold += amount; }
+    void AddPlayerGold(int amount) override {
+        IGameSceneCallbacks::AddPlayerGold(amount);
+        scene.LevelGold += amount;
+    }
     void RecordEnemyKilled(Enemy& enemy) override {
+        IGameSceneCallbacks::RecordEnemyKilled(enemy);
         ++scene.LevelKills;
         ++scene.autoStats.XASKilledEnemies[enemy.Name];
     }
