@@ -21,6 +21,7 @@
 #include "characters/LevelCharacter.h"
 #include "characters/MovementHandler.h"
 #include "characters/SpellHandler.h"
+#include "core/GVContext.h"
 #include "core/GVGameContext.h"
 #include "core/GameSettings.h"
 #include "engine/core/Log.h"
@@ -107,6 +108,7 @@ void GameScene::OnDestroy() {
     if (live.Get() == this) live.Reset();
     if (&IGameSceneCallbacks::Current() == callbacks.get()) IGameSceneCallbacks::Install(nullptr);
     if (cameraRig) CharacterVisual::Install(nullptr);
+    GVContext::IsTestAutoStart = false;
     level = nullptr;
     turns = nullptr;
 }
@@ -326,6 +328,8 @@ void GameScene::PlaySfx(const std::string& sfxName, float /*volume*/) {
 
 void GameScene::XTestAutoStart() {
     isAutoPlaying = true;
+    GVContext::IsTestAutoStart = true;  // the path finder walks through characters
+    GVContext::IsTestAutoStartCleanup = true;
     autoStats = AutoPlayStats{};
     RemoveTrapsAndDrops();
 
@@ -352,7 +356,7 @@ void GameScene::XTestAutoStart() {
         if (exit->Rotation == 270) targetRow += 2;
     }
 
-    AStarLevel map(level->Squares, false, false);
+    AStarLevel map(level->Squares, false);
     AStarPathFinder finder(map, XAUTO_MAX_SEARCH_DISTANCE, false);
     autoSteps.clear();
     for (const auto& hero : level->Heroes) {
