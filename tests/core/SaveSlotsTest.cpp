@@ -167,7 +167,8 @@ TEST_F(SaveSlotsTest, RecordsKeepTheirKeysAndNotSavedMembers) {
     for (const char* key : {"\"dwln\":4", "\"dwgmgs\":\"CpuTurn\"", "\"ht\":\"warmage\"", "\"cuhp\":9",
                             "\"cuhpp\":9", "\"ih\":true", "\"immm\":false", "\"et\":\"ogre\"", "\"itms\":["})
         EXPECT_NE(text.find(key), std::string::npos) << key;
-    EXPECT_EQ(text.find("550"), std::string::npos);
+    // Only a JSON value follows a colon; the random card ids in the text may hold "550" themselves.
+    EXPECT_EQ(text.find(":550"), std::string::npos);
 
     const auto back = ObjectHelper<DungeonStatus>::JSonDeserialize(text);
     EXPECT_EQ(back->ResultBonusGold, 0);
