@@ -19,8 +19,10 @@
 //         v("ccqq", QuestStatus);                 // saved under a short key
 //         v("WCols", WCols, WCols != 0);          // written only when the condition holds ("...Specified")
 //         v.NotSaved(HighlightStatus);            // neither written nor read
-//         v.Property("IsMovementsFast", [&] { return IsMovementsFast(); });  // written, ignored on read
+//         v.Property("immm", [&] { return IsMonster(); });  // a derived value: written, ignored on read
 //     }
+// Records that sit in base-typed places list theirs in a virtual Fields(JsonVisitor&) (see PolymorphicRecord); a
+// plain struct that cannot carry a member list gets a free RecordFields(JsonVisitor&, T&).
 // Reading modes:
 //   ReadText          zero numbers, false booleans and the minimum date in the text are skipped, as are nulls and
 //                     absent members: all of them keep the constructor's value.

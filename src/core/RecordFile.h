@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/EncryptionHelper.h"
 #include "core/ObjectHelper.h"
 #include "core/StorageEngine.h"
 
-// Loading and saving one record file of a store, with the store's own log channel and message prefix.
+// Loading and saving one record file of a store, with the store's own log channel and message prefix. An
+// encrypted file holds the record's JSON text through EncryptionHelper.
 template <class T>
 class RecordFile {
 public:
@@ -16,10 +18,13 @@ public:
     // prefix + error text and kept as "<file>.damaged", so the fresh record the caller makes never overwrites
     // what the player had.
     static std::shared_ptr<T> Load(std::string_view folder, std::string_view file, bool setDefaults, Logger log,
-                                   const std::string& prefix) {
+                                   const std::string& prefix, bool encrypted = false) {
         try {
             if (!StorageEngine::FileExists(folder, file)) return nullptr;
-            return ObjectHelper<T>::JSonDeserialize(StorageEngine::ReadFile(folder, file), setDefaults);
+            const std::string text =
+                encrypted ? EncryptionHelper::DecryptFromBytes_AesToString(StorageEngine::ReadFileBytes(folder, file))
+                          : StorageEngine::ReadFile(folder, file);
+            return ObjectHelper<T>::JSonDeserialize(text, setDefaults);
         } catch (const std::exception& error) {
             log(prefix + error.what());
             KeepAsDamaged(folder, file, log);
@@ -29,9 +34,11 @@ public:
 
     // Writes the record atomically; on failure logs prefix + error text, leaves the old file and returns false.
     static bool Save(std::string_view folder, std::string_view file, const T& record, Logger log,
-                     const std::string& prefix) {
+                     const std::string& prefix, bool encrypted = false) {
         try {
-            StorageEngine::WriteFile(folder, file, ObjectHelper<T>::JSonSerialize(record));
+            const std::string text = ObjectHelper<T>::JSonSerialize(record);
+            if (encrypted) StorageEngine::WriteFile(folder, file, EncryptionHelper::EncryptToBytes_Aes(text));
+            else StorageEngine::WriteFile(folder, file, text);
             return true;
         } catch (const std::exception& error) {
             log(prefix + error.what());

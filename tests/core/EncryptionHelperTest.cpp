@@ -43,3 +43,30 @@ TEST(EncryptionHelperTest, KeyIsASetting) {
 }
 
 } // namespace
+
+#include "TempDataFolder.h"
+#include "core/QuestStats.h"
+#include "core/RecordFile.h"
+
+namespace {
+
+void IgnoreLog(const std::string&) {}
+
+TEST(EncryptionHelperTest, EncryptedRecordFilesRoundTripAndDamageIsKept) {
+    TempDataFolder folder;
+    QuestStats stats;
+    stats.EnemiesKilled = 12;
+    ASSERT_TRUE(RecordFile<QuestStats>::Save("settings", "gvatts", stats, &IgnoreLog, "", true));
+    EXPECT_EQ(StorageEngine::ReadFile("settings", "gvatts").find("xsek"), std::string::npos);  // not plain text
+    const auto back = RecordFile<QuestStats>::Load("settings", "gvatts", false, &IgnoreLog, "", true);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->EnemiesKilled, 12);
+
+    auto bytes = StorageEngine::ReadFileBytes("settings", "gvatts");
+    bytes.resize(bytes.size() - 3);
+    StorageEngine::WriteFile("settings", "gvatts", bytes);
+    EXPECT_EQ(RecordFile<QuestStats>::Load("settings", "gvatts", false, &IgnoreLog, "", true), nullptr);
+    EXPECT_TRUE(StorageEngine::FileExists("settings", "gvatts.damaged"));
+}
+
+} // namespace
