@@ -5,6 +5,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/Event.h"
+#include "engine/objects/GameObject.h"
 
 TEST(Event, HandlersMayRemoveThemselvesAndOthersWhileRaised) {
     eng::Event<int> event;
@@ -23,6 +24,19 @@ TEST(Event, HandlersMayRemoveThemselvesAndOthersWhileRaised) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "third 1", "third 2"}));
     EXPECT_FALSE(event.Remove(first));
     EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(Event, AnOwnedHandlerEndsWithItsOwner) {
+    eng::Runtime runtime;
+    eng::Event<> event;
+    auto* owner = eng::GameObject::Create("Owner");
+    int calls = 0;
+    event.Add(owner, [&] { ++calls; });
+    event.Raise();
+    eng::Destroy(owner);
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event.Count(), 0u);
 }
 
 TEST(MainThread, TasksFromOtherThreadsRunAtTheNextStepInOrder) {

@@ -52,6 +52,7 @@ void Runtime::Step(float deltaSeconds) {
     tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     world_.LateUpdateComponents();
     world_.DestroyDue(Time::ScaledTime());
+    scheduler_.Prune();
     world_.CollectGarbage();
     if (backend_) {
         backend_->Draw(world_);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/objects/Object.h"
+
 namespace eng {
 
 // A list of handlers raised together (the game's delegates, such as MovementCompleted). Raising walks a copy of
@@ -18,9 +20,18 @@ public:
 
     // Adds a handler; the token removes it again.
     Token Add(Handler handler) {
-        auto entry = std::make_shared<Entry>(Entry{++lastToken_, std::move(handler), true});
+        auto entry = std::make_shared<Entry>(Entry{++lastToken_, std::move(handler), true, false, {}});
         entries_.push_back(entry);
         return entry->token;
+    }
+    // Adds a handler that lives only as long as `owner`: once the owner is destroyed it is never called again
+    // and leaves the list at the next raise, so a gone scene object is never called back.
+    Token Add(const Object* owner, Handler handler) {
+        if (!owner) return Add(std::move(handler));
+        const Token token = Add(std::move(handler));
+        entries_.back()->owned = true;
+        entries_.back()->owner = owner->LifeToken();
+        return token;
     }
     // Removes the handler of the token; false when it was not there.
     bool Remove(Token token) {
@@ -38,9 +49,10 @@ public:
     bool Empty() const { return entries_.empty(); }
 
     void Raise(Args... args) const {
+        std::erase_if(entries_, [](const auto& e) { return e->owned && e->owner.expired(); });
         const auto snapshot = entries_;
         for (const auto& e : snapshot)
-            if (e->live) e->handler(args...);
+            if (e->live && !(e->owned && e->owner.expired())) e->handler(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
@@ -49,8 +61,10 @@ private:
         Token token;
         Handler handler;
         bool live;
+        bool owned = false;
+        std::weak_ptr<const void> owner;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    mutable std::vector<std::shared_ptr<Entry>> entries_;  // a raise drops handlers of gone owners
     Token lastToken_ = 0;
 };
 

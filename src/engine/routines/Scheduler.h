@@ -46,6 +46,9 @@ public:
     // Seconds of unscaled time until the next entry is due: 0 when one waits for a frame or a condition,
     // nullopt when none is waiting on time (or only on scaled time while the time scale is 0).
     std::optional<double> SecondsUntilDue() const;
+    // Frees what was stopped or lost its owner (the runtime calls it before freeing destroyed objects, so a
+    // routine's locals never outlive their component).
+    void Prune();
     // Drops everything at once (a scene's exit).
     void Clear();
 
@@ -75,7 +78,6 @@ private:
     // Resumes once; false when the routine has ended (its frame is then destroyed).
     bool Resume(Routine::Handle handle);
     static bool IsDue(const Routine::Wait& wait);
-    void Prune();
 
     std::vector<std::shared_ptr<Call>> calls_;
     std::vector<std::shared_ptr<Running>> routines_;
