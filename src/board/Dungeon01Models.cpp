@@ -20,6 +20,7 @@
 #include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/Projectile.h"
 #include "engine/scenes/ObjectTemplates.h"
+#include "generator/RoomTemplates.h"
 
 namespace {
 
@@ -114,21 +115,6 @@ void RegisterHighlights() {
 
 // --- floor tiles
 
-struct RoomTile {
-    const char* name;
-    int widthCols;
-    int heightRows;
-};
-
-// The room tiles of the tile set with their sizes in squares (width x height).
-constexpr RoomTile Rooms[] = {
-    {"tile1_01", 4, 3}, {"tile1_02", 4, 3}, {"tile1_03", 3, 5}, {"tile1_04", 4, 5}, {"tile1_05", 4, 5},
-    {"tile2_01", 3, 5}, {"tile2_02", 4, 4}, {"tile2_03", 4, 4}, {"tile2_04", 4, 4}, {"tile2_05", 4, 4},
-    {"tile3_01", 4, 4}, {"tile3_02", 2, 3}, {"tile3_03", 2, 3}, {"tile3_04", 4, 4}, {"tile3_05", 4, 5},
-    {"tile3_06", 3, 5}, {"tile4_01", 4, 3}, {"tile4_02", 4, 4}, {"tile4_03", 4, 5}, {"tile4_04", 3, 5},
-    {"tile4_05", 4, 4}, {"tile5_01", 6, 6}, {"tile6_01", 5, 3}, {"tile6_02", 3, 2}, {"tile6_03", 3, 2},
-    {"tile6_04", 5, 3}, {"tile6_05", 3, 4}, {"tile6_06", 5, 4},
-};
 
 void RegisterFloor(const std::string& name, float width, float depth, std::shared_ptr<eng::Material> material) {
     eng::ObjectTemplates::Register(TILES + name, [name, width, depth, material](GameObject* parent) {
@@ -147,11 +133,11 @@ void RegisterTiles() {
     const glm::vec4 families[] = {{0.5f, 0.45f, 0.38f, 1}, {0.44f, 0.4f, 0.46f, 1}, {0.38f, 0.44f, 0.4f, 1},
                                   {0.5f, 0.4f, 0.32f, 1},  {0.36f, 0.36f, 0.42f, 1}, {0.46f, 0.42f, 0.3f, 1}};
     const auto torchMaterial = Colour("room_torch", {1.0f, 0.6f, 0.2f, 1}, {1.0f, 0.5f, 0.1f});
-    for (const RoomTile& room : Rooms) {
+    for (const RoomTemplate& room : ROOM_TEMPLATES) {
         const int family = room.name[4] - '1';
         const std::string name = room.name;
-        const float width = SQUARE * static_cast<float>(room.widthCols);
-        const float depth = SQUARE * static_cast<float>(room.heightRows);
+        const float width = SQUARE * static_cast<float>(room.w);
+        const float depth = SQUARE * static_cast<float>(room.h);
         const auto floor = Colour(std::string("room_") + room.name[4], families[family % 6]);
         eng::ObjectTemplates::Register(TILES + name, [name, width, depth, floor, torchMaterial](GameObject* parent) {
             GameObject* tile = GameObject::Create(name, parent);

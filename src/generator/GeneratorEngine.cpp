@@ -1,4 +1,5 @@
 #include "generator/GeneratorEngine.h"
+#include "generator/RoomTemplates.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,15 +28,6 @@ struct TemplateSize {
     int h;
 };
 
-// The room templates in catalogue order; the corridor blocks follow them.
-constexpr TemplateSize ROOM_TEMPLATES[] = {
-    {"tile1_01", 4, 3}, {"tile1_02", 4, 3}, {"tile1_03", 3, 5}, {"tile1_04", 4, 5}, {"tile1_05", 4, 5},
-    {"tile2_01", 3, 5}, {"tile2_02", 4, 4}, {"tile2_03", 4, 4}, {"tile2_04", 4, 4}, {"tile2_05", 4, 4},
-    {"tile3_01", 4, 4}, {"tile3_02", 2, 3}, {"tile3_03", 2, 3}, {"tile3_04", 4, 4}, {"tile3_05", 4, 5},
-    {"tile3_06", 3, 5}, {"tile4_01", 4, 3}, {"tile4_02", 4, 4}, {"tile4_03", 4, 5}, {"tile4_04", 3, 5},
-    {"tile4_05", 4, 4}, {"tile5_01", 6, 6}, {"tile6_01", 5, 3}, {"tile6_02", 3, 2}, {"tile6_03", 3, 2},
-    {"tile6_04", 5, 3}, {"tile6_05", 3, 4}, {"tile6_06", 5, 4},
-};
 
 // By door index: DOOR_IDX_V, DOOR_IDX_H, SECRET_DOOR_IDX_V, SECRET_DOOR_IDX_H.
 constexpr const char* DOOR_TEMPLATES[] = {"door01", "door02", "secretdoor01", "secretdoor02"};
@@ -135,7 +127,7 @@ void GeneratorEngine::NormaliseGridSize() {
 
 void GeneratorEngine::LoadFeatures() {
     rooms.clear();
-    for (const TemplateSize& room : ROOM_TEMPLATES)
+    for (const RoomTemplate& room : ROOM_TEMPLATES)
         rooms.push_back(CreateEditorItem(ItemType::Tile, room.name, room.w, room.h));
     const int corridors = options.CorridorsFactor == 1 ? 6 : (options.CorridorsFactor == 2 ? 12 : 2);
     const auto corridor = CreateEditorItem(ItemType::Tile, CORRIDOR, 2, 2);
