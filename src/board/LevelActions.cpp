@@ -90,11 +90,6 @@ std::vector<std::shared_ptr<GameCard>> TakeBagCards(LevelCharacter& character, L
 }
 } // namespace
 
-int LevelActions::GetGoldPerDisarmTrap(const LevelCharacter* character, bool isAutoDisarm) {
-    const float factor = character ? character->GetDisarmTrapsGoldFactor() : 1.0f;
-    return static_cast<int>((isAutoDisarm ? 6.4f : 8.0f) * factor);
-}
-
 void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, const LevelSquare& square) {
     if (square.HighlightPath.empty()) return;
     Turns().Walker(character).MoveCharacter(
@@ -322,7 +317,7 @@ int DisarmTrapAt(Level& level, LevelCharacter& caster, int row, int col) {
     if (!square || !square->Item || !LevelHelper::IsItemTrap(square->Item.get())) return 0;
     LevelActions::RemoveItem(level, *square->Item);
     Scene().RecordTrapDisarmed();
-    return LevelActions::GetGoldPerDisarmTrap(&caster, true);
+    return LevelHelper::GetGoldPerDisarmTrap(&caster, true);
 }
 } // namespace
 

@@ -22,9 +22,6 @@ class LevelActions {
 public:
     LevelActions() = delete;
 
-    // 6.4 for an automatic disarm, else 8, times the character's disarm gold factor, truncated.
-    static int GetGoldPerDisarmTrap(const LevelCharacter* character, bool isAutoDisarm);
-
     // Walks the square's HighlightPath (cut at the first hidden trap for a hero).
     static void MoveCharacter(Level& level, LevelCharacter& character, const LevelSquare& square);
     // One step: the path is just (row, col).

@@ -255,16 +255,6 @@ void LevelMoves::HighlightPlayerRangedAttacks(Level& level, LevelCharacter& curr
     }
 }
 
-bool LevelMoves::IsSpellTarget(const GameCardSpell& spell, const LevelCharacter* caster,
-                               const LevelCharacter* target) {
-    if (!caster || !target || !target->IsPlaying()) return false;
-    if (spell.Effect.IsSkippingTurn && !caster->IsMonster() && target->IsEnemyBoss) return false;
-    if (spell.Target == Targets::Ally) return caster->IsMonster() == target->IsMonster();
-    if (spell.Target == Targets::Enemy)
-        return !target->IsImmuneToMagic() && caster->IsMonster() != target->IsMonster();
-    return false;
-}
-
 bool LevelMoves::HighlightSpellTargets(Level& level, LevelCharacter& character, const GameCardSpell& spell) {
     ClearTileHighlights(level);
     std::vector<BoardCell> candidates;
@@ -277,7 +267,7 @@ bool LevelMoves::HighlightSpellTargets(Level& level, LevelCharacter& character, 
     bool any = false;
     for (const BoardCell& cell : candidates) {
         LevelSquare* square = level.GetSquare(cell[0], cell[1]);
-        if (!square || !IsSpellTarget(spell, &character, square->Character.get())) continue;
+        if (!square || !LevelHelper::IsSpellTarget(spell, &character, square->Character.get())) continue;
         if (character.IsMonster()) {
             square->SetHighlightStatus(HS::EnemySpell);
         } else if (spell.Effect.JumpAndBackstabEnemy <= 0 || IsBackSquareFreeToMove(level, cell[0], cell[1])) {
@@ -322,7 +312,7 @@ std::vector<SpellTargetSquare> LevelMoves::GetSpellTargetSquares(const Level& le
             if (spell.Target == Targets::Evoked) {
                 flag = occupant && occupant->IsPlaying() && occupant->EvokerCharId == caster.CharId;
             } else if (spell.Target != Targets::Traps) {
-                flag = IsSpellTarget(spell, &caster, occupant);
+                flag = LevelHelper::IsSpellTarget(spell, &caster, occupant);
             }
             cells.emplace_back(*level.GetSquare(cell[0], cell[1]), flag);
         }

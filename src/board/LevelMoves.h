@@ -61,7 +61,6 @@ public:
     static std::vector<SpellTargetSquare> GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,
                                                               const LevelCharacter* target,
                                                               const GameCardSpell& spell);
-    static bool IsSpellTarget(const GameCardSpell& spell, const LevelCharacter* caster, const LevelCharacter* target);
     // [separator row, separator col, back row, back col] behind whoever stands at (row, col).
     static std::array<int, 4> GetBackSquare(const Level& level, int row, int col);
     static bool IsBackSquareFreeToMove(const Level& level, int row, int col);

@@ -1,5 +1,6 @@
 #include "TurnsFixture.h"
 
+#include "board/LevelHelper.h"
 #include "characters/CharacterHealth.h"
 #include "characters/CharacterTurns.h"
 #include "characters/CombatHandler.h"
@@ -475,7 +476,7 @@ TEST_F(TurnsTest, ATrapFinderItemDisarmsTheTrapsWithinItsRangeAndPays) {
     EXPECT_FALSE(level->GetSquare(Sq(0, 2)[0], Sq(0, 2)[1])->Item);
     EXPECT_FALSE(level->GetSquare(Sq(0, 4)[0], Sq(0, 4)[1])->Item);
     EXPECT_TRUE(level->GetSquare(Sq(0, 12)[0], Sq(0, 12)[1])->Item);  // out of range
-    EXPECT_EQ(scene->gold, 2 * LevelActions::GetGoldPerDisarmTrap(&HeroAt(0), true));
+    EXPECT_EQ(scene->gold, 2 * LevelHelper::GetGoldPerDisarmTrap(&HeroAt(0), true));
 }
 
 TEST_F(TurnsTest, SearchResultsKeepToTheirSituation) {
