@@ -1,26 +1,11 @@
 #include "scenes/MusicManager.h"
 
-#include <exception>
-
+#include "core/LogHelper.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "scenes/MusicTrack.h"
 #include "scenes/SceneContext.h"
-
-namespace {
-
-template <class F>
-void Logged(const std::string& prefix, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& error) {
-        eng::Log::Error(prefix + error.what());
-    }
-}
-
-} // namespace
 
 void MusicManager::Awake() {
     if (instance && instance != this) {
@@ -42,7 +27,7 @@ void MusicManager::OnDestroy() {
 }
 
 void MusicManager::PlayMusic(const std::string& musicFile, float volume) {
-    Logged("Error playing music file: " + musicFile + " ", [&] {
+    LogHelper::LogErrors("Error playing music file: " + musicFile + " ", [&] {
         if (!musicFile.empty()) {
             SceneMusic = musicFile;
             sceneMusicVolume_ = volume;
@@ -53,13 +38,13 @@ void MusicManager::PlayMusic(const std::string& musicFile, float volume) {
 }
 
 void MusicManager::PlaySceneMusic() {
-    Logged("Error playing last music file: " + SceneMusic + " ", [&] {
+    LogHelper::LogErrors("Error playing last music file: " + SceneMusic + " ", [&] {
         if (!SceneMusic.empty()) PlayMusic(SceneMusic, sceneMusicVolume_);
     });
 }
 
 void MusicManager::StopMusic() {
-    Logged("Error stopping music: ", [&] {
+    LogHelper::LogErrors("Error stopping music: ", [&] {
         if (audioSource) {
             audioSource->CancelFades();
             audioSource->Stop();
@@ -69,19 +54,19 @@ void MusicManager::StopMusic() {
 }
 
 void MusicManager::PauseMusic() {
-    Logged("Error pause music: ", [&] {
+    LogHelper::LogErrors("Error pause music: ", [&] {
         if (audioSource) audioSource->Pause();
     });
 }
 
 void MusicManager::ResumeMusic() {
-    Logged("Error resume music: ", [&] {
+    LogHelper::LogErrors("Error resume music: ", [&] {
         if (SceneContext::Settings().IsMusicOn && audioSource) audioSource->UnPause();
     });
 }
 
 void MusicManager::FadeOutMusic() {
-    Logged("Error FadeOut music: ", [&] {
+    LogHelper::LogErrors("Error FadeOut music: ", [&] {
         if (!SceneContext::Settings().IsMusicOn || !audioSource) return;
         audioSource->FadeTo(0.0f, FADE_OUT_SECONDS, eng::AudioSource::Ease::ExponentialOut,
                             [this] { FadeOutComplete(); });

@@ -1,25 +1,10 @@
 #include "scenes/MusicPlayer.h"
 
-#include <exception>
-
+#include "core/LogHelper.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "scenes/MusicTrack.h"
 #include "scenes/SceneContext.h"
-
-namespace {
-
-template <class F>
-void Logged(const std::string& prefix, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& error) {
-        eng::Log::Error(prefix + error.what());
-    }
-}
-
-} // namespace
 
 void MusicPlayer::Awake() {
     audioSource = Owner()->GetComponent<eng::AudioSource>();
@@ -34,13 +19,13 @@ bool MusicPlayer::IsPlaying() const { return audioSource && audioSource->IsPlayi
 
 void MusicPlayer::PlayMusic(const std::string& musicFile, float volume) {
     TargetVolume = volume;
-    Logged("Error playing music file: " + musicFile + " ", [&] {
+    LogHelper::LogErrors("Error playing music file: " + musicFile + " ", [&] {
         if (SceneContext::Settings().IsMusicOn && audioSource) MusicTrack::Play(*audioSource, PlayingMusic, musicFile, volume);
     });
 }
 
 void MusicPlayer::StopMusic() {
-    Logged("Error stopping music: ", [&] {
+    LogHelper::LogErrors("Error stopping music: ", [&] {
         if (audioSource) {
             audioSource->CancelFades();
             audioSource->Stop();
@@ -51,14 +36,14 @@ void MusicPlayer::StopMusic() {
 }
 
 void MusicPlayer::PauseMusic() {
-    Logged("Error pause music: ", [&] {
+    LogHelper::LogErrors("Error pause music: ", [&] {
         if (audioSource) audioSource->Pause();
         IsPaused = true;
     });
 }
 
 void MusicPlayer::ResumeMusic() {
-    Logged("Error resume music: ", [&] {
+    LogHelper::LogErrors("Error resume music: ", [&] {
         if (SceneContext::Settings().IsMusicOn && audioSource) {
             audioSource->UnPause();
             if (!audioSource->IsPlaying()) audioSource->Play();
@@ -68,7 +53,7 @@ void MusicPlayer::ResumeMusic() {
 }
 
 void MusicPlayer::FadeIn(bool isLong) {
-    Logged("Error FadeIn music: ", [&] {
+    LogHelper::LogErrors("Error FadeIn music: ", [&] {
         if (!SceneContext::Settings().IsMusicOn || !audioSource) return;
         audioSource->Volume = 0.0f;
         audioSource->FadeTo(TargetVolume, isLong ? FADE_IN_LONG : FADE_IN_SHORT, eng::AudioSource::Ease::ExponentialIn);
@@ -76,7 +61,7 @@ void MusicPlayer::FadeIn(bool isLong) {
 }
 
 void MusicPlayer::FadeOut(bool isLong) {
-    Logged("Error FadeOut music: ", [&] {
+    LogHelper::LogErrors("Error FadeOut music: ", [&] {
         if (!SceneContext::Settings().IsMusicOn || !audioSource) return;
         audioSource->FadeTo(0.0f, isLong ? FADE_OUT_LONG : FADE_OUT_SHORT, eng::AudioSource::Ease::ExponentialOut,
                             [this] { StopMusic(); });
@@ -88,7 +73,7 @@ void MusicPlayer::StopOrFadeOut(bool isLong) {
         FadeOut(isLong);
         return;
     }
-    Logged("Error: ", [&] {
+    LogHelper::LogErrors("Error: ", [&] {
         if (audioSource) audioSource->CancelFades();
     });
     StopMusic();
