@@ -3,9 +3,14 @@
 #include <map>
 #include <string>
 
+#include "core/EditorLevelInfo.h"
+#include "core/EditorQuestInfo.h"
+#include "core/GVGameContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "scenes/AutoPlayRun.h"
+#include "scenes/GameSceneBuilder.h"
 
 namespace {
 
@@ -37,6 +42,24 @@ TEST_F(AutoPlayTest, GeneratedLevelsEndWithTheirResultAndRepeatBySeed) {
     EXPECT_GT(exits, static_cast<int>(kSeeds) / 2);
     for (uint32_t seed : {1u, 2u, 57u, 123u, 200u})
         EXPECT_EQ(AutoPlayRun::PlayGenerated(runtime, seed).Line(), lines[seed]) << "seed " << seed;
+}
+
+// The built-in Tutorial's levels are played through to their exit whatever the dice do: their rooms are open
+// inside and no enemy holds the only way on.
+TEST_F(AutoPlayTest, TutorialLevelsReachTheirExit) {
+    for (int number : {1, 2}) {
+        for (uint32_t seed : {1u, 7u, 42u}) {
+            std::shared_ptr<EditorQuestInfo> quest;
+            EditorLevelInfo levelInfo;
+            ASSERT_TRUE(GameSceneBuilder::LoadQuestLevel("Tutorial", number, quest, levelInfo)) << "level " << number;
+            GVGameContext::Rnd.Seed(seed);
+            eng::Random::SeedLooks(seed);
+            const AutoPlayStats stats = AutoPlayRun::Play(runtime, levelInfo, quest);
+            EXPECT_EQ(stats.Outcome, AutoPlayStats::Outcomes::ExitReached)
+                << "level " << number << ", seed " << seed << ": " << stats.Line();
+            EXPECT_EQ(stats.HeroesExited, 4) << stats.Line();
+        }
+    }
 }
 
 } // namespace
