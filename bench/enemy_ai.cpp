@@ -69,7 +69,7 @@ void EnemyDecision(benchmark::State& state) {
     Enemy& enemy = *level->Enemies.back();
     for (auto _ : state) {
         CharacterTurns::BeginTurn(enemy, false);
-        AIEngine& ai = AIEngine::Of(enemy);
+        AIEngine& ai = *enemy.AI;
         ai.BeginTurn();
         ai.CalculateNextAction(*level);
         benchmark::DoNotOptimize(ai.Status);

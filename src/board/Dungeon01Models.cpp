@@ -190,13 +190,23 @@ void RegisterWallsAndDoors() {
                          "WALLS", wallSize);
         }
     }
-    const glm::vec3 doorSize{SQUARE * 0.8f, 1.4f, 0.15f};
-    RegisterItem("door01", {{Mesh::Box(doorSize), wood, {0, 0.7f, 0}}, {Mesh::Box({0.12f, 1.5f, 0.3f}), iron, {-0.65f, 0.75f, 0}},
-                            {Mesh::Box({0.12f, 1.5f, 0.3f}), iron, {0.65f, 0.75f, 0}}},
-                 "WALLS", doorSize);
-    RegisterItem("door02", {{Mesh::Box(doorSize), iron, {0, 0.7f, 0}}, {Mesh::Box({0.12f, 1.5f, 0.3f}), stone, {-0.65f, 0.75f, 0}},
-                            {Mesh::Box({0.12f, 1.5f, 0.3f}), stone, {0.65f, 0.75f, 0}}},
-                 "WALLS", doorSize);
+    // A door stands open: its leaf swung back against the wall, so only its two posts stop a line of sight.
+    const struct {
+        const char* name;
+        std::shared_ptr<eng::Material> leaf, posts;
+    } doors[] = {{"door01", wood, iron}, {"door02", iron, stone}};
+    for (const auto& door : doors) {
+        eng::ObjectTemplates::Register(ITEMS + door.name, [door](GameObject* parent) {
+            GameObject* item = GameObject::Create(door.name, parent);
+            Part(item, "Leaf", Mesh::Box({0.08f, 1.4f, 0.6f}), door.leaf, {-0.55f, 0.7f, 0.32f});
+            for (const float x : {-0.65f, 0.65f}) {
+                const glm::vec3 postSize{0.12f, 1.5f, 0.3f};
+                GameObject* post = Part(item, "Post", Mesh::Box(postSize), door.posts, {x, 0.75f, 0});
+                Collider(post, "WALLS", postSize);
+            }
+            return item;
+        });
+    }
 
     // The exit: a green gate, with a red bar across it while it is closed.
     const auto gate = Colour("exit_gate", {0.2f, 0.7f, 0.3f, 1}, {0.05f, 0.25f, 0.08f});

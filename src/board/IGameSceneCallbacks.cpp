@@ -43,6 +43,8 @@ void IGameSceneCallbacks::RecordGoldFound(int amount) { AchievementContext::Gold
 
 void IGameSceneCallbacks::RecordTrapDisarmed() { AchievementContext::TrapDisarmed(); }
 
+void IGameSceneCallbacks::RecordTrapDiscovered() { AchievementContext::TrapDiscovered(); }
+
 void IGameSceneCallbacks::RecordTurnPlayed() { GVContext::StatsIncreaseTurns(); }
 
 void IGameSceneCallbacks::RecordItemSearched(bool isEmpty) {

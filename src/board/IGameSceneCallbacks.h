@@ -67,6 +67,7 @@ public:
     virtual void RecordEnemyKilled(Enemy& enemy);
     virtual void RecordGoldFound(int amount);
     virtual void RecordTrapDisarmed();
+    virtual void RecordTrapDiscovered();
     virtual void RecordTurnPlayed();
     virtual void RecordItemSearched(bool isEmpty);
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "board/IGameSceneCallbacks.h"
 #include "board/LevelCharacterSetup.h"
 #include "board/LevelHelper.h"
 #include "board/LevelSquareVisual.h"
@@ -749,8 +750,9 @@ void Level::SetSecretsVisibleToHeroes(int row, int col) {
     if (item->IsVisibleToHeroes()) return;
     item->SetIsVisibleToHeroes(true);
     if (!LevelHelper::IsItemTrap(item.get())) return;
-    TrapDiscovered.Raise(*item);
-    if (square->Character && square->Character->IsMonster()) TrapSprung.Raise(*square->Character, *item);
+    IGameSceneCallbacks::Current().RecordTrapDiscovered();
+    if (square->Character && square->Character->IsMonster())
+        IGameSceneCallbacks::Current().TriggerTrap(*square->Character, *item);
 }
 
 bool Level::IsSquareAllowedVisible(int row, int col) const {

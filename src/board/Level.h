@@ -99,15 +99,12 @@ public:
                              int visibleRange) const;
     // Reveals one square to the party; false only outside the board.
     bool SetVisibleToHeroes(LevelCharacter* hero, int row, int col);
-    // Reveals a secret door or a trap (searching).
+    // Reveals a secret door or a trap (searching); a found trap is counted for the achievements, and a monster
+    // standing on it springs it through the game scene.
     void SetSecretsVisibleToHeroes(int row, int col);
     bool IsSquareAllowedVisible(int row, int col) const;
     int GetRaycastLayerMask();
 
-    // Raised when a search reveals a trap (achievements count it), and when a monster stands on it (the game scene
-    // springs it).
-    eng::Event<LevelItem&> TrapDiscovered;
-    eng::Event<LevelCharacter&, LevelItem&> TrapSprung;
 
     // The camera's top-down bounds of this board, also written into the camera rig's top-down mode.
     glm::vec2 CameraMapSize{0.0f};

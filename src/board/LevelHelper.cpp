@@ -441,6 +441,18 @@ GVConsts::AttackTypes LevelHelper::GetAttackTypeByHighlight(HighlightStatuses hl
     }
 }
 
+std::string LevelHelper::GetAttackAnimationByAIStatus(AIEngine::AIStatuses aIStatus) {
+    if (aIStatus == AIEngine::AIStatuses::AttackRanged) return "AttackRanged";
+    if (aIStatus == AIEngine::AIStatuses::AttackWand) return "AttackSpell";
+    return "Attack";
+}
+
+GVConsts::AttackTypes LevelHelper::GetAttackTypeByAIStatus(AIEngine::AIStatuses aIStatus) {
+    if (aIStatus == AIEngine::AIStatuses::AttackRanged) return GVConsts::AttackTypes::Ranged;
+    if (aIStatus == AIEngine::AIStatuses::AttackWand) return GVConsts::AttackTypes::Magic;
+    return GVConsts::AttackTypes::Melee;
+}
+
 // --- delays
 
 namespace {

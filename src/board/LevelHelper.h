@@ -6,6 +6,7 @@
 
 #include "board/LevelRect.h"
 #include "board/LevelSquare.h"
+#include "characters/AIEngine.h"
 #include "core/GVConsts.h"
 
 class EditorItem;
@@ -136,4 +137,7 @@ public:
     static bool HasProjectile(std::string_view charAnimation);
     static std::string GetAttackAnimationByHighlight(HighlightStatuses hlStatus);
     static GVConsts::AttackTypes GetAttackTypeByHighlight(HighlightStatuses hlStatus);
+    // The same for the action the enemy AI chose.
+    static std::string GetAttackAnimationByAIStatus(AIEngine::AIStatuses aIStatus);
+    static GVConsts::AttackTypes GetAttackTypeByAIStatus(AIEngine::AIStatuses aIStatus);
 };

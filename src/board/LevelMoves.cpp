@@ -14,6 +14,8 @@
 #include "characters/LevelCharacter.h"
 #include "core/GameCardSpell.h"
 #include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Physics.h"
 
 namespace {
 using HS = HighlightStatuses;
@@ -31,6 +33,15 @@ bool IsWalking(const LevelCharacter& character) {
     auto* turns = LevelTurns::Instance();
     return turns ? turns->Walker(const_cast<LevelCharacter&>(character)).IsMoving()
                  : character.Status == GVConsts::CharStatuses::Moving && !character.movingPath.empty();
+}
+
+// Where a line of sight leaves or meets a character: its square at the height of a figure's chest.
+constexpr float SIGHT_HEIGHT = 0.5f;
+
+glm::vec3 SightPoint(const Level& level, const LevelCharacter& character) {
+    const glm::vec3 local = LevelHelper::GetCharacterLocation(character.Row, character.Col).WorldPoint(SIGHT_HEIGHT);
+    const eng::GameObject* board = level.Owner();
+    return board ? glm::vec3(board->WorldMatrix() * glm::vec4(local, 1.0f)) : local;
 }
 
 bool SeparatorOpen(const Level& level, int sepRow, int sepCol) {
@@ -204,6 +215,11 @@ std::vector<BoardCell> LevelMoves::GetVisibleSquaresAtDistance(const Level& leve
     return found;
 }
 
+bool LevelMoves::IsLineOfSightClear(Level& level, const LevelCharacter& from, const LevelCharacter& to) {
+    const auto mask = static_cast<eng::LayerMask>(level.GetRaycastLayerMask());
+    return !eng::Physics::Linecast(SightPoint(level, from), SightPoint(level, to), mask);
+}
+
 void LevelMoves::HighlightPlayerAttacks(Level& level, LevelCharacter& currentChar) {
     for (const Adjacent& a : GetAdiacentSquares(level, currentChar.Row, currentChar.Col,
                                                 currentChar.IsAttackDiagonalAllowed())) {
@@ -244,6 +260,7 @@ void LevelMoves::HighlightPlayerRangedAttacks(Level& level, LevelCharacter& curr
             const LevelCharacter* target = square->Character.get();
             if (!target || !target->IsPlaying() || target->IsMonster() == currentChar.IsMonster()) continue;
             if (square->HighlightStatus() == HS::Attack) continue;  // melee keeps its mark
+            if (!IsLineOfSightClear(level, currentChar, *target)) continue;
             if (currentChar.IsMonster()) {
                 square->SetHighlightStatus(wand ? HS::EnemyWandAttack : HS::EnemyRangedAttack);
             } else {
@@ -268,6 +285,7 @@ bool LevelMoves::HighlightSpellTargets(Level& level, LevelCharacter& character, 
     for (const BoardCell& cell : candidates) {
         LevelSquare* square = level.GetSquare(cell[0], cell[1]);
         if (!square || !LevelHelper::IsSpellTarget(spell, &character, square->Character.get())) continue;
+        if (spell.Area != Areas::Melee && !IsLineOfSightClear(level, character, *square->Character)) continue;
         if (character.IsMonster()) {
             square->SetHighlightStatus(HS::EnemySpell);
         } else if (spell.Effect.JumpAndBackstabEnemy <= 0 || IsBackSquareFreeToMove(level, cell[0], cell[1])) {

@@ -46,6 +46,10 @@ public:
     // Some hero walks to (row, col).
     static bool IsHeroDestination(const Level& level, int row, int col);
 
+    // Nothing on the board's line-of-sight layers stands between the two characters (a line at figure height 0.5
+    // between their squares): walls, blocking items and closed pieces cut it, open doorways do not.
+    static bool IsLineOfSightClear(Level& level, const LevelCharacter& from, const LevelCharacter& to);
+
     static void HighlightPlayerAttacks(Level& level, LevelCharacter& currentChar);
     static void HighlightPlayerRangedAttacks(Level& level, LevelCharacter& currentChar);
     // True when any square was marked.

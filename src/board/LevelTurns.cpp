@@ -8,16 +8,19 @@
 #include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelActions.h"
+#include "board/LevelHelper.h"
 #include "board/LevelMoves.h"
 #include "characters/CharacterHealth.h"
 #include "characters/CharacterServices.h"
 #include "characters/CharacterTurns.h"
+#include "characters/CharacterVisual.h"
 #include "characters/CharacterWalk.h"
 #include "characters/Enemy.h"
 #include "characters/LevelCharacter.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/World.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -158,7 +161,7 @@ void LevelTurns::ContinueCpuTurn() {
     level->CurrentEnemy = enemy;
     Scene().SelectCharacter(*enemy, false);
     enemy->SetIsSelected(true);
-    AIEngine::Of(*enemy).BeginTurn();
+    enemy->AI->BeginTurn();
     CancelInvoke("ContinueCpuTurnAction");
     Invoke("ContinueCpuTurnAction", CPU_THINK_TIME, [this] { ContinueCpuTurnAction(); });
 }
@@ -171,7 +174,7 @@ void LevelTurns::ContinueCpuTurnAction() {
             if (enemy->IsPlaying()) {
                 RunAiAction(*enemy);
                 // The scene calls back when the action is done; a scene that did so at once carried the turn on.
-                if (AIEngine::Of(*enemy).IsActing() || serial != actionSerial) return;
+                if (enemy->AI->IsActing() || serial != actionSerial) return;
             }
             EndCpuEnemyTurn(*enemy);
         } catch (const std::exception& e) {
@@ -184,15 +187,15 @@ void LevelTurns::ContinueCpuTurnAction() {
 }
 
 void LevelTurns::RunAiAction(Enemy& enemy) {
-    AIEngine& ai = AIEngine::Of(enemy);
+    AIEngine& ai = *enemy.AI;
     ai.CalculateNextAction(*level);
     using S = AIEngine::AIStatuses;
     switch (ai.Status) {
         case S::Attack:
         case S::AttackRanged:
         case S::AttackWand:
-            Scene().AttackEnemy(enemy, *ai.GetAttackTarget(), AIEngine::GetAttackAnimationByAIStatus(ai.Status),
-                                AIEngine::GetAttackTypeByAIStatus(ai.Status));
+            Scene().AttackEnemy(enemy, *ai.GetAttackTarget(), LevelHelper::GetAttackAnimationByAIStatus(ai.Status),
+                                LevelHelper::GetAttackTypeByAIStatus(ai.Status));
             break;
         case S::Spell: {
             LevelCharacter* target = ai.GetAttackTarget() ? ai.GetAttackTarget() : &enemy;
@@ -205,7 +208,7 @@ void LevelTurns::RunAiAction(Enemy& enemy) {
 }
 
 void LevelTurns::EndCpuEnemyTurn(Enemy& enemy) {
-    AIEngine::Of(enemy).Status = AIEngine::AIStatuses::Complete;
+    enemy.AI->Status = AIEngine::AIStatuses::Complete;
     CharacterTurns::ConsumeAllActions(enemy);
 }
 
@@ -219,6 +222,19 @@ void LevelTurns::EndCpuTurn() {
 void LevelTurns::BeginMultiplayerGuestTurn() {
     UnselectAllCharacters();
     LevelMoves::ClearTileHighlights(*level);
+}
+
+void LevelTurns::RemoveDeadCharacters() {
+    const auto removeFigure = [](const LevelCharacter& character) {
+        try {
+            if (character.IsPlaying()) return;
+            if (eng::GameObject* figure = CharacterVisual::FigureOf(character)) eng::Destroy(figure);
+        } catch (const std::exception& e) {
+            eng::Log::Error(std::string("Error: ") + e.what());
+        }
+    };
+    for (const auto& hero : GetHeroesArrayCopy()) removeFigure(*hero);
+    for (const auto& enemy : std::vector(level->Enemies)) removeFigure(*enemy);
 }
 
 bool LevelTurns::HasPlayingEnemies() const {

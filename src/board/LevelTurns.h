@@ -36,6 +36,7 @@ public:
     // The current enemy acts once more; called after the think time, and again when its action is done.
     void ContinueCpuTurnAction();
     void EndCpuTurn();
+    // The turn of a remote player: nothing is selected or highlighted here.
     void BeginMultiplayerGuestTurn();
     // The level's turn limit is set and the counter has reached it.
     bool IsTurnsLimitReached() const;
@@ -58,6 +59,8 @@ public:
     void HandleSuccessfulAttackEffects(LevelCharacter& attacker, LevelCharacter& defender, int damageAmount,
                                        const std::string& attackerAnimation);
     void HandleSuccessfulSpellEffects(LevelCharacter& caster);
+    // Destroys the figures of heroes and enemies that no longer play (after the heroes management overlay).
+    void RemoveDeadCharacters();
 
     // --- exit conditions, recounted from the board
     void SetBossKilled(Enemy& enemy);

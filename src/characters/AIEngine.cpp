@@ -1,7 +1,6 @@
 #include "characters/AIEngine.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "board/Level.h"
 #include "board/LevelMoves.h"
@@ -15,11 +14,6 @@
 namespace {
 using HS = HighlightStatuses;
 using S = AIEngine::AIStatuses;
-
-std::unordered_map<std::string, std::unique_ptr<AIEngine>>& Engines() {
-    static std::unordered_map<std::string, std::unique_ptr<AIEngine>> engines;
-    return engines;
-}
 
 // The characters standing on squares marked with one of the statuses that answer `accept`.
 template <class Accept>
@@ -39,14 +33,6 @@ bool IsHealing(const GameCardSpell& spell) {
 
 AIEngine::AIEngine(Enemy& owner) : enemy(&owner) {}
 
-AIEngine& AIEngine::Of(Enemy& enemy) {
-    auto& engine = Engines()[enemy.CharId];
-    if (!engine || engine->enemy != &enemy) engine = std::make_unique<AIEngine>(enemy);
-    return *engine;
-}
-
-void AIEngine::ForgetAll() { Engines().clear(); }
-
 void AIEngine::BeginTurn() {
     Status = S::None;
     attackTarget.reset();
@@ -63,18 +49,6 @@ void AIEngine::Dispose() {
     attackTarget.reset();
     castingSpell.reset();
     movePath.clear();
-}
-
-std::string AIEngine::GetAttackAnimationByAIStatus(AIStatuses status) {
-    if (status == S::AttackRanged) return "AttackRanged";
-    if (status == S::AttackWand) return "AttackSpell";
-    return "Attack";
-}
-
-GVConsts::AttackTypes AIEngine::GetAttackTypeByAIStatus(AIStatuses status) {
-    if (status == S::AttackRanged) return GVConsts::AttackTypes::Ranged;
-    if (status == S::AttackWand) return GVConsts::AttackTypes::Magic;
-    return GVConsts::AttackTypes::Melee;
 }
 
 bool AIEngine::IsTargetInReach(Level& level) const {

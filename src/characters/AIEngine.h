@@ -29,10 +29,6 @@ public:
 
     explicit AIEngine(Enemy& enemy);
 
-    // The engine of an enemy (made on first use, kept by the enemy's id).
-    static AIEngine& Of(Enemy& enemy);
-    static void ForgetAll();
-
     AIStatuses Status = AIStatuses::None;
 
     // Keeps the target it chases from turn to turn.
@@ -44,9 +40,6 @@ public:
     // An attack, spell or move is under way and the game scene reports its end.
     bool IsActing() const;
     void Dispose();
-
-    static std::string GetAttackAnimationByAIStatus(AIStatuses status);
-    static GVConsts::AttackTypes GetAttackTypeByAIStatus(AIStatuses status);
 
     // Best first; fewer than two candidates are returned as they are, without a draw.
     TargetPath CalculateBestTarget(std::vector<TargetPath> candidates);

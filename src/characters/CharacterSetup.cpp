@@ -1,8 +1,16 @@
 #include "characters/CharacterSetup.h"
 
+#include "board/LevelHelper.h"
+#include "characters/CardsHelper.h"
 #include "characters/CharacterModels.h"
+#include "characters/CharacterServices.h"
 #include "characters/Enemy.h"
 #include "characters/EnemyStatsHelper.h"
+#include "core/CardRules.h"
+#include "core/DungeonStatus.h"
+#include "core/GVContext.h"
+#include "core/QuestStatus.h"
+#include "core/SaveSlotStatus.h"
 
 std::shared_ptr<Enemy> CharacterSetup::CreateEnemy(const MapItem& assetChar, int row, int col) {
     return std::make_shared<Enemy>(assetChar, row, col);
@@ -18,8 +26,21 @@ void CharacterSetup::Init(LevelCharacter& character) { character.Init(); }
 
 void CharacterSetup::SetVisibleToHeroes(Enemy& enemy, bool visible) { enemy.SetIsVisibleToHeroes(visible); }
 
-void CharacterSetup::Install() {
-    LevelCharacterSetup::Install(std::make_shared<CharacterSetup>());
+void CharacterSetup::InstallRules() {
     EnemyStatsHelper::InstallCardRules();
+    CardRules::RandomSpawnEnemyType = &LevelHelper::GetRandomSpawnEnemyType;
+    CharacterServices::IsHardcoreMode = &GVContext::IsHardcoreMode;
+    CardsHelper::HeroesOfMode = [](GVConsts::HeroesModes mode) -> const CardsHelper::Heroes* {
+        const auto& slot = GVContext::Slot;
+        if (!slot || !slot->QuestStatus) return nullptr;
+        if (mode != GVConsts::HeroesModes::Game) return &slot->QuestStatus->Heroes;
+        const auto& dungeon = slot->QuestStatus->PlayingDungeonStatus;
+        return dungeon ? &dungeon->Heroes : nullptr;
+    };
+}
+
+void CharacterSetup::Install() {
+    InstallRules();
+    LevelCharacterSetup::Install(std::make_shared<CharacterSetup>());
     CharacterModels::Register();
 }

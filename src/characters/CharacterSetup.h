@@ -11,7 +11,9 @@ public:
     void Init(LevelCharacter& character) override;
     void SetVisibleToHeroes(Enemy& enemy, bool visible) override;
 
-    // Installs the characters' rules where the board and the card texts ask for them, and registers the
-    // figure templates; the game calls it once at start-up.
+    // Installs the rules the cards, the card lists and the characters ask of the level rules, the enemy statistics
+    // and the game context; the game context calls it at start-up.
+    static void InstallRules();
+    // The rules, this set-up behind the board, and the figure templates; the game scene calls it when it starts.
     static void Install();
 };

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "characters/AIEngine.h"
 #include "characters/LevelCharacter.h"
 
 class MapItem;
@@ -20,6 +22,8 @@ public:
     GVConsts::EnemiesTypes EnemyType = GVConsts::EnemiesTypes::goblin_warrior;
     bool IsInPlay = false;  // set by the board
     std::string EventParticles;
+    // The enemy's own AI, made with it (not saved; the owner's address must not change, so enemies are not copied).
+    const std::unique_ptr<AIEngine> AI = std::make_unique<AIEngine>(*this);
 
     bool IsVisibleToHeroes() const { return _isVisibleToHeroes; }
     // Stores the value and shows or hides the figure.

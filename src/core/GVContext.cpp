@@ -6,6 +6,7 @@
 
 #include "board/LevelHelper.h"
 #include "characters/CardsHelper.h"
+#include "characters/CharacterSetup.h"
 #include "characters/Hero.h"
 #include "characters/HeroStatsHelper.h"
 #include "core/AchievementContext.h"
@@ -117,6 +118,7 @@ void GVContext::Initialize() {
 
 void GVContext::LoadAll() {
     InstallQuestLocator();
+    CharacterSetup::InstallRules();
     Settings = GameSettings::Load();
     HelpMsgs = HelpMessages::Load();
     Slots = GameSlots::Load();

@@ -290,7 +290,7 @@ void GameScene::CastEnemySpell(LevelCharacter& caster, LevelCharacter& target,
 
 void GameScene::MoveEnemy(Enemy& enemy) {
     // The board goes on when the walk ends; an empty path ends on the next frame.
-    turns->Walker(enemy).MoveCharacter(AIEngine::Of(enemy).GetMovePath());
+    turns->Walker(enemy).MoveCharacter(enemy.AI->GetMovePath());
     CharacterTurns::SetMoveComplete(enemy);
 }
 

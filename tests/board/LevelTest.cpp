@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelHelper.h"
 #include "board/LevelItemVisual.h"
@@ -12,6 +13,7 @@
 #include "board/LevelSquareVisual.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
+#include "core/AchievementContext.h"
 #include "core/EditorLevelInfo.h"
 #include "core/GVGameContext.h"
 #include "core/ObjectHelper.h"
@@ -332,16 +334,27 @@ TEST_F(LevelTest, EnemiesAreDiscoveredOnceAndTheDeadNeverAgain) {
     EXPECT_EQ(discovered, 1);
 }
 
+// Counts what a search asks of the game scene.
+struct TrapScene : IGameSceneCallbacks {
+    int discovered = 0;
+    std::vector<std::string> sprung;
+    void RecordTrapDiscovered() override { ++discovered; }
+    void TriggerTrap(LevelCharacter& character, LevelItem&) override { sprung.push_back(character.CharId); }
+};
+
 TEST_F(LevelTest, TrapsStayHiddenUntilSearchedAndAMonsterOnOneSpringsIt) {
-    int sprung = 0;
-    level->TrapSprung.Add([&](LevelCharacter&, LevelItem&) { ++sprung; });
+    auto scene = std::make_shared<TrapScene>();
+    IGameSceneCallbacks::Install(scene);
     Build({"1 T g"});
     LevelItem* trap = level->GetSquare(4, 6)->Item.get();
     EXPECT_TRUE(Visible(*level, 4, 6));
     EXPECT_FALSE(trap->IsVisibleToHeroes());
     level->SetSecretsVisibleToHeroes(4, 6);
     EXPECT_TRUE(trap->IsVisibleToHeroes());
-    EXPECT_EQ(sprung, 0);
+    EXPECT_EQ(scene->discovered, 1);
+    EXPECT_TRUE(scene->sprung.empty());
+    level->SetSecretsVisibleToHeroes(4, 6);  // already found: not counted again
+    EXPECT_EQ(scene->discovered, 1);
 
     // A monster standing on a trap that a search reveals springs it.
     auto goblin = level->Enemies[0];
@@ -350,7 +363,15 @@ TEST_F(LevelTest, TrapsStayHiddenUntilSearchedAndAMonsterOnOneSpringsIt) {
     level->GetSquare(4, 6)->Character = goblin;
     trap->SetIsVisibleToHeroes(false);
     level->SetSecretsVisibleToHeroes(4, 6);
-    EXPECT_EQ(sprung, 1);
+    EXPECT_EQ(scene->sprung, std::vector<std::string>{goblin->CharId});
+    IGameSceneCallbacks::Install(nullptr);
+}
+
+TEST_F(LevelTest, AFoundTrapCountsForTheAchievementsWithoutAGameScene) {
+    Build({"1 T ."});
+    const auto before = AchievementContext::Stats->trapsDiscovered;
+    level->SetSecretsVisibleToHeroes(4, 6);
+    EXPECT_EQ(AchievementContext::Stats->trapsDiscovered, before + 1);
 }
 
 TEST_F(LevelTest, ASearchTurnsASecretDoorIntoADoor) {

@@ -408,7 +408,7 @@ TEST_F(TurnsTest, TheAiCastsASpellItIsSureToPassOnAHeroInReach) {
     fire->AIChancePct = 100;
     goblin.Spells = {fire};
     CharacterTurns::BeginTurn(goblin, false);
-    AIEngine& ai = AIEngine::Of(goblin);
+    AIEngine& ai = *goblin.AI;
     ai.BeginTurn();
     ai.CalculateNextAction(*level);
     EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Spell);
@@ -425,7 +425,7 @@ TEST_F(TurnsTest, TheAiShootsAHeroInRangeWithARangedWeapon) {
     goblin.Equipments.push_back(bow);
     CharacterTurns::BeginTurn(goblin, false);
     ASSERT_TRUE(goblin.IsAttackRangedAllowed());
-    AIEngine& ai = AIEngine::Of(goblin);
+    AIEngine& ai = *goblin.AI;
     ai.BeginTurn();
     ai.CalculateNextAction(*level);
     EXPECT_EQ(ai.Status, goblin.IsUsingWand() ? AIEngine::AIStatuses::AttackWand : AIEngine::AIStatuses::AttackRanged);
@@ -441,7 +441,7 @@ TEST_F(TurnsTest, TheAiDoesNotHealWhileItsHealthIsNinetyPercentOrMore) {
     heal->AIChancePct = 100;
     goblin.Spells = {heal};
     CharacterTurns::BeginTurn(goblin, false);
-    AIEngine& ai = AIEngine::Of(goblin);
+    AIEngine& ai = *goblin.AI;
     ai.BeginTurn();
     ai.CalculateNextAction(*level);
     EXPECT_NE(ai.Status, AIEngine::AIStatuses::Spell);

@@ -2,6 +2,7 @@
 
 #include "board/LevelMoves.h"
 #include "characters/CharacterTurns.h"
+#include "characters/CharacterVisual.h"
 #include "characters/ItemSearchHandler.h"
 
 namespace {
@@ -68,6 +69,23 @@ TEST_F(TurnsTest, TheLevelFailsWhenEveryHeroIsDeadAndNotForAHeroCreature) {
     turns->RemoveCharacterLife(HeroAt(1), nullptr, 1000, {});
     EXPECT_EQ(Reports(scene->calls), std::vector<std::string>{"LevelFailed"});
     EXPECT_TRUE(creature->IsPlaying());
+}
+
+TEST_F(TurnsTest, TheFiguresOfCharactersNoLongerPlayingAreRemoved) {
+    Build({"1 2 g g"}, 2);
+    CharacterVisual::Install(eng::GameObject::Create("Figures"));
+    for (auto* c : std::initializer_list<LevelCharacter*>{&HeroAt(0), &HeroAt(1), &EnemyAt(0), &EnemyAt(1)}) {
+        c->InitAsset();
+        ASSERT_NE(CharacterVisual::FigureOf(*c), nullptr) << c->Name;
+    }
+    CharacterVisual::Install(nullptr);
+    HeroAt(1).Status = GVConsts::CharStatuses::Dead;
+    EnemyAt(0).Status = GVConsts::CharStatuses::Dead;
+    turns->RemoveDeadCharacters();
+    EXPECT_NE(CharacterVisual::FigureOf(HeroAt(0)), nullptr);
+    EXPECT_EQ(CharacterVisual::FigureOf(HeroAt(1)), nullptr);
+    EXPECT_EQ(CharacterVisual::FigureOf(EnemyAt(0)), nullptr);
+    EXPECT_NE(CharacterVisual::FigureOf(EnemyAt(1)), nullptr);
 }
 
 TEST_F(TurnsTest, ZeroDamageDoesNotCheckTheLevel) {
@@ -145,7 +163,7 @@ TEST_F(TurnsTest, AnEnemyFarAwayWalksAsFarAsItsStepsAllowAndEnds) {
     const int steps = goblin.CurrentMovementSteps();
     ASSERT_GT(steps, 0);
     ASSERT_LT(steps, 24);
-    AIEngine& ai = AIEngine::Of(goblin);
+    AIEngine& ai = *goblin.AI;
     ai.BeginTurn();
     ai.CalculateNextAction(*level);
     EXPECT_EQ(ai.Status, AIEngine::AIStatuses::Move);
@@ -157,7 +175,7 @@ TEST_F(TurnsTest, AnEnemyFarAwayWalksAsFarAsItsStepsAllowAndEnds) {
 
 TEST_F(TurnsTest, AnEnemyWithNoHeroInReachCompletes) {
     Build({"1 # g"});
-    AIEngine& ai = AIEngine::Of(EnemyAt(0));
+    AIEngine& ai = *EnemyAt(0).AI;
     CharacterTurns::BeginTurn(EnemyAt(0), false);
     ai.BeginTurn();
     ai.CalculateNextAction(*level);
@@ -166,7 +184,7 @@ TEST_F(TurnsTest, AnEnemyWithNoHeroInReachCompletes) {
 
 TEST_F(TurnsTest, AnAdjacentEnemyAttacksWithoutMoving) {
     Build({"1 g"});
-    AIEngine& ai = AIEngine::Of(EnemyAt(0));
+    AIEngine& ai = *EnemyAt(0).AI;
     CharacterTurns::BeginTurn(EnemyAt(0), false);
     ai.BeginTurn();
     ai.CalculateNextAction(*level);
@@ -180,7 +198,7 @@ TEST_F(TurnsTest, AfterAMoveTheEnemyAttacksOnlyATargetStillInReach) {
     Build({"1 . . g"});
     Enemy& goblin = EnemyAt(0);
     CharacterTurns::BeginTurn(goblin, false);
-    AIEngine& ai = AIEngine::Of(goblin);
+    AIEngine& ai = *goblin.AI;
     ai.BeginTurn();
     ai.CalculateNextAction(*level);
     ASSERT_EQ(ai.Status, AIEngine::AIStatuses::Move);
@@ -191,7 +209,7 @@ TEST_F(TurnsTest, AfterAMoveTheEnemyAttacksOnlyATargetStillInReach) {
 
 TEST_F(TurnsTest, ASingleCandidateIsChosenWithoutADraw) {
     Build({"1 g"});
-    AIEngine& ai = AIEngine::Of(EnemyAt(0));
+    AIEngine& ai = *EnemyAt(0).AI;
     eng::Random before = GVGameContext::Rnd;
     auto best = ai.CalculateBestTarget({{party[0], {}, 0, false}});
     EXPECT_EQ(best.Character, party[0]);

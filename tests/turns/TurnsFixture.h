@@ -74,7 +74,7 @@ public:
     }
     void MoveEnemy(Enemy& enemy) override {
         Record("MoveEnemy " + enemy.Name);
-        LevelTurns::Instance()->Walker(enemy).MoveCharacter(AIEngine::Of(enemy).GetMovePath());
+        LevelTurns::Instance()->Walker(enemy).MoveCharacter(enemy.AI->GetMovePath());
     }
     std::string EvokeCreature(LevelCharacter& caster, GVConsts::EnemiesTypes type, int turns,
                               const std::vector<std::string>&, const std::string&) override {
@@ -137,7 +137,6 @@ protected:
         GVGameContext::Rnd.Seed(7);
         scene = std::make_shared<FakeGameScene>();
         IGameSceneCallbacks::Install(scene);
-        AIEngine::ForgetAll();
     }
     void TearDown() override { IGameSceneCallbacks::Install(nullptr); }
 
