@@ -51,6 +51,9 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gameLevelFailed"},
         {GRes::FILE_NAME, "gameEndTurn"},
         {GRes::FILE_NAME, "gameContinue"},
+        // the board's rules and the card lists
+        {GRes::FILE_NAME, "gameNoRoomEvoked"},
+        {GRes::FILE_NAME, "itemAllowAll"},
     };
 }
 
@@ -83,6 +86,15 @@ Keys CardKeys() {
     return keys;
 }
 
+// Names of the enemy kinds and of the hero classes, with the classes' abilities.
+Keys CharacterKeys() {
+    Keys keys;
+    AddForEach<GVConsts::EnemiesTypes>(keys, GRes::FILE_NAME, "enemy_");
+    AddForEach<GVConsts::HeroesTypes>(keys, GRes::FILE_NAME, "herorace");
+    AddForEach<GVConsts::HeroesTypes>(keys, GRes::FILE_NAME, "heroAbilities");
+    return keys;
+}
+
 Keys AchievementKeys() {
     Keys keys;
     for (const auto& code : AchievementHelper::GetAllCodes()) {
@@ -94,7 +106,7 @@ Keys AchievementKeys() {
 
 // One function per family of keys.
 using Section = Keys (*)();
-const Section kSections[] = {FixedKeys, CardKeys, AchievementKeys};
+const Section kSections[] = {FixedKeys, CardKeys, CharacterKeys, AchievementKeys};
 
 }  // namespace
 

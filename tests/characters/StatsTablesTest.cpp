@@ -6,6 +6,7 @@
 #include "characters/EnemyStatsHelper.h"
 #include "characters/HeroStatsHelper.h"
 #include "core/CardRules.h"
+#include "core/GRes.h"
 #include "core/MapItem.h"
 
 namespace {
@@ -127,7 +128,8 @@ TEST_F(StatsTables, EveryEnemyKind) {
             EXPECT_EQ(card->Effect.ProjectileType, row.projectile);
         }
         EXPECT_EQ(EnemyStatsHelper::GetEnemyArmor(row.type)->EquipmentCategory, GVConsts::EquipCategories::Armor);
-        EXPECT_EQ(enemy.Name, std::string(EnumToName(row.type)));  // no language text: the kind name
+        EXPECT_EQ(enemy.Name, GRes::GetString("enemy_" + std::string(EnumToName(row.type))));
+        EXPECT_NE(enemy.Name, std::string(EnumToName(row.type)));  // the language's name, not the kind's
     }
 }
 
