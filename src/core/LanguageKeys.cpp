@@ -54,6 +54,26 @@ Keys FixedKeys() {
         // the board's rules and the card lists
         {GRes::FILE_NAME, "gameNoRoomEvoked"},
         {GRes::FILE_NAME, "itemAllowAll"},
+        // the hero actions, their toasts and small windows
+        {GRes::FILE_NAME, "gameToastTarget"},
+        {GRes::FILE_NAME, "gameNoSpellTargets"},
+        {GRes::FILE_NAME, "gameInventoryFull"},
+        {GRes::FILE_NAME, "gameDiceAttack"},
+        {GRes::FILE_NAME, "gameDiceDefense"},
+        {GRes::FILE_NAME, "gameDiceSpell"},
+        {GRes::FILE_NAME, "gameDisarmExploded"},
+        {GRes::FILE_NAME, "gameDisarmDone"},
+        {GRes::FILE_NAME, "gameDisarmFailed"},
+        {GRes::FILE_NAME, "gameItemFound"},
+        {GRes::FILE_NAME, "gameEnemySpell"},
+        {GRes::FILE_NAME, "gameSearch"},
+        {GRes::FILE_NAME, "gameSpells"},
+        {GRes::FILE_NAME, "gameInventory"},
+        {GRes::FILE_NAME, "gameCast"},
+        {GRes::FILE_NAME, "gameUse"},
+        {GRes::FILE_NAME, "gamePass"},
+        {GRes::FILE_NAME, "gameDrop"},
+        {GRes::FILE_NAME, "gameCharStats"},
     };
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/LevelSquare.h"
+#include "characters/ItemSearchHandler.h"
+#include "characters/SpellHandler.h"
 #include "core/EditorLevelInfo.h"
 #include "core/GVConsts.h"
 #include "core/GameSettings.h"
@@ -18,11 +21,21 @@ class CameraRig;
 }
 class EditorQuestInfo;
 class CombatHandler;
+class DicePanel;
 class Enemy;
+class GameCard;
+class GameCardEquipment;
+class GameCardItem;
 class GameCardSpell;
+class GameCardWindow;
+class GameActionBarPanel;
+class GameInventoryPanel;
+class GameSpellListPanel;
 class Level;
 class LevelCharacter;
+class LevelItem;
 class LevelTurns;
+class TrapHandler;
 
 // The controller of one dungeon level in play: it builds the board, runs the turn cycle with its toasts and
 // think times, resolves the enemies' actions through the rules, and ends the level with its prize or failure.
@@ -92,11 +105,98 @@ public:
     void SelectCharacter(LevelCharacter& character, bool centerOnChar);
     void UnselectCharacter(LevelCharacter& character);
 
-    // --- enemy actions chosen by the AI
-    void AttackEnemy(LevelCharacter& attacker, LevelCharacter& target, const std::string& attackerAnimation,
-                     GVConsts::AttackTypes attackType);
-    void CastEnemySpell(LevelCharacter& caster, LevelCharacter& target, const std::shared_ptr<GameCardSpell>& spell);
-    void MoveEnemy(Enemy& enemy);
+    // --- hero and enemy actions: each asks the rules for its result, shows the dice, applies the result, spends
+    // the action and refreshes the highlights; in the CPU turn the board is called back after the result delay
+    std::shared_ptr<GameCardSpell> selectedSpell;  // waiting for a target tap
+    std::shared_ptr<GameCardItem> selectedItem;    // waiting for a target tap (passing)
+    // The selected hero attacks (a double tap on an enemy).
+    void AttackEnemy(LevelCharacter& enemy, const std::string& attackerAnimation, GVConsts::AttackTypes attackType);
+    // Rolls the combat, then the attack road.
+    virtual void AttackEnemy(LevelCharacter& attacker, LevelCharacter& enemy, const std::string& attackerAnimation,
+                             GVConsts::AttackTypes attackType);
+    // The attack road, for heroes and enemies alike: the outcome comes from the handler alone.
+    void AttackEnemy(LevelCharacter& attacker, LevelCharacter& enemy, const std::string& attackerAnimation,
+                     GVConsts::AttackTypes attackType, const CombatHandler& handler, bool isHandleTurns);
+    virtual void MoveCharacter(LevelSquare& square);
+    // Walks the path of the enemy's AI.
+    virtual void MoveEnemy(Enemy& enemy);
+    void MoveEnemy(Enemy& enemy, const std::vector<BoardCell>& movePath);
+
+    void actionsPanel_SpellTapped(const std::shared_ptr<GameCardSpell>& spell);
+    void OpenHeroSpellDialog(const std::shared_ptr<GameCardSpell>& spell);
+    // A self-only spell is cast at once; any other waits for a target tap, or is refused with a toast.
+    void HeroSpellsDialog_OnCastClicked(const std::shared_ptr<GameCardSpell>& spell);
+    // Casts selectedSpell with the selected hero.
+    void CastSpellOnTarget(LevelCharacter& target);
+    virtual void CastSpellOnTarget(LevelCharacter& target, const std::shared_ptr<GameCardSpell>& spell);
+    virtual void CastSpellOnTarget(LevelCharacter& caster, LevelCharacter& target,
+                                   const std::shared_ptr<GameCardSpell>& spell);
+    // The spell road with dice rolled in advance (none for a spell without dice).
+    void CastSpell(LevelCharacter& caster, LevelCharacter& target, const std::shared_ptr<GameCardSpell>& spell,
+                   const std::optional<SpellHandlerDiceResult>& spellDiceResult, bool isHandleTurns);
+    // Shows the spell's card, then casts it after ENEMY_SPELL_SHOW_TIME.
+    virtual void CastEnemySpell(LevelCharacter& caster, LevelCharacter& target,
+                                const std::shared_ptr<GameCardSpell>& spell);
+    virtual void DoCastEnemySpell(LevelCharacter& caster, LevelCharacter& target,
+                                  const std::shared_ptr<GameCardSpell>& spell);
+    void OpenEnemySpellDialog(const std::shared_ptr<GameCardSpell>& spell, bool playSfx, bool isEnemySpellCast);
+
+    // The action bar's Search: secrets revealed, a treasure drawn for one of the searched squares.
+    virtual void SearchRoom();
+    void SearchRoom(const std::optional<ItemSearchHandlerResult>& result, bool searchSecretsAndTreasures);
+    // None outside the player's turn, without a selected hero, or when no square may hold a treasure.
+    std::optional<ItemSearchHandlerResult> GetSearchRoomResult();
+    // A double tap on a chest or a searchable item.
+    virtual void SearchItem(LevelItem& item);
+    void SearchItem(LevelItem& item, const ItemSearchHandlerResult& searchResult);
+    // What a search found goes to the dungeon's finds, the hero's gold or items, or the floor when there is no room.
+    void HandleSearchResult(const ItemSearchHandlerResult& searchResult, bool showDialogForEmpty);
+    void OpenItemDialog(const std::shared_ptr<GameCard>& item);
+
+    // A double tap on a trap: a hero that passes over traps needs no dice and keeps its attack.
+    virtual void DisarmTrap(LevelItem& item);
+    // No handler: the disarm without dice.
+    void DisarmTrap(LevelItem& item, const TrapHandler* handler);
+    void AutoDisarmTrap(LevelCharacter& character, LevelItem& item);
+    void TriggerTrap(LevelCharacter& character, LevelItem& item);
+
+    void actionsPanel_InventoryTapped();
+    virtual void UseItemOnTarget(LevelCharacter* target, const std::shared_ptr<GameCardItem>& item);
+    // False when the item was refused (its effect is already active): the card is kept.
+    bool HandleItemEffects(LevelCharacter& user, LevelCharacter& target, const std::shared_ptr<GameCardItem>& item,
+                           bool removeCard);
+    // The inventory's Pass: true when some character may take the item (the inventory then hides).
+    virtual bool HighlightItemTargets(LevelCharacter* character, const std::shared_ptr<GameCardItem>& item);
+    void PassItemToTarget(LevelCharacter* target);
+    // True when the card was dropped on (or next to) the character's square; it then leaves the character's items.
+    virtual bool DropCharacterItem(LevelCharacter& character, const std::shared_ptr<GameCard>& card);
+
+    std::optional<ItemSearchHandlerResult> GetRewardForKill(LevelCharacter* attacker, Enemy& enemy);
+    virtual void DropRewardForKill(LevelCharacter* attacker, Enemy& enemy);
+    void DropRewardForKill(Enemy& enemy, const std::optional<ItemSearchHandlerResult>& result);
+    // The new creature's id, or empty when there was no room.
+    virtual std::string EvokeCreature(LevelCharacter& evokerChar, GVConsts::EnemiesTypes enemyType, int evokeTurns,
+                                      const std::vector<std::string>& targetEffects,
+                                      const std::string& evokerAnimation);
+    virtual std::shared_ptr<Enemy> SpawnCreature(LevelCharacter& evokerChar, GVConsts::EnemiesTypes spawnEnemyType,
+                                                 bool isHeroCreature, float pctLifePoints,
+                                                 const std::string& evokerAnimation);
+    // An equipment card found on the board joins the playing dungeon's finds.
+    void AddFoundEquipment(const std::shared_ptr<GameCardEquipment>& equipment);
+
+    // --- the action bar and the small windows the actions open (built with the level, headless too)
+    eng::Ref<GameActionBarPanel> actionsPanel;
+    eng::Ref<DicePanel> panelDiceCombat, panelDiceDisarm, panelDiceSpell;
+    eng::Ref<GameCardWindow> panelPickupItemDetails, panelEnemySpellDetails;
+    eng::Ref<GameInventoryPanel> panelInventory;
+    eng::Ref<GameSpellListPanel> heroSpellsDialog;
+
+    // --- refreshes after an action
+    void UpdateEnabledActions();
+    void UpdateCharsStatsAndActions();
+    void HighlightsCleared() { selectedSpell.reset(); }
+    // Closes the dice panels at once (and the toast).
+    void HideAllPanels(bool isHideToast = true);
 
     // --- level end
     void LevelCompleted();
@@ -128,9 +228,22 @@ protected:
 private:
     class Callbacks;
 
-    // The attack road: the outcome of the rolled combat applied; true when the target was killed.
-    bool ResolveAttack(LevelCharacter& attacker, LevelCharacter& target, const CombatHandler& combat,
-                       const std::string& attackerAnimation);
+    // --- hero actions
+    // The outcome of a rolled combat applied to the board; true when the target was killed.
+    bool ApplyAttackOutcome(LevelCharacter& attacker, LevelCharacter& enemy, const CombatHandler& handler,
+                            const std::string& attackerAnimation);
+    // Highlights the hero's actions again when it is the selected, playing hero of the player's turn.
+    void RefreshHeroActions(LevelCharacter& hero);
+    // The board calls back after an enemy's attack or spell, once the result has been shown.
+    void ContinueCpuTurnAfter(bool hasRolledDices);
+    // A found or dropped card, or none for an empty find.
+    static std::shared_ptr<GameCard> NewRewardCard(const ItemSearchHandlerResult& result);
+    // A card that has no square to land on goes to the hero's items or the dungeon's finds.
+    void DropCard(int row, int col, const std::shared_ptr<GameCard>& card, LevelCharacter* hero);
+    std::shared_ptr<LevelItem> SharedItem(const LevelItem& item) const;
+    static void FaceTowards(LevelCharacter& character, int row, int col);
+    // The action bar and the windows on their own canvas under the scene, wired to the actions.
+    void CreateActionPanels();
     void BuildLevel();
     void BeginGame();
     // Camera mode 1 looks at the first hero and follows it.

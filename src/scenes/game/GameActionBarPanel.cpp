@@ -1,0 +1,93 @@
+#include "scenes/game/GameActionBarPanel.h"
+
+#include "board/LevelActions.h"
+#include "characters/LevelCharacter.h"
+#include "core/CultureFormat.h"
+#include "core/GRes.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/GameScene.h"
+#include "scenes/game/GameWidgets.h"
+
+namespace {
+std::string StatsLine(const LevelCharacter* c) {
+    if (!c) return {};
+    return CultureFormat::FormatString(GRes::GetString("gameCharStats"),
+                                       {c->Name, std::to_string(c->CurrentHealthPoints()),
+                                        std::to_string(c->GetMaxHealthPoints()),
+                                        std::to_string(c->CurrentAttackOrSearchActions()),
+                                        std::to_string(c->CurrentMovementSteps())});
+}
+}  // namespace
+
+GameActionBarPanel* GameActionBarPanel::Create(eng::GameObject* canvas, GameScene& scene) {
+    eng::GameObject* bar = GameWidgets::Box("ActionBar", canvas, {0.5f, 1.0f}, {900.0f, 110.0f}, {0.0f, -60.0f},
+                                            {0.0f, 0.0f, 0.0f, 0.45f});
+    auto* panel = bar->AddComponent<GameActionBarPanel>();
+    panel->scene = &scene;
+    const glm::vec2 size{180.0f, 54.0f};
+    panel->searchButton = GameWidgets::Button("Search", bar, GRes::GetString("gameSearch"), {0.0f, 1.0f}, size,
+                                              {110.0f, -34.0f}, [panel] { panel->SearchTapped.Raise(); });
+    panel->spellsButton = GameWidgets::Button("Spells", bar, GRes::GetString("gameSpells"), {0.0f, 1.0f}, size,
+                                              {300.0f, -34.0f}, [panel] {
+                                                  if (LevelCharacter* hero = panel->ActiveHero()) {
+                                                      const auto spells = hero->GetCastableSpells(false);
+                                                      if (!spells.empty()) panel->SpellTapped.Raise(spells.front());
+                                                  }
+                                              });
+    panel->inventoryButton = GameWidgets::Button("Inventory", bar, "", {0.0f, 1.0f}, size, {490.0f, -34.0f},
+                                                 [panel] { panel->InventoryTapped.Raise(); });
+    eng::GameObject* line = eng::GameObject::Create("Stats", bar);
+    line->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {880.0f, 40.0f}, {0.0f, 22.0f});
+    panel->stats = GameWidgets::Label(line, "", 20.0f);
+    panel->UpdateEnabledActions();
+    return panel;
+}
+
+LevelCharacter* GameActionBarPanel::ActiveHero() const {
+    if (!scene || !scene->IsGamePlaying() || !scene->IsPlayerTurn()) return nullptr;
+    LevelCharacter* hero = scene->SelectedHero;
+    return hero && hero->Status == GVConsts::CharStatuses::Normal ? hero : nullptr;
+}
+
+bool GameActionBarPanel::IsInventoryVisible() const {
+    const LevelCharacter* hero = ActiveHero();
+    return hero && hero->IsHero && !hero->IsTransformed;
+}
+
+bool GameActionBarPanel::IsSearchVisible() const {
+    return IsInventoryVisible() && scene->level && ActiveHero()->HasAttackOrSearchActions() &&
+           LevelActions::IsSearchSecretsOrTreasuresAllowed(*scene->level, *ActiveHero());
+}
+
+bool GameActionBarPanel::IsCastSpellVisible() const {
+    const LevelCharacter* hero = ActiveHero();
+    return hero && hero->HasAttackOrSearchActions() && hero->HasCastableSpells(false);
+}
+
+void GameActionBarPanel::UpdateEnabledActions() {
+    if (searchButton) searchButton->SetActive(IsSearchVisible());
+    if (spellsButton) spellsButton->SetActive(IsCastSpellVisible());
+    if (!inventoryButton) return;
+    const bool inventory = IsInventoryVisible();
+    inventoryButton->SetActive(inventory);
+    if (!inventory) return;
+    const LevelCharacter* hero = ActiveHero();
+    GameWidgets::SetCaption(inventoryButton.Get(),
+                            CultureFormat::FormatString(GRes::GetString("gameInventory"),
+                                                        {std::to_string(hero->Items.size()),
+                                                         std::to_string(hero->GetCurrentMaxItemsCount())}));
+    GameWidgets::SetInteractable(inventoryButton.Get(), !hero->Items.empty());
+}
+
+void GameActionBarPanel::UpdateCharsStats() {
+    if (!stats || !scene) return;
+    const std::string hero = StatsLine(scene->SelectedHero), enemy = StatsLine(scene->SelectedEnemy);
+    stats->Value = hero.empty() || enemy.empty() ? hero + enemy : hero + "   |   " + enemy;
+}
+
+void GameActionBarPanel::Update() {
+    UpdateEnabledActions();
+    UpdateCharsStats();
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "engine/events/Event.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Ref.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}
+class GameCardSpell;
+class GameScene;
+class LevelCharacter;
+
+// The action bar at the bottom of the game: Search, Spells and Inventory for the selected hero (End Turn is the
+// game's own button), and a line with the selected hero's and the shown enemy's numbers. The buttons are offered
+// only while the selected hero may use them; they raise events the game scene handles.
+class GameActionBarPanel : public eng::Component {
+public:
+    // The bar on the canvas, reading the scene's selection and status.
+    static GameActionBarPanel* Create(eng::GameObject* canvas, GameScene& scene);
+
+    eng::Event<> SearchTapped;
+    eng::Event<> InventoryTapped;
+    // Carries the hero's first castable spell; the spell window offers the others.
+    eng::Event<const std::shared_ptr<GameCardSpell>&> SpellTapped;
+
+    bool IsInventoryVisible() const;
+    bool IsSearchVisible() const;
+    bool IsCastSpellVisible() const;
+
+    void UpdateEnabledActions();
+    void UpdateCharsStats();
+
+protected:
+    // The selection can change anywhere on the board: the bar follows it every frame.
+    void Update() override;
+
+private:
+    // The selected hero when it is playing its turn normally, else null.
+    LevelCharacter* ActiveHero() const;
+
+    GameScene* scene = nullptr;
+    eng::Ref<eng::GameObject> searchButton, spellsButton, inventoryButton;
+    eng::Ref<eng::Text> stats;
+};
