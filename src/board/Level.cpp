@@ -107,6 +107,36 @@ bool Level::IsSquareEmpty(int row, int col) const {
     return !square || !square->Tile || square->Tile->TileType == TileTypes::empty;
 }
 
+LevelItem* Level::GetItemAtSquare(int row, int col) const {
+    const LevelSquare* square = GetSquare(row, col);
+    return square ? square->Item.get() : nullptr;
+}
+
+LevelCharacter* Level::GetCharAtSquare(int row, int col) const {
+    const LevelSquare* square = GetSquare(row, col);
+    return square ? square->Character.get() : nullptr;
+}
+
+bool Level::IsMonster(int row, int col) const {
+    const LevelCharacter* occupant = GetCharAtSquare(row, col);
+    return occupant && occupant->IsMonster();
+}
+
+bool Level::IsHeroOrHeroCreature(int row, int col) const {
+    const LevelCharacter* occupant = GetCharAtSquare(row, col);
+    return occupant && !occupant->IsMonster();
+}
+
+bool Level::IsClonedChar(int row, int col) const {
+    const LevelCharacter* occupant = GetCharAtSquare(row, col);
+    return occupant && occupant->IsClonedChar(row, col);
+}
+
+bool Level::IsCharacterInRoom(const LevelCharacter& character) const {
+    const LevelSquare* square = GetSquare(character.Row, character.Col);
+    return square && square->Tile && square->Tile->TileType == TileTypes::room;
+}
+
 // --- set-up
 
 void Level::LoadLevelInfos() {

@@ -56,6 +56,16 @@ public:
     bool IsInside(int row, int col) const { return GetSquare(row, col) != nullptr; }
     // No tile, or an empty tile.
     bool IsSquareEmpty(int row, int col) const;
+    // What stands at (row, col); null outside the board.
+    LevelItem* GetItemAtSquare(int row, int col) const;
+    LevelCharacter* GetCharAtSquare(int row, int col) const;
+    // Occupant tests; false outside the board and on a square no one holds.
+    bool IsMonster(int row, int col) const;
+    bool IsHeroOrHeroCreature(int row, int col) const;
+    // The occupant's own square is elsewhere: it covers this one only as part of a larger figure.
+    bool IsClonedChar(int row, int col) const;
+    // The character stands on a room tile.
+    bool IsCharacterInRoom(const LevelCharacter& character) const;
 
     // --- set-up
     // Builds the board for a new game from the level data and the party (in slot order). Throws when the map is

@@ -387,11 +387,24 @@ std::vector<std::shared_ptr<LevelCharacter>> LevelTurns::GetAdiacentChars(const 
     return found;
 }
 
-LevelCharacter* LevelTurns::GetCharacterById(const std::string& charId) const {
+namespace {
+// The first of the list with the id; null for an empty id.
+template <class List>
+auto FindById(const List& list, const std::string& charId) -> decltype(list.front().get()) {
     if (charId.empty()) return nullptr;
-    for (const auto& hero : level->Heroes)
-        if (hero->CharId == charId) return hero.get();
-    for (const auto& enemy : level->Enemies)
-        if (enemy->CharId == charId) return enemy.get();
+    for (const auto& character : list)
+        if (character && character->CharId == charId) return character.get();
     return nullptr;
+}
+} // namespace
+
+LevelCharacter* LevelTurns::GetCharacterById(const std::string& charId) const {
+    if (LevelCharacter* hero = FindById(level->Heroes, charId)) return hero;
+    return FindById(level->Enemies, charId);
+}
+
+LevelCharacter* LevelTurns::GetHeroById(const std::string& charId) const { return FindById(level->Heroes, charId); }
+
+Enemy* LevelTurns::GetPlayingEnemyById(const std::string& charId) const {
+    return FindById(level->PlayingEnemies, charId);
 }

@@ -79,6 +79,9 @@ public:
                                                                  bool getMonsters) const;
     // First match in Heroes, then Enemies; null for an empty id.
     LevelCharacter* GetCharacterById(const std::string& charId) const;
+    // In Heroes; in PlayingEnemies; null for an empty id.
+    LevelCharacter* GetHeroById(const std::string& charId) const;
+    Enemy* GetPlayingEnemyById(const std::string& charId) const;
     std::vector<std::shared_ptr<LevelCharacter>> GetHeroesArrayCopy() const;
     std::vector<std::shared_ptr<Enemy>> GetPlayingEnemiesArrayCopy() const;
 
