@@ -11,6 +11,7 @@ class GameCardItem;
 class GameCardSpell;
 class LevelCharacter;
 class LevelItem;
+class LevelSquare;
 
 // What the board and the characters ask of the game scene, which owns selection, the dice panels, toasts, sounds
 // and the level end. The game scene installs itself with Install; with none installed every call does nothing
@@ -71,9 +72,28 @@ public:
     virtual void RecordTurnPlayed();
     virtual void RecordItemSearched(bool isEmpty);
 
+    // --- the player's actions on the board, asked for by taps and double taps on squares
+    virtual bool IsPlayerTurn() { return false; }
+    // The hero the player acts with, or null.
+    virtual LevelCharacter* GetSelectedHero() { return nullptr; }
+    virtual void MoveCharacter(LevelSquare&) {}
+    // The selected hero attacks the enemy.
+    virtual void AttackEnemy(LevelCharacter& /*enemy*/, const std::string& /*attackerAnimation*/,
+                             GVConsts::AttackTypes) {}
+    // The pending spell of the selected hero is cast on the target.
+    virtual void CastSpellOnTarget(LevelCharacter& /*target*/) {}
+    // The pending item of the selected hero goes to the target.
+    virtual void PassItemToTarget(LevelCharacter& /*target*/) {}
+    virtual void SearchItem(LevelItem&) {}
+    virtual void DisarmTrap(LevelItem&) {}
+
     // --- feedback
     virtual void PlaySound(const std::string& /*name*/) {}
     virtual void ShowToast(const std::string& /*textKey*/, float /*seconds*/) {}
+    // A toast the player caused, with the toast sound when asked.
+    virtual void ShowToastMessage(const std::string& textKey, float seconds, bool /*playSfx*/) {
+        ShowToast(textKey, seconds);
+    }
     virtual void HandleException(const std::string& /*what*/) {}
 
     // The installed scene, or a do-nothing one.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "board/CameraEngine.h"
 #include "board/IGameSceneCallbacks.h"
 #include "board/LevelCharacterSetup.h"
 #include "board/LevelHelper.h"
@@ -32,7 +33,6 @@ using Statuses = GVConsts::CharStatuses;
 eng::Ref<Level> live;
 
 constexpr int MAX_MAP_CELLS = 64;  // rows and columns read from level data
-constexpr int CAMERA_TOP_DOWN_MODE = 1;
 
 bool IsEven(int index) { return index % 2 == 0; }
 
@@ -403,8 +403,7 @@ void Level::InitCameraBounds() {
         const float h = static_cast<float>(rows / 2 + 2) * 1.5f;
         CameraMapSize = {w - tiles, h - tiles};
         CameraMapCenter = {w * 0.5f, h * -0.5f};
-        auto* rig = eng::World::HasCurrent() ? eng::World::Current().FindObjectOfType<eng::CameraRig>(true) : nullptr;
-        eng::CameraModeConfig* config = rig ? rig->Config(CAMERA_TOP_DOWN_MODE) : nullptr;
+        eng::CameraModeConfig* config = CameraEngine::GetRTSConfig();
         if (!config) throw std::runtime_error("no top-down camera mode");
         const std::string section = config->CurrentSection();
         config->UseSection("GameConfig");

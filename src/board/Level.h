@@ -31,7 +31,8 @@ public:
     // The live board, or null.
     static Level* Instance();
 
-    bool isInputDirty = false;
+    bool isInputDirty = false;  // a gesture or a camera button fed the camera this frame
+    void SetInputDirty() { isInputDirty = true; }
     LevelHighlightStatuses HighlightStatus = LevelHighlightStatuses::None;
     LevelSquares Squares;
     std::vector<std::shared_ptr<Enemy>> HeroCreatures;

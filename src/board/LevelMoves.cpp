@@ -362,5 +362,3 @@ bool LevelMoves::IsBackSquareFreeToMove(const Level& level, int row, int col) {
     const auto back = GetBackSquare(level, row, col);
     return SeparatorOpen(level, back[0], back[1]) && IsSquareFreeToMove(level, back[2], back[3], true);
 }
-
-void LevelMoves::ResetCameraInputUnlessDirty(Level& level) { level.isInputDirty = false; }

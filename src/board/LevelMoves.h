@@ -68,7 +68,4 @@ public:
     // [separator row, separator col, back row, back col] behind whoever stands at (row, col).
     static std::array<int, 4> GetBackSquare(const Level& level, int row, int col);
     static bool IsBackSquareFreeToMove(const Level& level, int row, int col);
-
-    // The end of a frame: without a gesture this frame the camera input is reset; the flag is cleared.
-    static void ResetCameraInputUnlessDirty(Level& level);
 };

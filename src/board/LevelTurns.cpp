@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "characters/AIEngine.h"
+#include "board/CameraEngine.h"
 #include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelActions.h"
@@ -55,8 +56,7 @@ void LevelTurns::OnDestroy() {
 
 void LevelTurns::Update() {
     try {
-        StepCharacters(eng::Time::DeltaTime());
-        LevelMoves::ResetCameraInputUnlessDirty(*level);
+        StepCharacters(eng::Time::DeltaTime());  // the camera input step is LevelGestures'
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Handled error in Level.Update: ") + e.what());
     }
@@ -124,6 +124,7 @@ void LevelTurns::BeginPlayerTurn(bool isFromSavedGame) {
             isFirst = false;
         }
     }
+    CameraEngine::BeginPlayerTurn();
 }
 
 void LevelTurns::EndPlayerTurn() {
@@ -159,6 +160,8 @@ void LevelTurns::ContinueCpuTurn() {
     }
     auto enemy = level->PlayingEnemies[static_cast<std::size_t>(index)];
     level->CurrentEnemy = enemy;
+    CameraEngine::CenterOnCharacter(*enemy);
+    CameraEngine::BeginCpuTurn();
     Scene().SelectCharacter(*enemy, false);
     enemy->SetIsSelected(true);
     enemy->AI->BeginTurn();

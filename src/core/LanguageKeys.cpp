@@ -47,6 +47,7 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gamePlayerTurn"},
         {GRes::FILE_NAME, "gameCpuTurn"},
         {GRes::FILE_NAME, "gameWaitCharsMoving"},
+        {GRes::FILE_NAME, "gameChestLocked"},
         {GRes::FILE_NAME, "gameLevelComplete"},
         {GRes::FILE_NAME, "gameLevelFailed"},
         {GRes::FILE_NAME, "gameEndTurn"},

@@ -5,9 +5,11 @@
 
 #include "board/AStarLevel.h"
 #include "board/AStarPathFinder.h"
+#include "board/CameraEngine.h"
 #include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelActions.h"
+#include "board/LevelGestures.h"
 #include "board/LevelHelper.h"
 #include "board/LevelItem.h"
 #include "board/LevelMoves.h"
@@ -45,6 +47,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameActionBarPanel.h"
+#include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameHud.h"
 #include "scenes/game/GameInventoryPanel.h"
@@ -102,6 +105,19 @@ public:
     }
     void PlaySound(const std::string& name) override { scene.PlaySfx(name); }
     void ShowToast(const std::string& key, float seconds) override { scene.ShowToastMessage(key, seconds, false); }
+    void ShowToastMessage(const std::string& key, float seconds, bool playSfx) override {
+        scene.ShowToastMessage(key, seconds, playSfx);
+    }
+    bool IsPlayerTurn() override { return scene.IsPlayerTurn(); }
+    LevelCharacter* GetSelectedHero() override { return scene.SelectedHero; }
+    void MoveCharacter(LevelSquare& square) override { scene.MoveCharacter(square); }
+    void AttackEnemy(LevelCharacter& enemy, const std::string& animation, GVConsts::AttackTypes type) override {
+        scene.AttackEnemy(enemy, animation, type);
+    }
+    void CastSpellOnTarget(LevelCharacter& target) override { scene.CastSpellOnTarget(target); }
+    void PassItemToTarget(LevelCharacter& target) override { scene.PassItemToTarget(&target); }
+    void SearchItem(LevelItem& item) override { scene.SearchItem(item); }
+    void DisarmTrap(LevelItem& item) override { scene.DisarmTrap(item); }
     void HandleException(const std::string& what) override { eng::Log::Error("Error: " + what); }
 
 private:
@@ -142,7 +158,9 @@ void GameScene::Start() {
     try {
         BuildLevel();
         CreateActionPanels();
-        if (cameraRig) GameHud::Create(*this);
+        CameraEngine::InitializeForGame();
+        if (cameraRig) cameraControls = GameCameraControls::Create(GameHud::Create(*this)->Owner());
+        EnableCameraControls();
         BeginGame();
         if (IsAutoPlayRequested) XTestAutoStart();
     } catch (const std::exception& e) {
@@ -156,6 +174,7 @@ void GameScene::BuildLevel() {
     board->SetParent(Owner());
     level = board->AddComponent<Level>();
     turns = board->AddComponent<LevelTurns>();
+    board->AddComponent<LevelGestures>();
     if (cameraRig) CharacterVisual::Install(board);
     level->InitNewGame(quest.get(), levelInfo, party);
     turns->AttachCharacters();
@@ -238,18 +257,21 @@ bool GameScene::CheckTurnsLimit() {
 
 // --- selection
 
-void GameScene::SelectCharacter(LevelCharacter& character, bool /*centerOnChar*/) {
+void GameScene::SelectCharacter(LevelCharacter& character, bool centerOnChar) {
     if (character.IsMonster()) {
         SelectedEnemy = &character;
+        if (centerOnChar) CameraEngine::CenterOnCharacter(character);
         return;
     }
     if (Status != Statuses::PlayerTurn && Status != Statuses::GuestTurn) return;
     if (character.Status != GVConsts::CharStatuses::Normal) return;
     turns->UnselectAllCharacters(true, false);
     SelectedHero = &character;
+    if (centerOnChar) CameraEngine::CenterOnCharacter(character);
 }
 
 void GameScene::UnselectCharacter(LevelCharacter& character) {
+    if (Status == Statuses::CpuTurn || Status == Statuses::GuestTurn) CameraEngine::StopFollowingCharacter(character);
     if (character.IsMonster()) {
         if (SelectedEnemy == &character) SelectedEnemy = nullptr;
     } else if (SelectedHero && SelectedHero->CharId == character.CharId) {
@@ -814,6 +836,7 @@ void GameScene::CreateActionPanels() {
 
 void GameScene::UpdateEnabledActions() {
     if (actionsPanel) actionsPanel->UpdateEnabledActions();
+    EnableCameraControls();
 }
 
 void GameScene::UpdateCharsStatsAndActions() {
@@ -839,6 +862,7 @@ void GameScene::EndLevel(bool completed) {
     eng::Log::Info(completed ? "Level completed" : "Level failed");
     if (isAutoPlaying)
         FinishAutoPlay(completed ? AutoPlayStats::Outcomes::ExitReached : AutoPlayStats::Outcomes::LevelFailed);
+    EnableCameraControls();
     LevelEnded.Raise(completed);
 }
 
@@ -853,6 +877,16 @@ void GameScene::ShowToastMessage(const std::string& message, float length, bool 
 void GameScene::PlaySfx(const std::string& sfxName, float /*volume*/) {
     if (sfxName.empty()) return;
     eng::Log::Debug("Sound: " + sfxName);
+}
+
+// --- camera buttons
+
+void GameScene::EnableCameraControls() {
+    try {
+        if (cameraControls) cameraControls->Owner()->SetActive(IsGamePlaying() && settings.IsGameCameraControlsEnabled);
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error: ") + e.what());
+    }
 }
 
 // --- automatic play

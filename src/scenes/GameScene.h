@@ -22,6 +22,7 @@ class CameraRig;
 class EditorQuestInfo;
 class CombatHandler;
 class DicePanel;
+class GameCameraControls;
 class Enemy;
 class GameCard;
 class GameCardEquipment;
@@ -205,6 +206,10 @@ public:
     // --- feedback
     void ShowToastMessage(const std::string& message, float length, bool playSfx);
     void PlaySfx(const std::string& sfxName, float volume = 0.95f);
+
+    // --- camera buttons: shown only while playing with the camera controls setting on
+    eng::Ref<GameCameraControls> cameraControls;
+    void EnableCameraControls();
 
     // --- automatic play
     void XTestAutoStart();
