@@ -267,7 +267,10 @@ void GameScene::SelectCharacter(LevelCharacter& character, bool centerOnChar) {
     if (character.Status != GVConsts::CharStatuses::Normal) return;
     turns->UnselectAllCharacters(true, false);
     SelectedHero = &character;
+    character.SetIsSelected(true);
     if (centerOnChar) CameraEngine::CenterOnCharacter(character);
+    // What the hero can do is what the board's taps act on.
+    if (Status == Statuses::PlayerTurn) LevelMoves::HighlightPlayerActions(*level, character);
 }
 
 void GameScene::UnselectCharacter(LevelCharacter& character) {
@@ -275,7 +278,9 @@ void GameScene::UnselectCharacter(LevelCharacter& character) {
     if (character.IsMonster()) {
         if (SelectedEnemy == &character) SelectedEnemy = nullptr;
     } else if (SelectedHero && SelectedHero->CharId == character.CharId) {
+        SelectedHero->SetIsSelected(false);
         SelectedHero = nullptr;
+        if (Status == Statuses::PlayerTurn) LevelMoves::ClearTileHighlights(*level);
     }
 }
 
