@@ -225,6 +225,7 @@ void LevelTurns::EndCpuTurn() {
 void LevelTurns::BeginMultiplayerGuestTurn() {
     UnselectAllCharacters();
     LevelMoves::ClearTileHighlights(*level);
+    CameraEngine::BeginCpuTurn();
 }
 
 void LevelTurns::RemoveDeadCharacters() {

@@ -132,6 +132,10 @@ TEST_F(BoardInputTest, TheCameraModeFollowsTheTurns) {
 
     CameraEngine::BeginEventCamera();
     EXPECT_EQ(rig->CurrentMode(), CameraEngine::FOLLOW_MODE);
+
+    turns->BeginPlayerTurn(false);
+    turns->BeginMultiplayerGuestTurn();  // the guest's turn is watched as the enemies' is
+    EXPECT_EQ(rig->CurrentMode(), CameraEngine::FOLLOW_MODE);
 }
 
 TEST_F(BoardInputTest, ARepeatedModeKeepsThePlayersZoom) {
