@@ -18,10 +18,14 @@
 #include "core/GameCardSpell.h"
 #include "core/QuestStatus.h"
 #include "core/SaveSlotStatus.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UITestDriver.h"
 #include "scenes/GameScene.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameCardWindow.h"
+#include "scenes/game/GameInventoryPanel.h"
+#include "scenes/game/GameSpellListPanel.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ using Spells = GVConsts::SpellCardTypes;
 class HeroActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        runtime.SetBackend(&backend);
         eng::Log::SetLevel(eng::Log::Level::Error);
         GVGameContext::Rnd.Seed(5);
         GVContext::Slot = std::make_shared<SaveSlotStatus>();
@@ -91,7 +96,9 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 30.0f;
+    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
     eng::Runtime runtime;
+    eng::UITestDriver driver{runtime, backend};
     eng::GameObject* object = nullptr;
     GameScene* scene = nullptr;
     std::vector<std::shared_ptr<LevelCharacter>> party;
@@ -373,6 +380,52 @@ TEST_F(HeroActionsTest, ARewardOnASquareWithAnotherItemLandsOnTheNearestFreeSqua
         for (const auto& square : row)
             bags += square && square->Item && square->Item->ItemType == GVConsts::LevelItemTypes::dropped_item;
     EXPECT_EQ(bags, 1);
+}
+
+TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
+    GameScene& game = Start({"1 . g"});
+    LevelCharacter& hero = Hero1();
+    hero.Items.push_back(std::make_shared<GameCardItem>(Cards::AddLifePointsA, 0));
+    hero.Spells = {std::make_shared<GameCardSpell>(Spells::Water2)};
+    hero.SetCurrentHealthPoints(1);
+    driver.Step();
+
+    ASSERT_TRUE(driver.ClickButton("Inventory"));
+    EXPECT_TRUE(game.panelInventory->IsOpen());
+    driver.Wait(0.3f);  // the window zooms in
+    ASSERT_TRUE(driver.ClickButton("ItemUse"));
+    EXPECT_TRUE(hero.Items.empty());
+    EXPECT_GT(hero.CurrentHealthPoints(), 1);
+    ASSERT_TRUE(driver.ClickButton("ItemClose"));
+    driver.Wait(0.3f);
+
+    ASSERT_TRUE(driver.ClickButton("Spells"));
+    ASSERT_TRUE(game.heroSpellsDialog->IsOpen());
+    EXPECT_EQ(game.heroSpellsDialog->Selected(), hero.Spells.back());
+    driver.Wait(0.3f);
+    ASSERT_TRUE(driver.ClickButton("SpellCast"));
+    EXPECT_EQ(hero.CurrentAttackOrSearchActions(), 0) << "the self-only spell was cast";
+    driver.Wait(0.5f);
+    EXPECT_FALSE(game.heroSpellsDialog->IsOpen());
+    // With the action spent, neither Search nor Spells is offered any more.
+    EXPECT_EQ(eng::UITestDriver::FindActive("Search"), nullptr);
+    EXPECT_EQ(eng::UITestDriver::FindActive("Spells"), nullptr);
+}
+
+TEST_F(HeroActionsTest, AnEnemySpellShowsItsCardBeforeItIsCast) {
+    GameScene& game = Start({"1 g"});
+    game.Status = Statuses::CpuTurn;
+    Enemy& enemy = Enemy1();
+    enemy.SetCurrentHealthPoints(5);
+    auto heal = std::make_shared<GameCardSpell>(Spells::Water2);
+    game.CastEnemySpell(enemy, enemy, heal);
+    EXPECT_TRUE(game.panelEnemySpellDetails->IsOpen());
+    EXPECT_EQ(game.panelEnemySpellDetails->Mode, GameCardWindow::Modes::GameEnemySpell);
+    Wait(GameScene::ENEMY_SPELL_SHOW_TIME - 0.2f);
+    EXPECT_EQ(enemy.CurrentHealthPoints(), 5);
+    Wait(0.4f);
+    EXPECT_EQ(enemy.CurrentHealthPoints(), 7);
+    EXPECT_TRUE(game.IsInvoking("ContinueCpuTurn"));
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 std::string Line(const char* key, int total, const std::vector<DieRollResult>& dice) {
-    return CultureFormat::FormatString(GRes::GetString(key), {std::to_string(total)}) + "   " + DicePanel::Faces(dice);
+    return CultureFormat::FormatString(GRes::GetString(key), {std::to_string(total)}) + "   [" + DicePanel::Faces(dice) + "]";
 }
 }  // namespace
 

@@ -22,24 +22,24 @@ std::string StatsLine(const LevelCharacter* c) {
 }  // namespace
 
 GameActionBarPanel* GameActionBarPanel::Create(eng::GameObject* canvas, GameScene& scene) {
-    eng::GameObject* bar = GameWidgets::Box("ActionBar", canvas, {0.5f, 1.0f}, {900.0f, 110.0f}, {0.0f, -60.0f},
+    eng::GameObject* bar = GameWidgets::Box("ActionBar", canvas, {0.5f, 1.0f}, {600.0f, 110.0f}, {-60.0f, -10.0f},
                                             {0.0f, 0.0f, 0.0f, 0.45f});
     auto* panel = bar->AddComponent<GameActionBarPanel>();
     panel->scene = &scene;
     const glm::vec2 size{180.0f, 54.0f};
     panel->searchButton = GameWidgets::Button("Search", bar, GRes::GetString("gameSearch"), {0.0f, 1.0f}, size,
-                                              {110.0f, -34.0f}, [panel] { panel->SearchTapped.Raise(); });
+                                              {15.0f, -10.0f}, [panel] { panel->SearchTapped.Raise(); });
     panel->spellsButton = GameWidgets::Button("Spells", bar, GRes::GetString("gameSpells"), {0.0f, 1.0f}, size,
-                                              {300.0f, -34.0f}, [panel] {
+                                              {210.0f, -10.0f}, [panel] {
                                                   if (LevelCharacter* hero = panel->ActiveHero()) {
                                                       const auto spells = hero->GetCastableSpells(false);
                                                       if (!spells.empty()) panel->SpellTapped.Raise(spells.front());
                                                   }
                                               });
-    panel->inventoryButton = GameWidgets::Button("Inventory", bar, "", {0.0f, 1.0f}, size, {490.0f, -34.0f},
+    panel->inventoryButton = GameWidgets::Button("Inventory", bar, "", {0.0f, 1.0f}, size, {405.0f, -10.0f},
                                                  [panel] { panel->InventoryTapped.Raise(); });
     eng::GameObject* line = eng::GameObject::Create("Stats", bar);
-    line->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {880.0f, 40.0f}, {0.0f, 22.0f});
+    line->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {590.0f, 36.0f}, {0.0f, 6.0f});
     panel->stats = GameWidgets::Label(line, "", 20.0f);
     panel->UpdateEnabledActions();
     return panel;

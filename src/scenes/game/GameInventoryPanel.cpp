@@ -17,7 +17,7 @@ GameInventoryPanel* GameInventoryPanel::Create(const std::string& name, eng::Gam
     for (int i = 0; i < MAX_ITEMS; ++i) {
         const float top = 20.0f + 52.0f * static_cast<float>(i);
         panel->slots.emplace_back(GameWidgets::Button("ItemSlot" + std::to_string(i), box, "", {0.0f, 0.0f},
-                                                      {300.0f, 46.0f}, {170.0f, top + 23.0f}, [panel, i] {
+                                                      {300.0f, 46.0f}, {20.0f, top}, [panel, i] {
                                                           if (!panel->hero) return;
                                                           const auto& items = panel->hero->Items;
                                                           if (i < static_cast<int>(items.size()))
@@ -25,16 +25,16 @@ GameInventoryPanel* GameInventoryPanel::Create(const std::string& name, eng::Gam
                                                       }));
     }
     eng::GameObject* text = eng::GameObject::Create("ItemDescription", box);
-    text->AddComponent<eng::RectTransform>()->SetAnchoredBox({1.0f, 0.0f}, {400.0f, 330.0f}, {-220.0f, 185.0f});
+    text->AddComponent<eng::RectTransform>()->SetAnchoredBox({1.0f, 0.0f}, {400.0f, 380.0f}, {-20.0f, 20.0f});
     panel->description = GameWidgets::Label(text, "", 24.0f);
     const glm::vec2 size{120.0f, 56.0f};
     panel->useButton = GameWidgets::Button("ItemUse", box, GRes::GetString("gameUse"), {1.0f, 1.0f}, size,
-                                           {-470.0f, -48.0f}, [panel] { panel->UseClicked(); });
+                                           {-410.0f, -20.0f}, [panel] { panel->UseClicked(); });
     panel->passButton = GameWidgets::Button("ItemPass", box, GRes::GetString("gamePass"), {1.0f, 1.0f}, size,
-                                            {-340.0f, -48.0f}, [panel] { panel->PassClicked(); });
+                                            {-280.0f, -20.0f}, [panel] { panel->PassClicked(); });
     panel->dropButton = GameWidgets::Button("ItemDrop", box, GRes::GetString("gameDrop"), {1.0f, 1.0f}, size,
-                                            {-210.0f, -48.0f}, [panel] { panel->DropClicked(); });
-    GameWidgets::Button("ItemClose", box, GRes::GetString("stdOk"), {1.0f, 1.0f}, size, {-80.0f, -48.0f},
+                                            {-150.0f, -20.0f}, [panel] { panel->DropClicked(); });
+    GameWidgets::Button("ItemClose", box, GRes::GetString("stdOk"), {1.0f, 1.0f}, size, {-20.0f, -20.0f},
                         [panel] { panel->Hide(); });
     panel->HideImmediate();
     return panel;

@@ -16,20 +16,20 @@ GameSpellListPanel* GameSpellListPanel::Create(const std::string& name, eng::Gam
     for (int i = 0; i < MAX_SPELLS; ++i) {
         const float top = 20.0f + 52.0f * static_cast<float>(i);
         panel->slots.emplace_back(GameWidgets::Button("SpellSlot" + std::to_string(i), box, "", {0.0f, 0.0f},
-                                                      {300.0f, 46.0f}, {170.0f, top + 23.0f}, [panel, i] {
+                                                      {300.0f, 46.0f}, {20.0f, top}, [panel, i] {
                                                           if (i < static_cast<int>(panel->spells.size()))
                                                               panel->Select(panel->spells[static_cast<std::size_t>(i)]);
                                                       }));
     }
     eng::GameObject* text = eng::GameObject::Create("SpellDescription", box);
-    text->AddComponent<eng::RectTransform>()->SetAnchoredBox({1.0f, 0.0f}, {400.0f, 360.0f}, {-220.0f, 200.0f});
+    text->AddComponent<eng::RectTransform>()->SetAnchoredBox({1.0f, 0.0f}, {400.0f, 380.0f}, {-20.0f, 20.0f});
     panel->description = GameWidgets::Label(text, "", 24.0f);
     GameWidgets::Button("SpellCast", box, GRes::GetString("gameCast"), {1.0f, 1.0f}, {180.0f, 56.0f},
-                        {-320.0f, -48.0f}, [panel] {
+                        {-220.0f, -20.0f}, [panel] {
                             if (const auto spell = panel->selected) panel->OnSpellCastClicked.Raise(spell);
                         });
     GameWidgets::Button("SpellClose", box, GRes::GetString("stdCancel"), {1.0f, 1.0f}, {180.0f, 56.0f},
-                        {-110.0f, -48.0f}, [panel] { panel->Hide(); });
+                        {-20.0f, -20.0f}, [panel] { panel->Hide(); });
     panel->HideImmediate();
     return panel;
 }
@@ -40,7 +40,6 @@ void GameSpellListPanel::Init(const LevelCharacter& hero, const std::shared_ptr<
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i]) continue;
         slots[i]->SetActive(i < spells.size());
-        if (i < spells.size()) GameWidgets::SetCaption(slots[i].Get(), spells[i]->Name);
     }
     const bool listed = spell && std::find(spells.begin(), spells.end(), spell) != spells.end();
     Select(listed ? spell : (spells.empty() ? nullptr : spells.front()));
@@ -48,5 +47,7 @@ void GameSpellListPanel::Init(const LevelCharacter& hero, const std::shared_ptr<
 
 void GameSpellListPanel::Select(const std::shared_ptr<GameCardSpell>& spell) {
     selected = spell;
+    for (std::size_t i = 0; i < slots.size() && i < spells.size(); ++i)
+        if (slots[i]) GameWidgets::SetCaption(slots[i].Get(), (spells[i] == spell ? "> " : "") + spells[i]->Name);
     if (description) description->Value = spell ? spell->Name + "\n\n" + spell->Description : std::string();
 }
