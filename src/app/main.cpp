@@ -78,13 +78,11 @@ int RunAutoPlay(const CommandLine& options) {
     if (options.quest.empty() || options.generated) {
         stats = AutoPlayRun::PlayGenerated(runtime, options.hasSeed ? options.seed : 0);
     } else {
-        std::shared_ptr<EditorQuestInfo> quest;
-        EditorLevelInfo levelInfo;
-        if (!GameSceneBuilder::LoadQuestLevel(options.quest, options.level, quest, levelInfo)) {
+        if (!GameSceneBuilder::CreateFreshSlot(options.quest, options.level)) {
             std::cout << "autoplay: no level " << options.level << " in quest " << options.quest << std::endl;
             return 1;
         }
-        stats = AutoPlayRun::Play(runtime, levelInfo, quest);
+        stats = AutoPlayRun::PlayCurrentSlot(runtime);
     }
     std::cout << stats.Line() << std::endl;
     return 0;
@@ -100,12 +98,10 @@ bool PrepareGeneratedLevel() {
     return true;
 }
 
+// A built-in quest's level is played as the game plays it: from a fresh save slot in the data folder.
 bool PrepareQuestLevel(const CommandLine& options) {
-    std::shared_ptr<EditorQuestInfo> quest;
-    EditorLevelInfo levelInfo;
-    if (!GameSceneBuilder::LoadQuestLevel(options.quest, options.level, quest, levelInfo)) return false;
+    if (!GameSceneBuilder::CreateFreshSlot(options.quest, options.level)) return false;
     GameSceneBuilder::Register();
-    GameSceneBuilder::SetLevel(quest, std::move(levelInfo), AutoPlayRun::CreateDefaultParty(), false);
     return true;
 }
 

@@ -75,6 +75,19 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gamePass"},
         {GRes::FILE_NAME, "gameDrop"},
         {GRes::FILE_NAME, "gameCharStats"},
+        // the game scene's pause menu, questions and level-failed window
+        {GRes::FILE_NAME, "stdWait"},
+        {GRes::FILE_NAME, "gameMenuTitle"},
+        {GRes::FILE_NAME, "gameMenuResume"},
+        {GRes::FILE_NAME, "gameMenuSaveAndExit"},
+        {GRes::FILE_NAME, "gameMenuExitNoSave"},
+        {GRes::FILE_NAME, "gameMenuAbandonDungeon"},
+        {GRes::FILE_NAME, "gameMenuSettings"},
+        {GRes::FILE_NAME, "gameExitNoSaveConfirm"},
+        {GRes::FILE_NAME, "gameAbandonDungeonConfirm"},
+        {GRes::FILE_NAME, "gameBackToQuestHub"},
+        {GRes::FILE_NAME, "gameReloadLastSave"},
+        {GRes::FILE_NAME, "questFailedDefaultText"},
     };
 }
 

@@ -41,12 +41,18 @@ AutoPlayStats AutoPlayRun::PlayGenerated(eng::Runtime& runtime, uint32_t seed) {
 
 AutoPlayStats AutoPlayRun::Play(eng::Runtime& runtime, const EditorLevelInfo& levelInfo,
                                 std::shared_ptr<EditorQuestInfo> quest) {
+    return Run(runtime, [&](GameScene& scene) { scene.SetLevel(std::move(quest), levelInfo, CreateDefaultParty()); });
+}
+
+AutoPlayStats AutoPlayRun::PlayCurrentSlot(eng::Runtime& runtime) { return Run(runtime, nullptr); }
+
+AutoPlayStats AutoPlayRun::Run(eng::Runtime& runtime, const std::function<void(GameScene&)>& prepare) {
     // The board reads its camera bounds from the camera modes, even with nothing drawn.
     eng::GameObject* camera = eng::GameObject::Create("Camera");
     camera->AddComponent<eng::CameraRig>()->LoadModes(eng::Resources::Folder() / "Cameras");
     eng::GameObject* object = eng::GameObject::Create("GameScene");
     auto* scene = object->AddComponent<GameScene>();
-    scene->SetLevel(std::move(quest), levelInfo, CreateDefaultParty());
+    if (prepare) prepare(*scene);
     scene->IsAutoPlayRequested = true;
     for (long frame = 0; frame < MAX_FRAMES && !scene->IsAutoPlayFinished(); ++frame) runtime.Step(FRAME_SECONDS);
     AutoPlayStats stats = scene->AutoPlayResult();

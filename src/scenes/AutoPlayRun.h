@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 class EditorLevelInfo;
 class EditorQuestInfo;
+class GameScene;
 class LevelCharacter;
 
 namespace eng {
@@ -26,4 +28,10 @@ public:
     static AutoPlayStats PlayGenerated(eng::Runtime& runtime, uint32_t seed);
     static AutoPlayStats Play(eng::Runtime& runtime, const EditorLevelInfo& levelInfo,
                               std::shared_ptr<EditorQuestInfo> quest = nullptr);
+    // The current save slot's dungeon, as the game starts it.
+    static AutoPlayStats PlayCurrentSlot(eng::Runtime& runtime);
+
+private:
+    // Runs a game scene given its level by `prepare` (nothing: the slot's) to its result.
+    static AutoPlayStats Run(eng::Runtime& runtime, const std::function<void(GameScene&)>& prepare);
 };

@@ -40,18 +40,38 @@
 #include "core/QuestStatus.h"
 #include "core/SaveSlotStatus.h"
 #include "engine/core/Log.h"
+#include "core/DungeonStatus.h"
+#include "core/GRes.h"
+#include "core/GameSlots.h"
+#include "core/ObjectHelper.h"
+#include "core/SaveSlotStatus.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputContext.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/World.h"
 #include "engine/scene3d/CameraRig.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "scenes/ConfirmDialog.h"
+#include "scenes/GameSceneBuilder.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameHud.h"
 #include "scenes/game/GameInventoryPanel.h"
+#include "scenes/game/GameMusic.h"
+#include "scenes/game/GamePausedDialog.h"
+#include "scenes/game/GameSaveHelper.h"
 #include "scenes/game/GameSpellListPanel.h"
+#include "scenes/game/GameStartPanel.h"
+#include "scenes/game/GameToastPanel.h"
+#include "scenes/game/LevelEndWindow.h"
+#include "scenes/game/LevelGameOverWindow.h"
 
 using Statuses = GVConsts::GameStatuses;
 using ItemTypes = GVConsts::LevelItemTypes;
@@ -73,6 +93,8 @@ public:
     void UnselectCharacter(LevelCharacter& c) override { scene.UnselectCharacter(c); }
     void EndCpuTurn() override { scene.EndCpuTurn(); }
     void LevelCompleted() override { scene.LevelCompleted(); }
+    void AllEnemiesKilled() override { scene.AllEnemiesKilled(); }
+    void BossKilled(Enemy&) override { scene.BossKilled(); }
     void LevelFailed() override { scene.LevelFailed(); }
     void AttackEnemy(LevelCharacter& attacker, LevelCharacter& target, const std::string& animation,
                      GVConsts::AttackTypes type) override {
@@ -131,6 +153,7 @@ void GameScene::SetLevel(std::shared_ptr<EditorQuestInfo> questInfo, EditorLevel
     quest = std::move(questInfo);
     levelInfo = std::move(info);
     party = std::move(heroes);
+    hasGivenLevel = true;
 }
 
 void GameScene::Awake() {
@@ -144,41 +167,14 @@ void GameScene::Awake() {
 
 void GameScene::OnDestroy() {
     eng::Log::Info("GAMESCENE - OnDestroy");
+    eng::Time::SetTimeScale(1.0f);
+    eng::Log::Info("- SET TIME SCALE 1");
     if (live.Get() == this) live.Reset();
     if (&IGameSceneCallbacks::Current() == callbacks.get()) IGameSceneCallbacks::Install(nullptr);
     if (cameraRig) CharacterVisual::Install(nullptr);
     GVContext::IsTestAutoStart = false;
     level = nullptr;
     turns = nullptr;
-}
-
-void GameScene::Start() {
-    BaseUIScene::Start();
-    Status = Statuses::PlayerTurn;
-    try {
-        BuildLevel();
-        CreateActionPanels();
-        CameraEngine::InitializeForGame();
-        if (cameraRig) cameraControls = GameCameraControls::Create(GameHud::Create(*this)->Owner());
-        EnableCameraControls();
-        BeginGame();
-        if (IsAutoPlayRequested) XTestAutoStart();
-    } catch (const std::exception& e) {
-        HandleException(e);
-    }
-}
-
-void GameScene::BuildLevel() {
-    isNewGame = true;
-    auto* board = eng::GameObject::Create("Level");
-    board->SetParent(Owner());
-    level = board->AddComponent<Level>();
-    turns = board->AddComponent<LevelTurns>();
-    board->AddComponent<LevelGestures>();
-    if (cameraRig) CharacterVisual::Install(board);
-    level->InitNewGame(quest.get(), levelInfo, party);
-    turns->AttachCharacters();
-    FocusCamera();
 }
 
 void GameScene::FocusCamera() {
@@ -189,11 +185,6 @@ void GameScene::FocusCamera() {
         cameraRig->Focus = turns->Walker(*hero).Position;
         cameraRig->Target = CharacterVisual::FigureOf(*hero);
     }
-}
-
-void GameScene::BeginGame() {
-    BeginPlayerTurn(false, false, false);
-    CheckTurnsLimit();
 }
 
 // --- statuses
@@ -853,28 +844,497 @@ void GameScene::HideAllPanels(bool /*isHideToast*/) {
         if (panel && panel->IsOpen()) panel->HideImmediate();
 }
 
-// --- level end
+// --- start, level end, pause, saving, exit and music
 
-void GameScene::LevelCompleted() { EndLevel(true); }
+void GameScene::Start() {
+    BaseUIScene::Start();
+    try {
+        InitGUI();
+        Status = Statuses::PlayerTurn;
+        BuildLevel();
+        CreateActionPanels();
+        CameraEngine::InitializeForGame();
+        if (cameraRig) cameraControls = GameCameraControls::Create(GameHud::Create(*this)->Owner());
+        EnableCameraControls();
+        InitStartPanel();
+        BeginGame();
+        if (IsAutoPlayRequested) XTestAutoStart();
+    } catch (const std::exception& e) {
+        HandleFlowError(e);
+    }
+}
 
-void GameScene::LevelFailed() { EndLevel(false); }
+void GameScene::InitGUI() {
+    eng::EventSystem::Instance();
+    eng::GameObject* canvasObject = eng::GameObject::Create("GameCanvas", Owner());
+    auto* canvas = canvasObject->AddComponent<eng::Canvas>();
+    canvas->SortOrder = 10;
+    canvasObject->AddComponent<eng::CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
+    if (!uiCanvas) uiCanvas = canvas;
+    panelStart = GameStartPanel::Create(canvasObject);
+    panelStart->FadeOutCompleted.Add([this] { panelStart_FadeOutCompleted(); });
+    toastPanel = GameToastPanel::Create(canvasObject);
+    dlgPause = GamePausedDialog::Create(canvasObject);
+    dlgLevelComplete = LevelEndWindow::Create(canvasObject);
+    dlgLevelFailed = LevelGameOverWindow::Create(canvasObject);
+    const auto onHidden = [](auto handler) {
+        return [handler](eng::UIWindow*, eng::UIWindow::VisualState state) {
+            if (state == eng::UIWindow::VisualState::Hidden) handler();
+        };
+    };
+    dlgPause->TransitionCompleted.Add(onHidden([this] { GamePauseDialogTransitionCompleted(); }));
+    dlgLevelComplete->TransitionCompleted.Add(onHidden([this] { LevelCompleteWindowTransitionCompleted(); }));
+    dlgLevelFailed->TransitionCompleted.Add(onHidden([this] { LevelFailedWindowTransitionCompleted(); }));
+    music = GameMusic::Create(Owner());
+}
 
-void GameScene::EndLevel(bool completed) {
+void GameScene::BuildLevel() {
+    auto* board = eng::GameObject::Create("Level");
+    board->SetParent(Owner());
+    level = board->AddComponent<Level>();
+    turns = board->AddComponent<LevelTurns>();
+    board->AddComponent<LevelGestures>();
+    if (cameraRig) CharacterVisual::Install(board);
+    const auto dungeon = GameSaveHelper::PlayingDungeon();
+    if (!hasGivenLevel && !GVContext::Slot) throw std::runtime_error("the game scene has no level and no save slot");
+    if (!hasGivenLevel && dungeon && dungeon->Level) {
+        isNewGame = false;
+        party.assign(dungeon->Heroes.begin(), dungeon->Heroes.end());
+        RestoreLevel(*dungeon->Level, party);
+    } else {
+        BuildNewLevel();
+    }
+    turns->AttachCharacters();
+    ConnectBoardNotifications();
+    FocusCamera();
+}
+
+void GameScene::BuildNewLevel() {
+    isNewGame = true;
+    if (!hasGivenLevel) {
+        // A playing dungeon never saved in the level (or one whose board is lost) starts from its beginning.
+        GVContext::CreateNewDungeonStatus(GVContext::Slot->QuestStatus->GetNextDungeonNumber());
+        const auto info = GVContext::Slot->LevelInfo();
+        if (!info) throw std::runtime_error("the save slot's quest has no level to play");
+        quest = GVContext::Slot->QuestInfo();
+        levelInfo = *info;
+        const auto& heroes = GameSaveHelper::PlayingDungeon()->Heroes;
+        party.assign(heroes.begin(), heroes.end());
+    }
+    level->InitNewGame(quest.get(), levelInfo, party);
+}
+
+void GameScene::RestoreLevel(const LevelState& state, const std::vector<std::shared_ptr<LevelCharacter>>& heroes) {
+    // The board reads the saved state through a copy, so the slot's record stays as it was saved.
+    const auto copy = ObjectHelper<LevelState>::JSonClone(state);
+    if (!copy) throw std::runtime_error("the saved level cannot be read");
+    level->LoadFromSavedStatus(*copy);
+    level->InitSavedGame(heroes);
+    if (const auto info = GVContext::Slot->LevelInfo()) levelInfo = *info;
+    quest = GVContext::Slot->QuestInfo();
+}
+
+void GameScene::ConnectBoardNotifications() {
+    level->EnemyDiscovered.Add([this](Enemy&) { EnemyDiscovered(); });
+    level->BossDiscovered.Add([this](Enemy&) { BossDiscovered(); });
+}
+
+void GameScene::InitStartPanel() {
+    try {
+        const auto& translated = levelInfo.GetCurrentTranslatedData();
+        SetActive(panelStart.Get(), true);
+        panelStart->SetTitle(translated.Title);
+        panelStart->FadeOutDelayed();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error init panel start: ") + e.what());
+    }
+}
+
+void GameScene::BeginGame() {
+    if (isNewGame)
+        BeginPlayerTurn(false, false, false);
+    else
+        RestoreGameStatus();
+    StartRoutine(PlayMusicDelayed());
+    CheckTurnsLimit();
+}
+
+eng::Routine GameScene::PlayMusicDelayed() {
+    co_await eng::WaitForSeconds(START_MUSIC_DELAY);
+    PlayGameMusic();
+}
+
+void GameScene::RestoreGameStatus() {
+    const auto dungeon = GameSaveHelper::PlayingDungeon();
+    Status = dungeon ? dungeon->GameStatus : Statuses::PlayerTurn;
+    switch (Status) {
+    case Statuses::PlayerTurn: BeginPlayerTurn(true, false, false); break;
+    case Statuses::CpuTurn: BeginCpuTurn(true); break;
+    case Statuses::GameComplete: LevelCompleted(); break;
+    case Statuses::GameOver: LevelFailed(); break;
+    default: break;
+    }
+}
+
+void GameScene::panelStart_FadeOutCompleted() {
+    try {
+        if (panelStart) eng::Destroy(panelStart->Owner());
+        ShowToastMessage("gamePlayerTurn", 1.4f, false);
+        if (!isNewGame) return;
+        const bool isDiceHidden = GVContext::Settings && GVContext::Settings->IsMoveDiceHidden;
+        // The movement dice panel spins the heroes' dice here when it is part of the screen.
+        StartRoutine(ShowStartHelp(isDiceHidden ? START_HELP_DELAY_NO_DICE : START_HELP_DELAY));
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+eng::Routine GameScene::ShowStartHelp(float delay) {
+    co_await eng::WaitForSeconds(delay);
+    CheckGameHelp(0.2f, {"gamestart", "gamecommands"});
+}
+
+// Level end
+
+void GameScene::LevelCompleted() {
     if (isLevelEnded) return;  // acted on once per level
     isLevelEnded = true;
-    Status = completed ? Statuses::GameComplete : Statuses::GameOver;
+    Status = Statuses::GameComplete;
     CancelInvoke();
-    eng::Log::Info(completed ? "Level completed" : "Level failed");
-    if (isAutoPlaying)
-        FinishAutoPlay(completed ? AutoPlayStats::Outcomes::ExitReached : AutoPlayStats::Outcomes::LevelFailed);
+    eng::Log::Info("Level completed");
+    if (isAutoPlaying) FinishAutoPlay(AutoPlayStats::Outcomes::ExitReached);
     EnableCameraControls();
-    LevelEnded.Raise(completed);
+    LevelEnded.Raise(true);
+    try {
+        if (GameSaveHelper::PlayingDungeon()) GVContext::AssignPrizeForDungeonCompleted();
+    } catch (const std::exception& e) {
+        HandleFlowError(e);
+        return;
+    }
+    StartRoutine(ShowLevelComplete());
 }
+
+eng::Routine GameScene::ShowLevelComplete() {
+    co_await eng::WaitForSeconds(LEVEL_COMPLETE_WAIT_TIME);
+    try {
+        StopGameMusic();
+        PlaySfx("sfx-game-level-success");
+        dlgLevelComplete->Initialize();
+        SetActive(dlgLevelComplete.Get(), true);
+        dlgLevelComplete->Show();
+        if (Status == Statuses::GameComplete && GameSaveHelper::PlayingDungeon()) {
+            isQuestCompleted = GVContext::ConfirmDungeonStatus();
+            if (!GVContext::IsLastSaveSucceeded) throw std::runtime_error("the completed dungeon could not be saved");
+        }
+    } catch (const std::exception& e) {
+        HandleFlowError(e);
+    }
+}
+
+void GameScene::LevelCompleteWindowTransitionCompleted() {
+    try {
+        SetActive(dlgLevelComplete.Get(), false);
+        if (isQuestCompleted)
+            LeaveTo(QUEST_END_SCENE);
+        else
+            ExitGameToQuestHub();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+void GameScene::LevelFailed() {
+    if (isLevelEnded) return;  // acted on once per level
+    isLevelEnded = true;
+    Status = Statuses::GameOver;
+    CancelInvoke();
+    eng::Log::Info("Level failed");
+    if (isAutoPlaying) FinishAutoPlay(AutoPlayStats::Outcomes::LevelFailed);
+    EnableCameraControls();
+    LevelEnded.Raise(false);
+    StartRoutine(ShowLevelFailed());
+}
+
+eng::Routine GameScene::ShowLevelFailed() {
+    co_await eng::WaitForSeconds(LEVEL_FAILED_WAIT_TIME);
+    try {
+        StopGameMusic();
+        PlaySfx("sfx-game-level-failed");
+        dlgLevelFailed->Initialize(isNewGame);
+        SetActive(dlgLevelFailed.Get(), true);
+        dlgLevelFailed->Show();
+    } catch (const std::exception& e) {
+        HandleFlowError(e);
+    }
+}
+
+void GameScene::LevelFailedWindowTransitionCompleted() {
+    try {
+        SetActive(dlgLevelFailed.Get(), false);
+        if (dlgLevelFailed->Result == LevelGameOverWindow::LevelGameOverWindowResults::ReloadLastSave) {
+            ReloadLastSavedGame();
+            return;
+        }
+        if (GVContext::Slot && !GameSaveHelper::ClearDungeonAndSave())
+            throw std::runtime_error("the save slot could not be written");
+        ExitGameToQuestHub();
+    } catch (const std::exception& e) {
+        HandleFlowError(e);
+    }
+}
+
+void GameScene::ReloadLastSavedGame() {
+    const SaveSlotInfo* info = GVContext::Slots ? GVContext::Slots->GetSlotById(GVContext::Slot->SlotId) : nullptr;
+    if (!info) throw std::runtime_error("the current slot is not in the slot list");
+    GVContext::LoadSavedSlot(*info);
+    StopSceneRoutines();
+    // Without the loading scene (the game started from the command line) the game scene is loaded directly.
+    LeaveTo(eng::SceneManager::IsRegistered(LOADING_SCENE) ? LOADING_SCENE : GameSceneBuilder::SCENE_NAME);
+}
+
+void GameScene::ExitGameToQuestHub() {
+    StopGameMusic();
+    StopSceneRoutines();
+    try {
+        const auto& questStatus = GVContext::Slot ? GVContext::Slot->QuestStatus : nullptr;
+        if (!questStatus || !questStatus->QuestSystemFileName.starts_with("Tutorial")) {
+            GVContext::IsInterstitialRequested = true;
+            GVContext::IsInterstitialEndQuest = false;
+        }
+    } catch (const std::exception&) {
+        // The advertisement is only a request: the way out goes on without it.
+    }
+    LeaveTo(QUEST_HUB_SCENE);
+}
+
+// Pause
+
+void GameScene::PauseGame() {
+    if (!IsGamePlaying()) return;
+    try {
+        if (turns->IsAnyCharacterOverOthers()) {
+            ShowToastMessage("stdWait", 1.5f, true);
+            return;
+        }
+        PauseGameTime();
+        PauseGameMusic();
+        SetActive(dlgPause.Get(), true);
+        dlgPause->DialogResult = GamePausedDialog::GamePausedDialogResults::None;
+        dlgPause->Show();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+void GameScene::ButtonBackClicked() {
+    // Any open window (level end, pause, settings, cards, questions) has the key to itself; the toast does not.
+    const eng::UIWindow* focused = eng::UIWindow::Focused();
+    if (focused && focused != toastPanel.Get()) return;
+    PauseGame();
+    eng::InputContext::IsEscKeyConsumed = true;
+}
+
+void GameScene::GamePauseDialogTransitionCompleted() {
+    using R = GamePausedDialog::GamePausedDialogResults;
+    const R result = dlgPause->DialogResult;
+    // The questions and the settings keep the game paused until they close.
+    const bool keepsPaused = result == R::Settings || result == R::ExitWithoutSave || result == R::AbandonDungeon;
+    try {
+        SetActive(dlgPause.Get(), false);
+        switch (result) {
+        case R::SaveAndExit: SaveAndExitGame(); break;
+        case R::ExitWithoutSave: ShowExitNoSaveConfirm(); break;
+        case R::AbandonDungeon: ShowAbandonDungeonConfirm(); break;
+        case R::Settings: OpenSettingsDialog(); break;
+        default: ResumeGameMusic(); break;
+        }
+    } catch (const std::exception& e) {
+        HandleException(e);
+        RestoreGameTime();
+        return;
+    }
+    if (!keepsPaused) RestoreGameTime();
+}
+
+void GameScene::OpenSettingsDialog() {
+    // The settings dialog is not part of the game screen yet: the game goes on as when it closes.
+    eng::Log::Warning("The settings dialog is not available in the game");
+    RestoreGameTime();
+    ResumeGameMusic();
+}
+
+void GameScene::SaveAndExitGame() {
+    try {
+        if (!GameSaveHelper::SaveDungeon(*level, Status)) throw std::runtime_error("the game could not be saved");
+        ExitGameToMainMenu();
+    } catch (const std::exception& e) {
+        HandleException(e);
+        ResumeGameMusic();
+    }
+}
+
+void GameScene::ShowExitNoSaveConfirm() {
+    ConfirmDialog* dlg = CreateConfirmDialog("", GRes::GetString("gameExitNoSaveConfirm"), 650, 450);
+    if (!dlg) throw std::runtime_error("no confirmation dialog");
+    dlgExitNoSaveConfirm = dlg;
+    dlg->ConfirmDialogClosed.Add([this](ConfirmDialog* d, bool yes) { DlgExitNoSave_ConfirmDialogClosed(d, yes); });
+    dlg->Show();
+}
+
+void GameScene::DlgExitNoSave_ConfirmDialogClosed(ConfirmDialog* dlg, bool result) {
+    try {
+        if (result)
+            ExitGameToMainMenu();
+        else
+            ResumeGameMusic();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+    RestoreGameTime();
+    DestroyDialog(dlg);
+    dlgExitNoSaveConfirm.Reset();
+}
+
+void GameScene::ShowAbandonDungeonConfirm() {
+    ConfirmDialog* dlg = CreateConfirmDialog("", GRes::GetString("gameAbandonDungeonConfirm"), 650, 450);
+    if (!dlg) throw std::runtime_error("no confirmation dialog");
+    dlgAbandonConfirm = dlg;
+    dlg->ConfirmDialogClosed.Add([this](ConfirmDialog* d, bool yes) { DlgAbandonConfirm_ConfirmDialogClosed(d, yes); });
+    dlg->Show();
+}
+
+void GameScene::DlgAbandonConfirm_ConfirmDialogClosed(ConfirmDialog* dlg, bool result) {
+    try {
+        if (result) {
+            if (!GameSaveHelper::ClearDungeonAndSave()) throw std::runtime_error("the save slot could not be written");
+            ExitGameToQuestHub();
+        } else {
+            ResumeGameMusic();
+        }
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+    RestoreGameTime();
+    DestroyDialog(dlg);
+    dlgAbandonConfirm.Reset();
+}
+
+void GameScene::ExitGameToMainMenu() {
+    Status = Statuses::Exited;
+    StopGameMusic();
+    StopSceneRoutines();
+    GVContext::IsInterstitialRequested = true;
+    if (GVContext::Slot && GVContext::Slot->QuestStatus) GVContext::Slot->QuestStatus->PlayingDungeonStatus = nullptr;
+    LeaveTo("");
+}
+
+void GameScene::ExitGameToMap() {
+    Status = Statuses::Exited;
+    StopGameMusic();
+    StopSceneRoutines();
+    if (GVContext::Slot) GVContext::Slot->QuestStatus = nullptr;
+    LeaveTo(MAP_SCENE);
+}
+
+void GameScene::PauseGameTime() {
+    eng::Time::SetTimeScale(0.0f);
+    eng::Log::Info("- SET TIME SCALE 0");
+}
+
+void GameScene::RestoreGameTime() {
+    eng::Time::SetTimeScale(1.0f);
+    eng::Log::Info("- SET TIME SCALE 1");
+}
+
+void GameScene::OnApplicationPause(bool isPaused) {
+    eng::Log::Info(std::string("-- APPLICATION PAUSE: ") + (isPaused ? "True" : "False"));
+    if (!isPaused || !IsGamePlaying() || !level || !GVContext::IsAutoSaveOnPaused()) return;
+    try {
+        eng::Log::Info("-- SAVING GAME STATUS...");
+        if (!GameSaveHelper::SaveDungeon(*level, Status)) throw std::runtime_error("the game could not be saved");
+        eng::Log::Info("-- GAME SAVED SUCCESSFULLY...");
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+void GameScene::HandleFlowError(const std::exception& e) {
+    HandleException(e);
+    const auto leave = [this] {
+        if (GVContext::Slot)
+            ExitGameToQuestHub();
+        else
+            ExitGameToMainMenu();
+    };
+    if (!alertDlg) {
+        leave();
+        return;
+    }
+    alertDlg->ConfirmDialogClosed.Add([leave](ConfirmDialog*, bool) { leave(); });
+}
+
+void GameScene::StopSceneRoutines() {
+    CancelInvoke();
+    StopAllRoutines();
+    for (eng::Component* component : Owner()->GetComponentsInChildren<eng::Component>(true)) {
+        try {
+            component->CancelInvoke();
+            component->StopAllRoutines();
+        } catch (const std::exception&) {
+            // Stopping goes on with the next one.
+        }
+    }
+}
+
+void GameScene::LeaveTo(const std::string& sceneName) {
+    const bool isBack = sceneName.empty();
+    const std::string target = isBack ? (GVContext::ScenesStack.empty() ? std::string() : GVContext::ScenesStack.Peek())
+                                      : sceneName;
+    if (target.empty() || !eng::SceneManager::IsRegistered(target)) {
+        eng::Log::Error("The game cannot go to " + (target.empty() ? std::string("the previous scene") : target) +
+                        ": there is no such scene; the game ends");
+        if (eng::Runtime::HasCurrent()) eng::Runtime::Current().Quit();
+        return;
+    }
+    if (isBack)
+        NavigateBack();
+    else
+        NavigateTo(target, false);
+}
+
+// Music
+
+void GameScene::PlayGameMusic() {
+    if (music && level) music->PlayGameMusic(level->IsBossInPlay, turns->HasPlayingEnemies());
+}
+void GameScene::PlayNormalMusic() {
+    if (music) music->PlayNormalMusic();
+}
+void GameScene::PlayCombatMusic() {
+    if (music) music->PlayCombatMusic();
+}
+void GameScene::PlayBossMusic() {
+    if (music) music->PlayBossMusic();
+}
+void GameScene::StopGameMusic() {
+    if (music) music->StopGameMusic();
+}
+void GameScene::PauseGameMusic() {
+    if (music) music->PauseGameMusic();
+}
+void GameScene::ResumeGameMusic() {
+    if (music) music->ResumeGameMusic();
+}
+void GameScene::EnemyDiscovered() { PlayCombatMusic(); }
+void GameScene::BossDiscovered() { PlayBossMusic(); }
+void GameScene::BossKilled() { PlayCombatMusic(); }
+void GameScene::AllEnemiesKilled() { PlayNormalMusic(); }
 
 // --- feedback
 
 void GameScene::ShowToastMessage(const std::string& message, float length, bool playSfx) {
     eng::Log::Debug("Toast: " + message);
+    if (toastPanel) toastPanel->Show(GRes::GetString(message), length);
     ToastShown.Raise(message, length);
     if (playSfx) PlaySfx("sfx-game-toast");
 }

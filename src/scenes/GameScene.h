@@ -21,12 +21,19 @@ class CameraRig;
 }
 class EditorQuestInfo;
 class CombatHandler;
+class ConfirmDialog;
 class DicePanel;
 class GameCameraControls;
 class Enemy;
 class GameCard;
 class GameCardEquipment;
 class GameCardItem;
+class GameMusic;
+class GamePausedDialog;
+class GameStartPanel;
+class GameToastPanel;
+class LevelEndWindow;
+class LevelGameOverWindow;
 class GameCardSpell;
 class GameCardWindow;
 class GameActionBarPanel;
@@ -35,6 +42,7 @@ class GameSpellListPanel;
 class Level;
 class LevelCharacter;
 class LevelItem;
+class LevelState;
 class LevelTurns;
 class TrapHandler;
 
@@ -58,7 +66,8 @@ public:
     // The live scene, or null.
     static GameScene* Instance();
 
-    // The level to play, given before the scene starts (until the save slots feed it).
+    // A level to play without a save slot (tests, generated levels), given before the scene starts. Without it
+    // the scene plays the current slot's dungeon.
     void SetLevel(std::shared_ptr<EditorQuestInfo> quest, EditorLevelInfo levelInfo,
                   std::vector<std::shared_ptr<LevelCharacter>> party);
     // Starts the automatic play once the level is built.
@@ -199,9 +208,6 @@ public:
     // Closes the dice panels at once (and the toast).
     void HideAllPanels(bool isHideToast = true);
 
-    // --- level end
-    void LevelCompleted();
-    void LevelFailed();
 
     // --- feedback
     void ShowToastMessage(const std::string& message, float length, bool playSfx);
@@ -225,10 +231,70 @@ public:
 
     bool IsSceneMusicManaged() const override { return true; }
 
+    // --- start, level end, pause, saving, exit and music
+    static constexpr float START_MUSIC_DELAY = 0.5f;
+    static constexpr float START_HELP_DELAY = 4.0f;
+    static constexpr float START_HELP_DELAY_NO_DICE = 0.5f;
+    static constexpr const char* QUEST_HUB_SCENE = "QuestHubScene";
+    static constexpr const char* QUEST_END_SCENE = "QuestEndScene";
+    static constexpr const char* MAP_SCENE = "MapScene";
+    static constexpr const char* LOADING_SCENE = "LoadingGameScene";
+
+    eng::Ref<GameStartPanel> panelStart;
+    eng::Ref<GameToastPanel> toastPanel;
+    eng::Ref<GamePausedDialog> dlgPause;
+    eng::Ref<LevelEndWindow> dlgLevelComplete;
+    eng::Ref<LevelGameOverWindow> dlgLevelFailed;
+    eng::Ref<ConfirmDialog> dlgAbandonConfirm, dlgExitNoSaveConfirm;
+    eng::Ref<GameMusic> music;
+    bool isQuestCompleted = false;
+
+    // Builds the panels and windows of the game screen on the scene's canvas, hidden.
+    void InitGUI();
+    void InitStartPanel();
+    void RestoreGameStatus();
+    void panelStart_FadeOutCompleted();
+    // Acted on once per level; the window follows after its wait.
+    void LevelCompleted();
+    void LevelFailed();
+    void LevelCompleteWindowTransitionCompleted();
+    void LevelFailedWindowTransitionCompleted();
+    // The level again as the slot's file holds it.
+    void ReloadLastSavedGame();
+    void ExitGameToQuestHub();
+    // The pause button and the Back key.
+    void PauseGame();
+    void ButtonBackClicked() override;
+    void GamePauseDialogTransitionCompleted();
+    void OpenSettingsDialog();
+    void SaveAndExitGame();
+    void ShowExitNoSaveConfirm();
+    void DlgExitNoSave_ConfirmDialogClosed(ConfirmDialog* dlg, bool result);
+    virtual void ShowAbandonDungeonConfirm();
+    virtual void DlgAbandonConfirm_ConfirmDialogClosed(ConfirmDialog* dlg, bool result);
+    void ExitGameToMainMenu();
+    void ExitGameToMap();
+    virtual void PauseGameTime();
+    void RestoreGameTime();
+    void PlayGameMusic();
+    void PlayNormalMusic();
+    void PlayCombatMusic();
+    void PlayBossMusic();
+    void StopGameMusic();
+    void PauseGameMusic();
+    void ResumeGameMusic();
+    // Board notifications that change the music.
+    void EnemyDiscovered();
+    void BossDiscovered();
+    void BossKilled();
+    void AllEnemiesKilled();
+
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Saves the playing level when the application goes to the background in Hardcore mode.
+    void OnApplicationPause(bool isPaused) override;
 
 private:
     class Callbacks;
@@ -250,7 +316,21 @@ private:
     // The action bar and the windows on their own canvas under the scene, wired to the actions.
     void CreateActionPanels();
     void BuildLevel();
+    void BuildNewLevel();
+    void RestoreLevel(const LevelState& state, const std::vector<std::shared_ptr<LevelCharacter>>& heroes);
     void BeginGame();
+    eng::Routine PlayMusicDelayed();
+    eng::Routine ShowStartHelp(float delay);
+    eng::Routine ShowLevelComplete();
+    eng::Routine ShowLevelFailed();
+    // A failed start or level end: the error dialog, then back to the quest hub (the main menu without a slot).
+    void HandleFlowError(const std::exception& e);
+    // Stops every delayed call and routine of the scene and of the board at once.
+    void StopSceneRoutines();
+    // Goes to a scene, or back on the stack when `sceneName` is empty. A scene that does not exist (the game
+    // started from the command line has no menus) ends the program with a logged error.
+    void LeaveTo(const std::string& sceneName);
+    void ConnectBoardNotifications();
     // Camera mode 1 looks at the first hero and follows it.
     void FocusCamera();
     void FinishAutoPlay(AutoPlayStats::Outcomes outcome);
@@ -264,6 +344,7 @@ private:
     EditorLevelInfo levelInfo;
     std::vector<std::shared_ptr<LevelCharacter>> party;
     bool isLevelEnded = false;
+    bool hasGivenLevel = false;
 
     bool isAutoPlaying = false;
     std::map<std::string, std::vector<BoardCell>> autoSteps;

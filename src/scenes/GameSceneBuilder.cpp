@@ -2,13 +2,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "board/Level.h"
 #include "board/LevelHelper.h"
 #include "board/LevelPrefabs.h"
 #include "board/ParticlesPrefabs.h"
+#include "core/GVContext.h"
+#include "core/QuestStatus.h"
 #include "core/QuestSystemQuest.h"
+#include "core/SaveSlotStatus.h"
 #include "core/QuestsHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -25,6 +29,7 @@ struct PendingLevel {
     EditorLevelInfo levelInfo;
     std::vector<std::shared_ptr<LevelCharacter>> party;
     bool isAutoPlay = false;
+    bool hasLevel = false;
 };
 
 PendingLevel& Pending() {
@@ -35,7 +40,39 @@ PendingLevel& Pending() {
 
 void GameSceneBuilder::SetLevel(std::shared_ptr<EditorQuestInfo> quest, EditorLevelInfo levelInfo,
                                 std::vector<std::shared_ptr<LevelCharacter>> party, bool isAutoPlay) {
-    Pending() = PendingLevel{std::move(quest), std::move(levelInfo), std::move(party), isAutoPlay};
+    Pending() = PendingLevel{std::move(quest), std::move(levelInfo), std::move(party), isAutoPlay, true};
+}
+
+void GameSceneBuilder::ClearLevel() { Pending() = PendingLevel{}; }
+
+bool GameSceneBuilder::CreateFreshSlot(const std::string& questId, int levelNumber) {
+    GVContext::Initialize();
+    const auto quest = QuestsHelper::GetEmbeddedQuestInfo(questId);
+    if (!quest || !quest->QuestInfo) {
+        eng::Log::Error("No built-in quest " + questId);
+        return false;
+    }
+    const int levels = static_cast<int>(quest->QuestInfo->LevelsFileNames.size());
+    if (levelNumber < 1 || levelNumber > levels) {
+        eng::Log::Error("Quest " + questId + " has no level " + std::to_string(levelNumber));
+        return false;
+    }
+    auto heroes = GVContext::GetAllHeroes();
+    heroes.resize(std::min<std::size_t>(heroes.size(), DEFAULT_PARTY_SIZE));
+    GVContext::CreateNewGameSlot(GVConsts::GameModes::ModeNormal, *quest, heroes);
+    auto& status = *GVContext::Slot->QuestStatus;
+    status.LastCompletedDungeonNumber = levelNumber - 1;
+    status.InitAfterLoad();
+    if (!GVContext::Slot->LevelInfo()) {
+        eng::Log::Error("Quest " + questId + ": level " + std::to_string(levelNumber) + " cannot be read");
+        return false;
+    }
+    if (!GVContext::SaveCurrentSlot()) {
+        eng::Log::Error("The new save slot cannot be written");
+        return false;
+    }
+    ClearLevel();
+    return true;
 }
 
 void GameSceneBuilder::Register() {
@@ -85,7 +122,7 @@ void GameSceneBuilder::Build() {
     sceneObject->AddComponent<ParticlesPrefabs>();
     auto* scene = sceneObject->AddComponent<GameScene>();
     PendingLevel& pending = Pending();
-    scene->SetLevel(pending.quest, pending.levelInfo, pending.party);
+    if (pending.hasLevel) scene->SetLevel(pending.quest, pending.levelInfo, pending.party);
     scene->IsAutoPlayRequested = pending.isAutoPlay;
     scene->cameraRig = rig;
 }

@@ -15,9 +15,17 @@ public:
     static constexpr const char* SCENE_NAME = "GameScene";
     // The camera mode the level starts in.
     static constexpr int START_CAMERA_MODE = 1;
+    static constexpr std::size_t DEFAULT_PARTY_SIZE = 4;
 
+    // The level the next scene plays without a save slot (generated levels).
     static void SetLevel(std::shared_ptr<EditorQuestInfo> quest, EditorLevelInfo levelInfo,
                          std::vector<std::shared_ptr<LevelCharacter>> party, bool isAutoPlay);
+    // The next scene plays the current slot's dungeon.
+    static void ClearLevel();
+    // A new current save slot of a built-in quest with the hero list's first four heroes, its dungeons before
+    // `levelNumber` counted as done, written to the data folder, as the game's own menus would leave it. False,
+    // with a logged error, when the quest or the level does not exist or the slot cannot be written.
+    static bool CreateFreshSlot(const std::string& questId, int levelNumber);
     static void Register();
     // A level of a built-in quest by its number from 1; false, with a logged error, when there is none.
     static bool LoadQuestLevel(const std::string& questId, int number, std::shared_ptr<EditorQuestInfo>& quest,

@@ -1,5 +1,6 @@
 #include "scenes/game/GameWidgets.h"
 
+#include "core/GRes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,4 +48,79 @@ void GameWidgets::SetCaption(eng::GameObject* button, const std::string& caption
     if (!button) return;
     for (eng::GameObject* child : button->Children())
         if (auto* text = child->GetComponent<eng::Text>()) text->Value = caption;
+}
+
+// --- the windows of the level's flow
+
+namespace {
+namespace Look {
+constexpr glm::vec4 Panel{0.10f, 0.08f, 0.07f, 0.96f};
+constexpr glm::vec4 Frame{0.62f, 0.48f, 0.25f, 1.0f};
+constexpr glm::vec4 TitleText{0.96f, 0.84f, 0.52f, 1.0f};
+constexpr glm::vec4 BodyText{0.92f, 0.90f, 0.86f, 1.0f};
+constexpr glm::vec4 Shade{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float ShadeReach = 4000.0f;  // beyond any screen edge
+constexpr float FrameWidth = 4.0f;
+}  // namespace Look
+}  // namespace
+
+eng::GameObject* GameWidgets::Widget(const std::string& name, eng::GameObject* parent) {
+    eng::GameObject* o = eng::GameObject::Create(name, parent);
+    o->AddComponent<eng::RectTransform>();
+    return o;
+}
+
+eng::GameObject* GameWidgets::Window(const std::string& name, eng::GameObject* parent, glm::vec2 size,
+                                     eng::GameObject*& panel) {
+    eng::GameObject* root = eng::GameObject::Create(name, parent);
+    root->SetActive(false);
+    root->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.5f}, size);
+    eng::GameObject* shade = Widget("Shade", root);
+    shade->GetComponent<eng::RectTransform>()->SetStretched(-Look::ShadeReach, -Look::ShadeReach, -Look::ShadeReach,
+                                                           -Look::ShadeReach);
+    shade->AddComponent<eng::Image>()->Color = Look::Shade;
+    eng::GameObject* frame = Widget("Frame", root);
+    frame->GetComponent<eng::RectTransform>()->SetStretched();
+    frame->AddComponent<eng::Image>()->Color = Look::Frame;
+    panel = Widget("Panel", root);
+    panel->GetComponent<eng::RectTransform>()->SetStretched(Look::FrameWidth, Look::FrameWidth, Look::FrameWidth,
+                                                           Look::FrameWidth);
+    panel->AddComponent<eng::Image>()->Color = Look::Panel;
+    return root;
+}
+
+eng::Text* GameWidgets::TextRow(eng::GameObject* panel, const std::string& name, float top, float height,
+                                float maxSize, bool isTitle) {
+    eng::GameObject* o = Widget(name, panel);
+    auto* rect = o->GetComponent<eng::RectTransform>();
+    rect->AnchorMin = {0.0f, 0.0f};
+    rect->AnchorMax = {1.0f, 0.0f};
+    rect->Pivot = {0.5f, 0.0f};
+    rect->SizeDelta = {-40.0f, height};
+    rect->AnchoredPosition = {0.0f, top};
+    auto* text = o->AddComponent<eng::Text>();
+    text->Color = isTitle ? Look::TitleText : Look::BodyText;
+    text->Alignment = eng::TextAlignment::Center;
+    text->IsBestFit = true;
+    text->MinSize = 16.0f;
+    text->MaxSize = maxSize;
+    return text;
+}
+
+eng::Button* GameWidgets::ColumnButton(eng::GameObject* panel, const std::string& name, const std::string& captionKey,
+                                       float firstTop, int row) {
+    eng::GameObject* o = Widget(name, panel);
+    auto* rect = o->GetComponent<eng::RectTransform>();
+    rect->SetAnchoredBox({0.5f, 0.0f}, COLUMN_BUTTON_SIZE, {0.0f, firstTop + COLUMN_BUTTON_SPACING * static_cast<float>(row)});
+    o->AddComponent<eng::Image>()->Color = GameWidgets::BUTTON_COLOUR;
+    eng::GameObject* label = Widget("Label", o);
+    label->GetComponent<eng::RectTransform>()->SetStretched(8, 4, 8, 4);
+    auto* text = label->AddComponent<eng::Text>();
+    text->Color = Look::BodyText;
+    text->Alignment = eng::TextAlignment::Center;
+    text->IsBestFit = true;
+    text->MinSize = 14.0f;
+    text->MaxSize = 28.0f;
+    text->Value = GRes::GetString(captionKey);
+    return o->AddComponent<eng::Button>();
 }

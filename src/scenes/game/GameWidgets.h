@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 namespace eng {
+class Button;
 class GameObject;
 class Text;
 }
@@ -27,4 +28,21 @@ public:
     // Greys a button out and makes it deaf, or the reverse.
     static void SetInteractable(eng::GameObject* button, bool interactable);
     static void SetCaption(eng::GameObject* button, const std::string& caption);
+
+    // --- the windows of the level's flow (pause menu, level end), in the look of the scene framework's dialogs
+    static constexpr glm::vec2 COLUMN_BUTTON_SIZE{320.0f, 62.0f};
+    static constexpr float COLUMN_BUTTON_SPACING = 76.0f;
+
+    // A plain widget with its rectangle.
+    static eng::GameObject* Widget(const std::string& name, eng::GameObject* parent);
+    // A framed panel of `size` centred on the canvas, over a shade that takes the pointer; built inactive. The
+    // window component goes on the returned object; content goes under `panel`.
+    static eng::GameObject* Window(const std::string& name, eng::GameObject* parent, glm::vec2 size,
+                                   eng::GameObject*& panel);
+    // A centred text across the panel, its top `top` units below the panel's; a title in the title colour.
+    static eng::Text* TextRow(eng::GameObject* panel, const std::string& name, float top, float height, float maxSize,
+                              bool isTitle = false);
+    // A button captioned from the shared texts, in the panel's column of buttons at `row` (from 0).
+    static eng::Button* ColumnButton(eng::GameObject* panel, const std::string& name, const std::string& captionKey,
+                                     float firstTop, int row);
 };

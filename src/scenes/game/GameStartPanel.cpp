@@ -1,0 +1,31 @@
+#include "scenes/game/GameStartPanel.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/game/GameWidgets.h"
+
+GameStartPanel* GameStartPanel::Create(eng::GameObject* parent) {
+    eng::GameObject* root = GameWidgets::Widget("GameStartPanel", parent);
+    root->SetActive(false);
+    // In the upper part of the screen, so the party stays in view while the title shows.
+    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {900.0f, 170.0f}, {0.0f, 40.0f});
+    auto* background = root->AddComponent<eng::Image>();
+    background->Color = {0.0f, 0.0f, 0.0f, 0.7f};
+    auto* panel = root->AddComponent<GameStartPanel>();
+    panel->txtTitle = GameWidgets::TextRow(root, "Title", 30.0f, 80.0f, 56.0f, true);
+    panel->txtObjective = GameWidgets::TextRow(root, "Objective", 110.0f, 50.0f, 28.0f);
+    panel->FadeGraphics = {background, panel->txtTitle.Get(), panel->txtObjective.Get()};
+    panel->duration = FADE_TIME_SEC;
+    SetActive(panel->txtObjective.Get(), false);
+    return panel;
+}
+
+void GameStartPanel::SetTitle(const std::string& title) { SetText(txtTitle.Get(), title); }
+
+void GameStartPanel::SetObjective(const std::string& objective) { SetTextAndActive(txtObjective.Get(), objective); }
+
+void GameStartPanel::FadeOutDelayed() {
+    Invoke("FadeOut", SHOW_TIME_SEC, [this] { FadeOut(); });
+}
