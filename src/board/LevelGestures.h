@@ -22,7 +22,7 @@ public:
     static constexpr float DRAG_MOVE_FACTOR = -0.06f;  // the view moves against the finger: the board follows it
     static constexpr float MIN_DRAG_SQUARED = 1e-10f;
     static constexpr float LOCKED_TOAST_SECONDS = 2.0f;
-    // Slots of the camera input: a pinch invalidates the second finger's, a twist waits while the first is held.
+    // Slots of the camera input: a pinch marks its slot invalid, and a twist waits while the rotate slot is valid.
     static constexpr int ROTATE_SLOT = 1;
     static constexpr int PINCH_SLOT = 2;
 

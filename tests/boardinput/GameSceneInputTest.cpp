@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(GameSceneInputTest, ATapOnAHighlightedSquareWalksTheSelectedHeroThere) {
-    Start(false);
+    Start(true);  // the camera buttons' layer over the board takes no taps of its own
     LevelCharacter& hero = *scene->level->Heroes.front();
     ASSERT_EQ(scene->SelectedHero, &hero);
     EXPECT_EQ(rig->CurrentMode(), CameraEngine::STRATEGY_MODE);
