@@ -279,6 +279,9 @@ void LevelTurns::CheckLevel(LevelCharacter* changedCharacter) {
         enemies.erase(enemies.begin() + i);
         if (enemies.empty()) Scene().AllEnemiesKilled();
     }
+    // An enemy killed before the heroes found it (a quick kill, a blow through a door) leaves its square too.
+    for (const auto& enemy : level->Enemies)
+        if (enemy->Status == Statuses::Dead) TakeOffSquare(*level, *enemy);
     for (const auto& hero : GetHeroesArrayCopy()) {
         if (hero->IsRemovedFromLevel) continue;
         if (hero->Status != Statuses::Dead && hero->Status != Statuses::Exited) continue;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 // What one automatic play of a level came to, and the statistics kept while it ran: the balancing figures of
 // the heroes' and monsters' dice, hero deaths and kills by enemy name.
@@ -20,6 +22,8 @@ struct AutoPlayStats {
     float XASMonsterDefMin = 0, XASMonsterDefMax = 0, XASMonsterDefAvg = 0, XASMonsterDefSum = 0;
     float XASHeroDeaths = 0;
     std::map<std::string, int> XASKilledEnemies;
+    // Attack and defence dice of every monster fought, by character id, as first met.
+    std::map<std::string, std::pair<int, int>> MonstersFought;
 
     static const char* OutcomeName(Outcomes outcome) {
         switch (outcome) {
@@ -39,5 +43,23 @@ struct AutoPlayStats {
                std::to_string(HeroesExited) + " exited " + std::to_string(HeroesPlaying) + " on board, deaths " +
                std::to_string(static_cast<int>(XASHeroDeaths)) + ", gold " + std::to_string(Gold) + ", kills " +
                std::to_string(Kills);
+    }
+
+    // The balancing figures, logged after the result line.
+    std::string StatsLine() const {
+        auto number = [](float value) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+            return std::string(text);
+        };
+        std::string line = "autoplay stats: hero atk " + number(XASHeroAtk) + " def " + number(XASHeroDef) +
+                           ", monsters " + std::to_string(static_cast<int>(XASMonsterCount)) + " atk " +
+                           number(XASMonsterAtkMin) + ".." + number(XASMonsterAtkMax) + " avg " +
+                           number(XASMonsterAtkAvg) + " sum " + number(XASMonsterAtkSum) + " def " +
+                           number(XASMonsterDefMin) + ".." + number(XASMonsterDefMax) + " avg " +
+                           number(XASMonsterDefAvg) + " sum " + number(XASMonsterDefSum) + ", killed";
+        if (XASKilledEnemies.empty()) line += " none";
+        for (const auto& [name, count] : XASKilledEnemies) line += " " + name + " " + std::to_string(count);
+        return line;
     }
 };

@@ -56,6 +56,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "scenes/AutoPlayRules.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/game/DicePanel.h"
@@ -1473,15 +1474,35 @@ void GameScene::XNextHeroTurn() {
 
 void GameScene::XAutoSelectedHero_MovementCompleted(LevelCharacter& character) {
     if (!isAutoPlaying || !IsGamePlaying() || character.IsMonster()) return;
-    if (character.IsPlaying() && character.CurrentAttackOrSearchActions() > 0)
-        if (auto enemy = RandomPlaying(false)) SimulateCombats(character, *enemy, false);
-    if (IsGamePlaying()) XNextHeroTurn();
+    if (character.IsPlaying() && character.CurrentAttackOrSearchActions() > 0) {
+        // A monster in the hero's way is the one it fights, or the way would stay shut.
+        auto enemy = XBlockingMonster(character);
+        if (!enemy) enemy = RandomPlaying(false);
+        if (enemy) {
+            SimulateCombats(character, *enemy, false);
+            AutoPlayRules::RefreshStats(autoStats, turns->GetPlayingHeroes(), *enemy);
+        }
+    }
+    if (!IsGamePlaying()) return;
+    if (auto collector = RandomPlaying(true)) AutoPlayRules::Collect(*level, *collector);
+    XNextHeroTurn();
+}
+
+std::shared_ptr<LevelCharacter> GameScene::XBlockingMonster(LevelCharacter& hero) {
+    const auto found = autoSteps.find(hero.CharId);
+    if (found == autoSteps.end() || found->second.empty()) return nullptr;
+    const LevelSquare* next = level->GetSquare(found->second.front()[0], found->second.front()[1]);
+    if (!next || !next->Character || !next->Character->IsMonster() || !next->Character->IsPlaying()) return nullptr;
+    // The hero bumps into it, so it joins the fight even when it stood unseen behind a door.
+    level->SetVisibleToHeroes(&hero, next->Row, next->Col);
+    return next->Character;
 }
 
 void GameScene::XBeginEnemyTurn() {
     if (!IsGamePlaying()) return;
     movedEnemies.clear();
     Status = Statuses::CpuTurn;
+    xIsLogHeroStatus = true;
     // The board leaves the enemies to the automatic play, so their turn starts here.
     for (const auto& enemy : turns->GetPlayingEnemiesArrayCopy())
         if (enemy->IsPlaying()) CharacterTurns::BeginTurn(*enemy, false);
@@ -1497,9 +1518,14 @@ void GameScene::XNextEnemyTurn() {
                 break;
             }
         if (!enemy) break;
+        if (xIsLogHeroStatus) xLogHeroStatus(quest != nullptr);
+        xIsLogHeroStatus = false;
         movedEnemies.push_back(enemy->CharId);
         if (enemy->CurrentAttackOrSearchActions() > 0)
-            if (auto hero = RandomPlaying(true)) SimulateCombats(*enemy, *hero, true);
+            if (auto hero = RandomPlaying(true)) {
+                SimulateCombats(*enemy, *hero, true);
+                AutoPlayRules::RefreshStats(autoStats, turns->GetPlayingHeroes(), *enemy);
+            }
     }
     if (!IsGamePlaying()) return;
     for (const auto& enemy : turns->GetPlayingEnemiesArrayCopy())
@@ -1519,25 +1545,49 @@ std::shared_ptr<LevelCharacter> GameScene::RandomPlaying(bool heroes) const {
     return candidates[static_cast<std::size_t>(GVGameContext::Rnd.Range(0, static_cast<int>(candidates.size())))];
 }
 
-void GameScene::SimulateCombats(LevelCharacter& attacker, LevelCharacter& defender, bool /*isEnemyTurn*/) {
+void GameScene::SimulateCombats(LevelCharacter& attacker, LevelCharacter& defender, bool isEnemyTurn) {
+    if (!isEnemyTurn) AutoPlayRules::DrinkPotion(attacker);
     const auto type = attacker.IsUsingWand() ? GVConsts::AttackTypes::Magic : GVConsts::AttackTypes::Melee;
     CombatHandler combat(&attacker, &defender, type);
-    CharacterTurns::SetHasAttacked(attacker);
-    if (combat.IsMissHit || combat.IsDodgeAttack) return;
-    const int damage = combat.GetDamage();
-    if (damage <= 0) return;
-    if (defender.IsMonster()) {
-        turns->RemoveCharacterLife(defender, &attacker, damage, "Attack");
-    } else {
-        // A hero of the automatic play never dies: it comes back at three quarters of its health.
-        defender.SetCurrentHealthPoints(defender.CurrentHealthPoints() - damage);
-        if (defender.CurrentHealthPoints() < 0) {
-            defender.SetCurrentHealthPoints(defender.GetMaxHealthPoints() * 3 / 4);
-            defender.Status = GVConsts::CharStatuses::Normal;
-            autoStats.XASHeroDeaths += 1;
+    const bool defended = CharacterHealth::IsDefendingAttack(defender);
+    int damage = 0;
+    if (!defended && !combat.IsMissHit && !combat.IsDodgeAttack) {
+        damage = combat.AttackResult - combat.DefenseResult;
+        bool killed = false;
+        if (defender.IsMonster()) {
+            killed = turns->RemoveCharacterLife(defender, &attacker, damage, {});
+        } else if (damage > 0) {
+            // A hero of the automatic play never dies: it comes back at three quarters of its health (a hero
+            // left at no health would play on as well).
+            defender.SetCurrentHealthPoints(defender.CurrentHealthPoints() - damage);
+            if (defender.CurrentHealthPoints() <= 0) {
+                defender.SetCurrentHealthPoints(defender.GetMaxHealthPoints() * 3 / 4);
+                defender.Status = GVConsts::CharStatuses::Normal;
+                autoStats.XASHeroDeaths += 1;
+            }
         }
+        if (combat.IsDefenderStunned && !killed && defender.IsPlaying()) CharacterHealth::Stun(defender);
+        if (damage > 0) turns->HandleSuccessfulAttackEffects(attacker, defender, damage, {});
     }
-    if (combat.IsDefenderStunned && defender.IsPlaying()) CharacterHealth::Stun(defender);
+    CharacterTurns::SetHasAttacked(attacker);
+    eng::Log::Debug("COMBAT, " + AutoPlayRules::CharType(attacker) + ", " + AutoPlayRules::CharType(defender) + ", " +
+                    std::to_string(combat.AttackResult) + ", " + std::to_string(combat.DefenseResult) + ", " +
+                    std::to_string(damage) + (defended ? ", DEFENDED" : "") + (combat.IsMissHit ? ", MISS" : "") +
+                    (combat.IsDodgeAttack ? ", DODGE" : "") + (combat.IsCriticalHit ? ", CRITICAL" : "") +
+                    (combat.IsDefenderStunned ? ", STUN" : "") + ", " + std::to_string(defender.CurrentHealthPoints()));
+}
+
+void GameScene::KillLevelEnemies() {
+    if (turns) AutoPlayRules::KillLevelEnemies(*turns);
+}
+
+void GameScene::XTestStart() {
+    if (!level || !turns || level->Heroes.size() < 2) return;
+    turns->RemoveCharacterLife(*level->Heroes[1], nullptr, 2, {});
+}
+
+void GameScene::xLogHeroStatus(bool /*isQuestFile*/) {
+    for (const auto& line : AutoPlayRules::HeroStatusLines(level->Heroes)) eng::Log::Debug("HERO, " + line);
 }
 
 void GameScene::FinishAutoPlay(AutoPlayStats::Outcomes outcome) {
@@ -1556,4 +1606,6 @@ void GameScene::FinishAutoPlay(AutoPlayStats::Outcomes outcome) {
     isAutoPlaying = outcome == AutoPlayStats::Outcomes::ExitReached || outcome == AutoPlayStats::Outcomes::LevelFailed;
     CancelInvoke();
     eng::Log::Info(autoStats.Line());
+    eng::Log::Info(autoStats.StatsLine());
 }
+

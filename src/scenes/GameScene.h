@@ -9,6 +9,7 @@
 #include "characters/ItemSearchHandler.h"
 #include "characters/SpellHandler.h"
 #include "core/EditorLevelInfo.h"
+#include "core/GVContext.h"
 #include "core/GVConsts.h"
 #include "core/GameSettings.h"
 #include "engine/events/Event.h"
@@ -98,7 +99,7 @@ public:
     bool IsGuestTurn() const { return Status == GVConsts::GameStatuses::GuestTurn; }
     bool IsCharacterSelectable(const LevelCharacter& character) const;
     // While the automatic play runs it drives the enemies itself.
-    bool IsCpuHandled() const { return !isAutoPlaying; }
+    bool IsCpuHandled() const { return !isAutoPlaying && !GVContext::IsTestAutoStart; }
 
     // --- turn cycle
     void BeginPlayerTurn(bool isFromSavedGame, bool showToast, bool showMovementDiceSpin);
@@ -225,6 +226,12 @@ public:
     void XBeginEnemyTurn();
     void XNextEnemyTurn();
     void SimulateCombats(LevelCharacter& attacker, LevelCharacter& defender, bool isEnemyTurn);
+    // A quick test of the level's end: all but 30 % of the normal enemies die at once.
+    void KillLevelEnemies();
+    // A quick test of hurt heroes: the second hero loses 2 health (nothing with fewer than two heroes).
+    void XTestStart();
+    // The heroes' status, one logged line each.
+    void xLogHeroStatus(bool isQuestFile);
     // The statistics of the automatic play so far, and whether it has ended.
     const AutoPlayStats& AutoPlayResult() const { return autoStats; }
     bool IsAutoPlayFinished() const { return autoStats.Finished; }
@@ -336,7 +343,8 @@ private:
     void FinishAutoPlay(AutoPlayStats::Outcomes outcome);
     void RemoveTrapsAndDrops();
     std::shared_ptr<LevelCharacter> RandomPlaying(bool heroes) const;
-    void AutoCollect(LevelCharacter& hero);
+    // The monster on the next square of the hero's way, if one stands there; it is revealed to the party.
+    std::shared_ptr<LevelCharacter> XBlockingMonster(LevelCharacter& hero);
     void EndLevel(bool completed);
 
     std::shared_ptr<Callbacks> callbacks;
@@ -350,5 +358,6 @@ private:
     std::map<std::string, std::vector<BoardCell>> autoSteps;
     std::vector<std::string> movedHeroes;
     std::vector<std::string> movedEnemies;
+    bool xIsLogHeroStatus = false;
     AutoPlayStats autoStats;
 };
