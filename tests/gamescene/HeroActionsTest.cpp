@@ -412,6 +412,24 @@ TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     EXPECT_EQ(eng::UITestDriver::FindActive("Spells"), nullptr);
 }
 
+TEST_F(HeroActionsTest, TheInventoryFollowsTheSelectedHero) {
+    GameScene& game = Start({"1 2 . g"}, 2);
+    LevelCharacter& first = Hero1();
+    LevelCharacter& second = *party[1];
+    first.Items.push_back(std::make_shared<GameCardItem>(Cards::AddLifePointsA, 0));
+    second.Items.push_back(std::make_shared<GameCardItem>(Cards::AddLifePointsB, 0));
+    game.actionsPanel_InventoryTapped();
+    ASSERT_EQ(game.panelInventory->Selected(), first.Items.front());
+    // Another hero is selected while the window is open: using an item must not use the first hero's card on
+    // the second hero and keep it.
+    game.SelectCharacter(second, false);
+    driver.Step();
+    EXPECT_EQ(game.panelInventory->Selected(), second.Items.front());
+    game.panelInventory->UseClicked();
+    EXPECT_TRUE(second.Items.empty());
+    EXPECT_EQ(first.Items.size(), 1u);
+}
+
 TEST_F(HeroActionsTest, AnEnemySpellShowsItsCardBeforeItIsCast) {
     GameScene& game = Start({"1 g"});
     game.Status = Statuses::CpuTurn;
@@ -426,6 +444,7 @@ TEST_F(HeroActionsTest, AnEnemySpellShowsItsCardBeforeItIsCast) {
     Wait(0.4f);
     EXPECT_EQ(enemy.CurrentHealthPoints(), 7);
     EXPECT_TRUE(game.IsInvoking("ContinueCpuTurn"));
+    EXPECT_FALSE(game.panelEnemySpellDetails->IsOpen()) << "the card closes by itself";
 }
 
 } // namespace

@@ -35,3 +35,9 @@ void GameCardWindow::SetCard(const GameCard& card, Modes mode) {
     if (title) title->Value = card.Name;
     if (description) description->Value = card.Description;
 }
+
+void GameCardWindow::Show() {
+    UIWindow::Show();
+    CancelInvoke("AutoClose");
+    if (Mode == Modes::GameEnemySpell) Invoke("AutoClose", SHOW_TIME_SEC, [this] { Hide(); });
+}

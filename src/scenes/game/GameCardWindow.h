@@ -15,11 +15,14 @@ class GameCard;
 class GameCardWindow : public eng::UIWindow {
 public:
     enum class Modes { GamePickup, GameEnemySpell, GameInfoSpell };
+    // An enemy's spell card closes by itself after this time.
+    static constexpr float SHOW_TIME_SEC = 2.5f;
 
     // A hidden window of that name on the canvas.
     static GameCardWindow* Create(const std::string& name, eng::GameObject* canvas);
 
     void SetCard(const GameCard& card, Modes mode);
+    void Show() override;
 
     Modes Mode = Modes::GamePickup;
     // The name of the card shown last.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/Hero.h"
 #include "characters/LevelCharacter.h"
 #include "core/GRes.h"
 #include "core/GameCardItem.h"
@@ -70,6 +71,12 @@ void GameInventoryPanel::DropClicked() {
     if (!scene || !hero || !selected) return;
     scene->DropCharacterItem(*hero, selected);
     Refresh();
+}
+
+void GameInventoryPanel::Update() {
+    GameScene* scene = GameScene::Instance();
+    LevelCharacter* selectedHero = scene ? dynamic_cast<Hero*>(scene->SelectedHero) : nullptr;
+    if (selectedHero != hero) SetHero(selectedHero);
 }
 
 void GameInventoryPanel::Refresh() {

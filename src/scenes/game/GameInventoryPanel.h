@@ -32,6 +32,10 @@ public:
     void PassClicked();
     void DropClicked();
 
+protected:
+    // The window always shows the selected hero's items, also when the selection changes while it is open.
+    void Update() override;
+
 private:
     void Refresh();
 
