@@ -840,7 +840,8 @@ void GameScene::UpdateCharsStatsAndActions() {
     if (actionsPanel) actionsPanel->UpdateCharsStats();
 }
 
-void GameScene::HideAllPanels(bool /*isHideToast*/) {
+void GameScene::HideAllPanels(bool isHideToast) {
+    if (isHideToast && toastPanel && toastPanel->IsOpen()) toastPanel->HideImmediate();
     for (auto* panel : {panelDiceCombat.Get(), panelDiceDisarm.Get(), panelDiceSpell.Get()})
         if (panel && panel->IsOpen()) panel->HideImmediate();
 }

@@ -382,6 +382,19 @@ TEST_F(HeroActionsTest, ARewardOnASquareWithAnotherItemLandsOnTheNearestFreeSqua
     EXPECT_EQ(bags, 1);
 }
 
+TEST_F(HeroActionsTest, AFindWithNoSquareToLandOnStaysWithTheHero) {
+    GameScene& game = Start({"c 1#g"});
+    LevelCharacter& hero = Hero1();
+    // The hero stands on the chest's other square: neither square can take a bag.
+    game.level->GetSquare(hero.Row, hero.Col)->Item = game.level->GetSquare(4, 4)->Item;
+    while (hero.HasSpaceForMoreItems()) hero.Items.push_back(std::make_shared<GameCardItem>(Cards::AddLifePointsB, 0));
+    const std::size_t held = hero.Items.size();
+    ItemSearchHandlerResult potion;
+    potion.FoundCardType = Cards::AddLifePointsA;
+    game.HandleSearchResult(potion, true);
+    EXPECT_EQ(hero.Items.size(), held + 1) << "the find is not lost";
+}
+
 TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     GameScene& game = Start({"1 . g"});
     LevelCharacter& hero = Hero1();
