@@ -107,15 +107,11 @@ void AutoPlayRules::TakeCard(LevelCharacter& hero, const std::shared_ptr<GameCar
     }
 }
 
-bool AutoPlayRules::DrinkPotion(LevelCharacter& hero) {
-    if (hero.CurrentHealthPoints() >= hero.GetMaxHealthPoints() - 2) return false;
-    for (auto it = hero.Items.rbegin(); it != hero.Items.rend(); ++it) {
-        if (!*it || (*it)->IncreaseLifePointsNotOverMax <= 0) continue;
-        CharacterHealth::IncreaseCurrentHealthPoints(hero, (*it)->IncreaseLifePointsNotOverMax, false);
-        hero.Items.erase(std::next(it).base());
-        return true;
-    }
-    return false;
+std::shared_ptr<GameCardItem> AutoPlayRules::PotionToDrink(const LevelCharacter& hero) {
+    if (hero.CurrentHealthPoints() >= hero.GetMaxHealthPoints() - 2) return nullptr;
+    for (auto it = hero.Items.rbegin(); it != hero.Items.rend(); ++it)
+        if (*it && (*it)->IncreaseLifePointsNotOverMax > 0) return *it;
+    return nullptr;
 }
 
 void AutoPlayRules::KillLevelEnemies(LevelTurns& turns) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 class GameCard;
+class GameCardItem;
 class Level;
 class LevelCharacter;
 class LevelItem;
@@ -27,9 +28,9 @@ public:
     // special items and searchable decorations without a key searched at the mode's odds and their reward taken.
     // Returns how many items were taken or searched.
     static int Collect(Level& level, LevelCharacter& hero);
-    // A hero more than 2 below its maximum health drinks the last item it carries that restores health; true
-    // when it drank.
-    static bool DrinkPotion(LevelCharacter& hero);
+    // What a hero more than 2 below its maximum health drinks before it fights: the last item it carries that
+    // restores health; null when it drinks nothing.
+    static std::shared_ptr<GameCardItem> PotionToDrink(const LevelCharacter& hero);
     // Kills all but 30 % (rounded down) of the enemies in Normal status, the playing heroes taking turns as the
     // attackers.
     static void KillLevelEnemies(LevelTurns& turns);

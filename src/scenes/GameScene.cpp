@@ -1547,7 +1547,8 @@ std::shared_ptr<LevelCharacter> GameScene::RandomPlaying(bool heroes) const {
 }
 
 void GameScene::SimulateCombats(LevelCharacter& attacker, LevelCharacter& defender, bool isEnemyTurn) {
-    if (!isEnemyTurn) AutoPlayRules::DrinkPotion(attacker);
+    if (!isEnemyTurn)
+        if (auto potion = AutoPlayRules::PotionToDrink(attacker)) HandleItemEffects(attacker, attacker, potion, true);
     const auto type = attacker.IsUsingWand() ? GVConsts::AttackTypes::Magic : GVConsts::AttackTypes::Melee;
     CombatHandler combat(&attacker, &defender, type);
     const bool defended = CharacterHealth::IsDefendingAttack(defender);

@@ -7,6 +7,9 @@
 #include "core/GameCardEquipment.h"
 #include "core/GameCardItem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/objects/World.h"
+#include "engine/scene3d/CameraRig.h"
 #include "scenes/AutoPlayRules.h"
 #include "scenes/AutoPlayRun.h"
 #include "scenes/AutoPlayStats.h"
@@ -86,19 +89,15 @@ TEST_F(AutoPlayRulesTest, SpecialItemsAreSearchedAndLockedChestsLeftAlone) {
 TEST_F(AutoPlayRulesTest, HurtHeroesDrinkTheirLastHealingItem) {
     Build({"1 ."});
     Hero& hero = HeroAt(0);
-    const int max = hero.GetMaxHealthPoints();
+    const auto last = Item(CardTypes::AddLifePointsA);
+    hero.Items = {Item(CardTypes::AddLifePointsB), last, Item(CardTypes::DoubleAttack)};
     struct Case { int missing; bool drinks; };
-    for (const Case& c : {Case{2, false}, Case{3, true}}) {
-        hero.Items = {Item(CardTypes::AddLifePointsB), Item(CardTypes::DoubleAttack), Item(CardTypes::AddLifePointsA)};
-        hero.SetCurrentHealthPoints(max - c.missing);
-        EXPECT_EQ(AutoPlayRules::DrinkPotion(hero), c.drinks) << "missing " << c.missing;
-        EXPECT_EQ(hero.Items.size(), c.drinks ? 2u : 3u);
-        if (c.drinks) {
-            EXPECT_EQ(hero.Items.back()->ItemType, CardTypes::DoubleAttack);  // the last healing item went
-            EXPECT_LE(hero.CurrentHealthPoints(), max);
-            EXPECT_GT(hero.CurrentHealthPoints(), max - c.missing);
-        }
+    for (const Case& c : {Case{0, false}, Case{2, false}, Case{3, true}}) {
+        hero.SetCurrentHealthPoints(hero.GetMaxHealthPoints() - c.missing);
+        EXPECT_EQ(AutoPlayRules::PotionToDrink(hero), c.drinks ? last : nullptr) << "missing " << c.missing;
     }
+    hero.Items = {Item(CardTypes::DoubleAttack)};
+    EXPECT_EQ(AutoPlayRules::PotionToDrink(hero), nullptr);
 }
 
 // All but 30 % (rounded down) of the standing enemies die, unseen ones too, and leave their squares free; one
@@ -145,6 +144,34 @@ TEST(AutoPlayBoards, EndAsTheirMapsAllow) {
         const AutoPlayStats stats = AutoPlayRun::Play(runtime, LevelFromText(c.map));
         EXPECT_EQ(stats.Outcome, c.outcome) << c.name << ": " << stats.Line();
         EXPECT_TRUE(stats.Finished) << c.name;
+    }
+}
+
+// XTestStart takes 2 health from the second hero, and leaves a party of one alone.
+TEST(AutoPlayScene, XTestStartHurtsOnlyTheSecondHero) {
+    eng::Log::SetLevel(eng::Log::Level::Error);
+    eng::Runtime runtime;
+    for (std::size_t size : {1u, 2u}) {
+        eng::GameObject* camera = eng::GameObject::Create("Camera");
+        camera->AddComponent<eng::CameraRig>()->LoadModes(eng::Resources::Folder() / "Cameras");
+        eng::GameObject* object = eng::GameObject::Create("GameScene");
+        auto* scene = object->AddComponent<GameScene>();
+        auto party = AutoPlayRun::CreateDefaultParty();
+        party.resize(size);
+        scene->SetLevel(nullptr, LevelFromText({"1 2 . X"}), party);
+        runtime.Step(AutoPlayRun::FRAME_SECONDS);
+        std::vector<int> health;
+        for (const auto& hero : party) health.push_back(hero->CurrentHealthPoints());
+
+        scene->XTestStart();
+
+        EXPECT_EQ(party[0]->CurrentHealthPoints(), health[0]) << "party of " << size;
+        if (size == 2) {
+            EXPECT_EQ(party[1]->CurrentHealthPoints(), health[1] - 2);
+        }
+        eng::Destroy(object);
+        eng::Destroy(camera);
+        runtime.Step(0.0f);
     }
 }
 
