@@ -77,6 +77,7 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gameCharStats"},
         // the game scene's pause menu, questions and level-failed window
         {GRes::FILE_NAME, "stdWait"},
+        {GRes::FILE_NAME, "gamePause"},
         {GRes::FILE_NAME, "gameMenuTitle"},
         {GRes::FILE_NAME, "gameMenuResume"},
         {GRes::FILE_NAME, "gameMenuSaveAndExit"},

@@ -897,7 +897,7 @@ void GameScene::BuildLevel() {
     turns = board->AddComponent<LevelTurns>();
     board->AddComponent<LevelGestures>();
     if (cameraRig) CharacterVisual::Install(board);
-    const auto dungeon = GameSaveHelper::PlayingDungeon();
+    const auto dungeon = SlotDungeon();
     if (!hasGivenLevel && !GVContext::Slot) throw std::runtime_error("the game scene has no level and no save slot");
     if (!hasGivenLevel && dungeon && dungeon->Level) {
         isNewGame = false;
@@ -967,7 +967,7 @@ eng::Routine GameScene::PlayMusicDelayed() {
 }
 
 void GameScene::RestoreGameStatus() {
-    const auto dungeon = GameSaveHelper::PlayingDungeon();
+    const auto dungeon = SlotDungeon();
     Status = dungeon ? dungeon->GameStatus : Statuses::PlayerTurn;
     switch (Status) {
     case Statuses::PlayerTurn: BeginPlayerTurn(true, false, false); break;
@@ -996,6 +996,10 @@ eng::Routine GameScene::ShowStartHelp(float delay) {
     CheckGameHelp(0.2f, {"gamestart", "gamecommands"});
 }
 
+std::shared_ptr<DungeonStatus> GameScene::SlotDungeon() const {
+    return hasGivenLevel ? nullptr : GameSaveHelper::PlayingDungeon();
+}
+
 // Level end
 
 void GameScene::LevelCompleted() {
@@ -1008,7 +1012,7 @@ void GameScene::LevelCompleted() {
     EnableCameraControls();
     LevelEnded.Raise(true);
     try {
-        if (GameSaveHelper::PlayingDungeon()) GVContext::AssignPrizeForDungeonCompleted();
+        if (SlotDungeon()) GVContext::AssignPrizeForDungeonCompleted();
     } catch (const std::exception& e) {
         HandleFlowError(e);
         return;
@@ -1024,7 +1028,7 @@ eng::Routine GameScene::ShowLevelComplete() {
         dlgLevelComplete->Initialize();
         SetActive(dlgLevelComplete.Get(), true);
         dlgLevelComplete->Show();
-        if (Status == Statuses::GameComplete && GameSaveHelper::PlayingDungeon()) {
+        if (Status == Statuses::GameComplete && SlotDungeon()) {
             isQuestCompleted = GVContext::ConfirmDungeonStatus();
             if (!GVContext::IsLastSaveSucceeded) throw std::runtime_error("the completed dungeon could not be saved");
         }
@@ -1077,7 +1081,7 @@ void GameScene::LevelFailedWindowTransitionCompleted() {
             ReloadLastSavedGame();
             return;
         }
-        if (GVContext::Slot && !GameSaveHelper::ClearDungeonAndSave())
+        if (SlotDungeon() && !GameSaveHelper::ClearDungeonAndSave())
             throw std::runtime_error("the save slot could not be written");
         ExitGameToQuestHub();
     } catch (const std::exception& e) {
@@ -1167,7 +1171,8 @@ void GameScene::OpenSettingsDialog() {
 
 void GameScene::SaveAndExitGame() {
     try {
-        if (!GameSaveHelper::SaveDungeon(*level, Status)) throw std::runtime_error("the game could not be saved");
+        if (!SlotDungeon() || !GameSaveHelper::SaveDungeon(*level, Status))
+            throw std::runtime_error("the game could not be saved");
         ExitGameToMainMenu();
     } catch (const std::exception& e) {
         HandleException(e);
@@ -1208,7 +1213,8 @@ void GameScene::ShowAbandonDungeonConfirm() {
 void GameScene::DlgAbandonConfirm_ConfirmDialogClosed(ConfirmDialog* dlg, bool result) {
     try {
         if (result) {
-            if (!GameSaveHelper::ClearDungeonAndSave()) throw std::runtime_error("the save slot could not be written");
+            if (SlotDungeon() && !GameSaveHelper::ClearDungeonAndSave())
+                throw std::runtime_error("the save slot could not be written");
             ExitGameToQuestHub();
         } else {
             ResumeGameMusic();
@@ -1226,7 +1232,7 @@ void GameScene::ExitGameToMainMenu() {
     StopGameMusic();
     StopSceneRoutines();
     GVContext::IsInterstitialRequested = true;
-    if (GVContext::Slot && GVContext::Slot->QuestStatus) GVContext::Slot->QuestStatus->PlayingDungeonStatus = nullptr;
+    if (SlotDungeon()) GVContext::Slot->QuestStatus->PlayingDungeonStatus = nullptr;
     LeaveTo("");
 }
 
@@ -1250,7 +1256,7 @@ void GameScene::RestoreGameTime() {
 
 void GameScene::OnApplicationPause(bool isPaused) {
     eng::Log::Info(std::string("-- APPLICATION PAUSE: ") + (isPaused ? "True" : "False"));
-    if (!isPaused || !IsGamePlaying() || !level || !GVContext::IsAutoSaveOnPaused()) return;
+    if (!isPaused || !IsGamePlaying() || !SlotDungeon() || !GVContext::IsAutoSaveOnPaused()) return;
     try {
         eng::Log::Info("-- SAVING GAME STATUS...");
         if (!GameSaveHelper::SaveDungeon(*level, Status)) throw std::runtime_error("the game could not be saved");

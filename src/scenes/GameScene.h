@@ -24,6 +24,7 @@ class EditorQuestInfo;
 class CombatHandler;
 class ConfirmDialog;
 class DicePanel;
+class DungeonStatus;
 class GameCameraControls;
 class Enemy;
 class GameCard;
@@ -338,6 +339,8 @@ private:
     // started from the command line has no menus) ends the program with a logged error.
     void LeaveTo(const std::string& sceneName);
     void ConnectBoardNotifications();
+    // The current slot's playing dungeon; none for a level given by SetLevel, which is played without the slot.
+    std::shared_ptr<DungeonStatus> SlotDungeon() const;
     // Camera mode 1 looks at the first hero and follows it.
     void FocusCamera();
     void FinishAutoPlay(AutoPlayStats::Outcomes outcome);

@@ -53,6 +53,10 @@ void GameHud::Build(GameScene& scene) {
     });
     Label(endTurn, GRes::GetString("gameEndTurn"), 26.0f);
     endTurnButton = endTurn;
+    eng::GameObject* pause =
+        Panel("Pause", canvas, {0.0f, 0.0f}, {140.0f, 56.0f}, {20.0f, 20.0f}, {0.55f, 0.35f, 0.15f, 1.0f});
+    pause->AddComponent<eng::Button>()->Clicked.Add([&scene] { scene.PauseGame(); });
+    Label(pause, GRes::GetString("gamePause"), 26.0f);
     scene.LevelEnded.Add([this](bool) {
         if (endTurnButton) endTurnButton->SetActive(false);
     });

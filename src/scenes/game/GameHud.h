@@ -7,7 +7,7 @@ class GameObject;
 }
 class GameScene;
 
-// The smallest in-game interface of the window: the End Turn button of the action bar. The toast, the start
+// The smallest in-game interface of the window: the End Turn and Pause buttons of the action bar. The toast, the start
 // panel and the level-end windows are the scene's own panels.
 class GameHud : public eng::Component {
 public:

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Level.h"
+#include "board/LevelState.h"
+#include "board/LevelTurns.h"
+#include "characters/Enemy.h"
+#include "characters/Hero.h"
+#include "core/AchievementContext.h"
+#include "core/DungeonStatus.h"
+#include "core/GRes.h"
+#include "core/GVContext.h"
+#include "core/GVGameContext.h"
+#include "core/GameSlots.h"
+#include "core/ObjectHelper.h"
+#include "core/QuestStatus.h"
+#include "core/SaveSlotStatus.h"
+#include "core/TempDataFolder.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/scene3d/CameraRig.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITestDriver.h"
+#include "scenes/ConfirmDialog.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameSceneBuilder.h"
+#include "scenes/SceneContext.h"
+#include "scenes/MusicPlayer.h"
+#include "scenes/game/GameMusic.h"
+#include "scenes/game/GamePausedDialog.h"
+#include "scenes/game/GameSaveHelper.h"
+#include "scenes/game/GameStartPanel.h"
+#include "scenes/game/GameToastPanel.h"
+#include "scenes/game/LevelEndWindow.h"
+#include "scenes/game/LevelGameOverWindow.h"
+
+namespace {
+
+using Statuses = GVConsts::GameStatuses;
+
+// The Tutorial's first level played as the game plays it: a fresh slot in a temporary data folder, the game
+// scene reading its dungeon from the slot, headless, with a player's taps through the real input path.
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetLevel(eng::Log::Level::Error);
+        eng::Log::SetListener([this](eng::Log::Level, const std::string& text) {
+            if (text.starts_with("The game cannot go to")) leavings.push_back(text);
+        });
+        runtime.SetBackend(&backend);
+        SceneContext::Reset();
+        GVContext::Reset();
+        GVContext::Initialize();
+        GVContext::Settings->IsMusicOn = true;
+        GVGameContext::Rnd.Seed(3);
+        eng::Random::SeedLooks(3);
+        // The board reads its camera bounds from the camera modes, even with nothing drawn.
+        camera = eng::GameObject::Create("Camera");
+        camera->AddComponent<eng::CameraRig>()->LoadModes(eng::Resources::Folder() / "Cameras");
+        ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+    }
+    void TearDown() override {
+        StopScene();
+        eng::Destroy(camera);
+        runtime.Step(0.0f);
+        eng::Time::SetTimeScale(1.0f);
+        GVContext::Reset();
+        QuestStatus::QuestLocator = nullptr;
+        eng::Log::SetListener(nullptr);
+    }
+
+    GameScene& StartScene() {
+        object = eng::GameObject::Create("GameScene");
+        scene = object->AddComponent<GameScene>();
+        scene->ToastShown.Add([this](const std::string& key, float) { toasts.push_back(key); });
+        runtime.Step(kFrame);
+        return *scene;
+    }
+    void StopScene() {
+        if (object) eng::Destroy(object);
+        object = nullptr;
+        scene = nullptr;
+        runtime.Step(0.0f);
+    }
+    // The game closed and started again: the slot read back from its file, then the scene.
+    GameScene& RestartFromFile() {
+        const std::string slotId = GVContext::Slot->SlotId;
+        StopScene();
+        toasts.clear();
+        GVContext::Reset();
+        GVContext::Initialize();
+        const SaveSlotInfo* info = GVContext::Slots->GetSlotById(slotId);
+        EXPECT_NE(info, nullptr);
+        if (info) GVContext::LoadSavedSlot(*info);
+        return StartScene();
+    }
+    void Wait(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) runtime.Step(kFrame);
+    }
+    // Steps until the enemies' turn is over; false when it never ends.
+    bool RunCpuTurn() {
+        for (int frame = 0; frame < 30 * 120 && scene->Status == Statuses::CpuTurn; ++frame) runtime.Step(kFrame);
+        return scene->Status != Statuses::CpuTurn;
+    }
+    bool Toasted(const std::string& key) const { return std::find(toasts.begin(), toasts.end(), key) != toasts.end(); }
+
+    // The saved form of the board and of the party, as the slot would store them now.
+    std::string BoardJson() const { return ObjectHelper<LevelState>::JSonSerialize(scene->level->CreateSaveSnapshot()); }
+    std::string PartyJson() const {
+        std::string json;
+        for (const auto& hero : GameSaveHelper::PlayingDungeon()->Heroes) json += ObjectHelper<Hero>::JSonSerialize(*hero);
+        return json;
+    }
+    // What the slot's file holds now.
+    static std::shared_ptr<SaveSlotStatus> SlotFile() {
+        return SaveSlotStatus::Load(*GameSlots::Load()->GetSlotById(GVContext::Slot->SlotId));
+    }
+    std::shared_ptr<Enemy> FirstEnemy() const { return scene->level->Enemies.front(); }
+    // A playing hero next to the enemy, moved there when none is.
+    LevelCharacter& HeroBeside(const LevelCharacter& enemy) {
+        for (const auto& hero : scene->level->Heroes)
+            if (std::abs(hero->Row - enemy.Row) + std::abs(hero->Col - enemy.Col) == 2) return *hero;
+        LevelCharacter& hero = *scene->level->Heroes.front();
+        scene->turns->Walker(hero).JumpToLocation({enemy.Row, enemy.Col - 2});
+        runtime.Step(kFrame);
+        return hero;
+    }
+
+    static constexpr float kFrame = 1.0f / 30.0f;
+    static constexpr float kStartPanelSeconds = GameStartPanel::SHOW_TIME_SEC + GameStartPanel::FADE_TIME_SEC;
+    TempDataFolder data;
+    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
+    eng::Runtime runtime;
+    eng::UITestDriver driver{runtime, backend, kFrame};
+    eng::GameObject* camera = nullptr;
+    eng::GameObject* object = nullptr;
+    GameScene* scene = nullptr;
+    std::vector<std::string> toasts;
+    // The scene's attempts to leave (there are no menu scenes to go to).
+    std::vector<std::string> leavings;
+};
+
+TEST_F(GameFlowTest, PlayPauseSaveAndExitThenRestoreFindsTheBoardAsItWas) {
+    GameScene& game = StartScene();
+    ASSERT_NE(game.level, nullptr);
+    EXPECT_TRUE(game.isNewGame);
+    const auto dungeon = GameSaveHelper::PlayingDungeon();
+    ASSERT_TRUE(dungeon);
+    EXPECT_EQ(dungeon->LevelNumber, 1);
+    EXPECT_EQ(game.level->Heroes.size(), 4u);
+    EXPECT_FALSE(Toasted("gamePlayerTurn")) << "a new level begins without the turn toast";
+
+    // The title shows, fades, and the turn toast follows.
+    Wait(kStartPanelSeconds);
+    EXPECT_TRUE(Toasted("gamePlayerTurn"));
+    EXPECT_FALSE(game.panelStart);
+
+    // A turn of the enemies with their real AI.
+    game.EndPlayerTurn();
+    EXPECT_EQ(game.level->CurrentTurn, 1);
+    ASSERT_TRUE(RunCpuTurn());
+    EXPECT_EQ(game.Status, Statuses::PlayerTurn);
+
+    // The heroes strike the enemy in reach.
+    const auto enemy = FirstEnemy();
+    LevelCharacter& hero = HeroBeside(*enemy);
+    const int healthBefore = enemy->CurrentHealthPoints();
+    for (int attack = 0; attack < 6 && enemy->CurrentHealthPoints() == healthBefore; ++attack) {
+        game.AttackEnemy(hero, *enemy, "Attack", GVConsts::AttackTypes::Melee);
+        hero.SetCurrentAttackOrSearchActions(1);
+        Wait(4.0f);
+    }
+    EXPECT_LT(enemy->CurrentHealthPoints(), healthBefore) << "six attacks never landed";
+
+    // The Back key pauses; the board is frozen while the pause menu is open.
+    driver.PressBack();
+    ASSERT_TRUE(game.dlgPause->IsOpen());
+    EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
+    const std::string board = BoardJson();
+    const std::string heroes = PartyJson();
+    const Statuses status = game.Status;
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.ClickButton("ButtonSaveAndExit"));
+    driver.Wait(0.5f);
+    EXPECT_EQ(game.Status, Statuses::Exited);
+    EXPECT_FALSE(GameSaveHelper::PlayingDungeon()) << "leaving clears the dungeon in memory";
+    EXPECT_EQ(leavings.size(), 1u) << "back to the menus";
+    EXPECT_TRUE(runtime.IsQuitting()) << "started without menus, leaving the game ends the program";
+
+    GameScene& restored = RestartFromFile();
+    EXPECT_FALSE(restored.isNewGame);
+    EXPECT_EQ(restored.Status, status);
+    EXPECT_EQ(GameSaveHelper::PlayingDungeon()->SavesCount, 1);
+    EXPECT_EQ(BoardJson(), board);
+    EXPECT_EQ(PartyJson(), heroes);
+}
+
+TEST_F(GameFlowTest, TheApplicationPauseSavesOnlyAHardcoreLevelInPlayAndItResumesInTheCpuTurn) {
+    const struct {
+        int mode;
+        bool levelOver;
+        bool saves;
+    } cases[] = {
+        {GVConsts::GameModes::ModeNormal, false, false},
+        {GVConsts::GameModes::ModeHardcore, true, false},
+        {GVConsts::GameModes::ModeHardcore, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.levelOver ? ", level over" : ""));
+        StopScene();
+        ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+        GVContext::Slot->GameMode = c.mode;
+        GameScene& game = StartScene();
+        game.EndPlayerTurn();
+        ASSERT_EQ(game.Status, Statuses::CpuTurn);
+        if (c.levelOver) game.LevelFailed();
+        runtime.SetApplicationPaused(true);
+        runtime.SetApplicationPaused(false);
+        const auto saved = SlotFile()->LevelStatus();
+        EXPECT_EQ(saved && saved->Level != nullptr, c.saves);
+        if (!c.saves) continue;
+        EXPECT_EQ(saved->GameStatus, Statuses::CpuTurn);
+        EXPECT_EQ(game.Status, Statuses::CpuTurn) << "the background save leaves the game going";
+        const std::string board = BoardJson();
+
+        GameScene& restored = RestartFromFile();
+        EXPECT_FALSE(restored.isNewGame);
+        EXPECT_EQ(BoardJson(), board);
+        EXPECT_EQ(restored.Status, Statuses::CpuTurn);
+        EXPECT_EQ(Toasted("gameCpuTurn"), restored.turns->HasPlayingEnemies());
+        EXPECT_FALSE(Toasted("gamePlayerTurn"));
+        ASSERT_TRUE(RunCpuTurn());
+        Wait(kStartPanelSeconds);
+        EXPECT_TRUE(Toasted("gamePlayerTurn")) << "the start panel's toast comes whatever the status";
+    }
+}
+
+TEST_F(GameFlowTest, ALevelSavedAsCompleteShowsItsWindowAgainAndAwardsThePrizeAgain) {
+    GameScene& game = StartScene();
+    const int gold = GameSaveHelper::PlayingDungeon()->PlayerGold;
+    ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, Statuses::GameComplete));
+
+    GameScene& restored = RestartFromFile();
+    EXPECT_EQ(restored.Status, Statuses::GameComplete);
+    const auto dungeon = GameSaveHelper::PlayingDungeon();
+    const int prize = GVContext::GetPrizeForDungeon(1, false);
+    EXPECT_EQ(dungeon->ResultBonusGold, prize);
+    EXPECT_EQ(dungeon->PlayerGold, gold + prize);
+    Wait(1.0f);
+    EXPECT_FALSE(restored.dlgLevelComplete->IsOpen());
+    const auto isMusicPlaying = [&] {
+        const GameMusic& music = *restored.music;
+        return music.GameAudioNormal->IsPlaying() || music.GameAudioCombat->IsPlaying() ||
+               music.GameAudioBoss->IsPlaying();
+    };
+    EXPECT_TRUE(isMusicPlaying()) << "the music stops with the window, not before";
+    Wait(1.0f);
+    ASSERT_TRUE(restored.dlgLevelComplete->IsOpen());
+    EXPECT_FALSE(isMusicPlaying());
+    EXPECT_EQ(GVContext::Slot->QuestStatus->LastCompletedDungeonNumber, 1) << "the completed dungeon is recorded";
+    EXPECT_EQ(SlotFile()->QuestStatus->LastCompletedDungeonNumber, 1);
+    EXPECT_FALSE(SlotFile()->LevelStatus());
+
+    // The Back key leaves the window alone and pauses nothing.
+    driver.PressBack();
+    EXPECT_TRUE(restored.dlgLevelComplete->IsOpen());
+    EXPECT_FALSE(restored.dlgPause->IsOpen());
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.ClickButton("ButtonContinue"));
+    driver.Wait(0.5f);
+    ASSERT_EQ(leavings.size(), 1u);
+    EXPECT_NE(leavings.front().find("QuestHubScene"), std::string::npos) << leavings.front();
+}
+
+TEST_F(GameFlowTest, TheTurnLimitFailsTheLevelAndBackToTheHubRestartsTheDungeon) {
+    GameScene& game = StartScene();
+    ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, game.Status));
+    game.level->TurnsLimit = 1;
+    game.EndPlayerTurn();
+    EXPECT_EQ(game.Status, Statuses::GameOver);
+    EXPECT_FALSE(Toasted("gameCpuTurn")) << "no enemies' turn after the limit";
+    Wait(1.5f);
+    EXPECT_FALSE(game.dlgLevelFailed->IsOpen());
+    Wait(0.6f);
+    ASSERT_TRUE(game.dlgLevelFailed->IsOpen());
+    EXPECT_FALSE(game.dlgLevelFailed->btnReloadLastSave->Owner()->ActiveSelf()) << "a new level has no save to reload";
+    EXPECT_NE(game.dlgLevelFailed->txtLevelFailed->Value, GRes::GetString("questFailedDefaultText"))
+        << "the Tutorial has its own failure text";
+
+    driver.PressBack();
+    EXPECT_TRUE(game.dlgLevelFailed->IsOpen());
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.ClickButton("ButtonBackToQuestHub"));
+    driver.Wait(0.5f);
+    const auto file = SlotFile();
+    ASSERT_TRUE(file && file->QuestStatus);
+    EXPECT_FALSE(file->QuestStatus->PlayingDungeonStatus) << "the dungeon starts from its beginning next time";
+    EXPECT_EQ(file->QuestStatus->LastCompletedDungeonNumber, 0);
+}
+
+TEST_F(GameFlowTest, TheQuestionsOfThePauseMenuKeepTimeStoppedUntilAnswered) {
+    const struct {
+        const char* menuButton;
+        const char* answer;
+        bool leaves;
+        bool keepsDungeonInFile;
+    } cases[] = {
+        {"ButtonExitNoSave", "ButtonCancel", false, true},
+        {"ButtonExitNoSave", "ButtonConfirm", true, true},
+        {"ButtonAbandonDungeon", "ButtonCancel", false, true},
+        {"ButtonAbandonDungeon", "ButtonConfirm", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.menuButton) + " " + c.answer);
+        StopScene();
+        ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+        GameScene& game = StartScene();
+        ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, game.Status));
+        leavings.clear();
+        game.PauseGame();
+        driver.Wait(0.5f);
+        ASSERT_TRUE(driver.ClickButton(c.menuButton));
+        driver.Wait(0.5f);
+        EXPECT_EQ(eng::Time::TimeScale(), 0.0f) << "the question is open";
+        ASSERT_TRUE(driver.ClickButton(c.answer));
+        driver.Wait(0.5f);
+        EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+        EXPECT_EQ(leavings.size(), c.leaves ? 1u : 0u);
+        EXPECT_EQ(SlotFile()->LevelStatus() != nullptr, c.keepsDungeonInFile);
+        EXPECT_FALSE(game.dlgExitNoSaveConfirm || game.dlgAbandonConfirm) << "the question is gone";
+    }
+}
+
+TEST_F(GameFlowTest, AStartThatFailsShowsTheErrorAndLeaves) {
+    GVContext::Slot->QuestStatus->CurrentLevelInfo = nullptr;  // the quest's level cannot be found
+    GameScene& game = StartScene();
+    ASSERT_TRUE(game.alertDlg);
+    EXPECT_EQ(game.alertDlg->txtTitle->Value, GRes::GetString("stdErrorTitle"));
+    EXPECT_TRUE(leavings.empty()) << "the error is shown first";
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.ClickButton("ButtonConfirm"));
+    driver.Wait(0.5f);
+    ASSERT_EQ(leavings.size(), 1u);
+    EXPECT_NE(leavings.front().find("QuestHubScene"), std::string::npos) << leavings.front();
+}
+
+}  // namespace
