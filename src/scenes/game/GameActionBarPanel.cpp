@@ -87,7 +87,25 @@ void GameActionBarPanel::UpdateCharsStats() {
     stats->Value = hero.empty() || enemy.empty() ? hero + enemy : hero + "   |   " + enemy;
 }
 
+std::array<long long, 12> GameActionBarPanel::State() const {
+    const LevelCharacter* hero = scene ? scene->SelectedHero : nullptr;
+    const LevelCharacter* enemy = scene ? scene->SelectedEnemy : nullptr;
+    const auto number = [](const LevelCharacter* c, int value) { return c ? static_cast<long long>(value) : -1LL; };
+    return {reinterpret_cast<long long>(hero), reinterpret_cast<long long>(enemy), IsSearchVisible(),
+            IsCastSpellVisible(), IsInventoryVisible(),
+            number(hero, hero ? hero->CurrentHealthPoints() : 0),
+            number(hero, hero ? hero->CurrentAttackOrSearchActions() : 0),
+            number(hero, hero ? hero->CurrentMovementSteps() : 0),
+            number(hero, hero ? static_cast<int>(hero->Items.size()) : 0),
+            number(hero, hero ? hero->GetCurrentMaxItemsCount() : 0),
+            number(enemy, enemy ? enemy->CurrentHealthPoints() : 0),
+            number(enemy, enemy ? enemy->CurrentAttackOrSearchActions() : 0)};
+}
+
 void GameActionBarPanel::Update() {
+    const auto state = State();
+    if (state == shownState) return;
+    shownState = state;
     UpdateEnabledActions();
     UpdateCharsStats();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "engine/events/Event.h"
@@ -34,14 +35,18 @@ public:
     void UpdateCharsStats();
 
 protected:
-    // The selection can change anywhere on the board: the bar follows it every frame.
+    // The selection can change anywhere on the board: the bar follows it, redrawing only what changed.
     void Update() override;
 
 private:
     // The selected hero when it is playing its turn normally, else null.
     LevelCharacter* ActiveHero() const;
 
+    // What the bar shows, in numbers: it is redrawn when these change.
+    std::array<long long, 12> State() const;
+
     GameScene* scene = nullptr;
+    std::array<long long, 12> shownState{};
     eng::Ref<eng::GameObject> searchButton, spellsButton, inventoryButton;
     eng::Ref<eng::Text> stats;
 };
