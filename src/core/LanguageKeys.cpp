@@ -74,6 +74,7 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gameUse"},
         {GRes::FILE_NAME, "gamePass"},
         {GRes::FILE_NAME, "gameDrop"},
+        {GRes::FILE_NAME, "gameItemEffectActive"},
         {GRes::FILE_NAME, "gameCharStats"},
         // the game scene's pause menu, questions and level-failed window
         {GRes::FILE_NAME, "stdWait"},

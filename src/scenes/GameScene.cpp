@@ -665,7 +665,9 @@ void GameScene::actionsPanel_InventoryTapped() {
 
 void GameScene::UseItemOnTarget(LevelCharacter* target, const std::shared_ptr<GameCardItem>& item) {
     try {
-        if (target && SelectedHero && item) HandleItemEffects(*SelectedHero, *target, item, true);
+        // A refused item keeps its card; the player is told why nothing happened.
+        if (target && SelectedHero && item && !HandleItemEffects(*SelectedHero, *target, item, true))
+            ShowToastMessage("gameItemEffectActive", 1.5f, true);
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error: ") + e.what());
     }

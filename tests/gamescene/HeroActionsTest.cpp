@@ -395,6 +395,20 @@ TEST_F(HeroActionsTest, AFindWithNoSquareToLandOnStaysWithTheHero) {
     EXPECT_EQ(hero.Items.size(), held + 1) << "the find is not lost";
 }
 
+TEST_F(HeroActionsTest, AnItemWhoseEffectIsActiveIsRefusedAndKept) {
+    GameScene& game = Start({"1 . g"});
+    LevelCharacter& hero = Hero1();
+    auto first = std::make_shared<GameCardItem>(Cards::IncreaseAttackTurnA, 0);
+    auto second = std::make_shared<GameCardItem>(Cards::IncreaseAttackTurnA, 0);
+    hero.Items = {first, second};
+    game.UseItemOnTarget(&hero, first);
+    EXPECT_FALSE(Toasted("gameItemEffectActive"));
+    game.UseItemOnTarget(&hero, second);
+    EXPECT_TRUE(Toasted("gameItemEffectActive"));
+    ASSERT_EQ(hero.Items.size(), 1u);
+    EXPECT_EQ(hero.Items.front(), second);
+}
+
 TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     GameScene& game = Start({"1 . g"});
     LevelCharacter& hero = Hero1();
