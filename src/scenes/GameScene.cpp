@@ -1032,7 +1032,7 @@ eng::Routine GameScene::ShowLevelComplete() {
         dlgLevelComplete->Show();
         if (Status == Statuses::GameComplete && SlotDungeon()) {
             isQuestCompleted = GVContext::ConfirmDungeonStatus();
-            if (!GVContext::IsLastSaveSucceeded) throw std::runtime_error("the completed dungeon could not be saved");
+            if (!GVContext::IsLastSaveSucceeded) OfferSaveRetry([] { return GVContext::SaveCurrentSlot(); }, [] {});
         }
     } catch (const std::exception& e) {
         HandleFlowError(e);
@@ -1083,12 +1083,34 @@ void GameScene::LevelFailedWindowTransitionCompleted() {
             ReloadLastSavedGame();
             return;
         }
-        if (SlotDungeon() && !GameSaveHelper::ClearDungeonAndSave())
-            throw std::runtime_error("the save slot could not be written");
+        if (SlotDungeon() && !GameSaveHelper::ClearDungeonAndSave()) {
+            OfferSaveRetry([] { return GVContext::SaveCurrentSlot(); }, [this] { ExitGameToQuestHub(); });
+            return;
+        }
         ExitGameToQuestHub();
     } catch (const std::exception& e) {
         HandleFlowError(e);
     }
+}
+
+void GameScene::OfferSaveRetry(std::function<bool()> save, std::function<void()> onSaved) {
+    ConfirmDialog* dlg =
+        CreateConfirmDialog(GRes::GetString("stdErrorTitle"), GRes::GetString("stdErrorMessage"), 650, 450);
+    if (!dlg) {
+        ExitGameToQuestHub();
+        return;
+    }
+    dlg->ConfirmDialogClosed.Add([this, save, onSaved](ConfirmDialog* closed, bool retry) {
+        DestroyDialog(closed);
+        if (!retry) {
+            ExitGameToQuestHub();  // the slot's file keeps the last good save
+        } else if (save()) {
+            onSaved();
+        } else {
+            OfferSaveRetry(save, onSaved);
+        }
+    });
+    dlg->Show();
 }
 
 void GameScene::ReloadLastSavedGame() {

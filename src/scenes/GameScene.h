@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -333,6 +334,9 @@ private:
     eng::Routine ShowLevelFailed();
     // A failed start or level end: the error dialog, then back to the quest hub (the main menu without a slot).
     void HandleFlowError(const std::exception& e);
+    // A save at the level end failed: the error dialog asks to try `save` again (then `onSaved`); declined, the
+    // game goes back to the quest hub and the slot's file keeps the last good save.
+    void OfferSaveRetry(std::function<bool()> save, std::function<void()> onSaved);
     // Stops every delayed call and routine of the scene and of the board at once.
     void StopSceneRoutines();
     // Goes to a scene, or back on the stack when `sceneName` is empty. A scene that does not exist (the game

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelState.h"
 #include "board/LevelTurns.h"
@@ -19,6 +21,7 @@
 #include "core/ObjectHelper.h"
 #include "core/QuestStatus.h"
 #include "core/SaveSlotStatus.h"
+#include "core/StorageEngine.h"
 #include "core/TempDataFolder.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -28,6 +31,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/CameraRig.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -72,7 +76,7 @@ protected:
     }
     void TearDown() override {
         StopScene();
-        eng::Destroy(camera);
+        if (camera) eng::Destroy(camera.Get());
         runtime.Step(0.0f);
         eng::Time::SetTimeScale(1.0f);
         GVContext::Reset();
@@ -88,8 +92,8 @@ protected:
         return *scene;
     }
     void StopScene() {
-        if (object) eng::Destroy(object);
-        object = nullptr;
+        if (object) eng::Destroy(object.Get());
+        object.Reset();
         scene = nullptr;
         runtime.Step(0.0f);
     }
@@ -143,8 +147,9 @@ protected:
     eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
     eng::Runtime runtime;
     eng::UITestDriver driver{runtime, backend, kFrame};
-    eng::GameObject* camera = nullptr;
-    eng::GameObject* object = nullptr;
+    // Held weakly: a scene load destroys them.
+    eng::Ref<eng::GameObject> camera;
+    eng::Ref<eng::GameObject> object;
     GameScene* scene = nullptr;
     std::vector<std::string> toasts;
     // The scene's attempts to leave (there are no menu scenes to go to).
@@ -340,6 +345,107 @@ TEST_F(GameFlowTest, TheQuestionsOfThePauseMenuKeepTimeStoppedUntilAnswered) {
         EXPECT_EQ(SlotFile()->LevelStatus() != nullptr, c.keepsDungeonInFile);
         EXPECT_FALSE(game.dlgExitNoSaveConfirm || game.dlgAbandonConfirm) << "the question is gone";
     }
+}
+
+TEST_F(GameFlowTest, AFailedSaveAtTheLevelEndCanBeTriedAgainOrLeavesTheLastGoodSave) {
+    const struct {
+        bool completed;
+        bool retry;
+        bool leaves;
+        int lastCompletedInFile;
+        bool dungeonInFile;
+    } cases[] = {
+        {true, true, false, 1, false},
+        {true, false, true, 0, true},
+        {false, true, true, 0, false},
+        {false, false, true, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.completed ? "completed" : "failed") + (c.retry ? ", tried again" : ", declined"));
+        StopScene();
+        ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+        GameScene& game = StartScene();
+        ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, game.Status));
+        leavings.clear();
+        int failures = 1;
+        StorageEngine::SetBeforeReplaceHook([&failures](const auto&) {
+            if (failures-- > 0) throw StorageError("disk full");
+        });
+        if (c.completed) {
+            game.LevelCompleted();
+            Wait(GameScene::LEVEL_COMPLETE_WAIT_TIME + 0.2f);
+        } else {
+            game.LevelFailed();
+            Wait(GameScene::LEVEL_FAILED_WAIT_TIME + 0.2f);
+            driver.Wait(0.5f);
+            ASSERT_TRUE(driver.ClickButton("ButtonBackToQuestHub"));
+        }
+        driver.Wait(0.5f);
+        EXPECT_TRUE(leavings.empty()) << "the error is shown first";
+        ASSERT_TRUE(driver.ClickButton(c.retry ? "ButtonConfirm" : "ButtonCancel"));
+        driver.Wait(0.5f);
+        StorageEngine::SetBeforeReplaceHook(nullptr);
+        EXPECT_EQ(leavings.size(), c.leaves ? 1u : 0u);
+        const auto file = SlotFile();
+        EXPECT_EQ(file->QuestStatus->LastCompletedDungeonNumber, c.lastCompletedInFile);
+        EXPECT_EQ(file->LevelStatus() != nullptr, c.dungeonInFile);
+    }
+}
+
+TEST_F(GameFlowTest, TheLevelMusicFollowsTheBoardsNotifications) {
+    GameScene& game = StartScene();
+    Wait(GameScene::START_MUSIC_DELAY + 0.1f);
+    const GameMusic& music = *game.music;
+    const auto heard = [&] {
+        std::string players;
+        for (const MusicPlayer* player : {music.GameAudioNormal.Get(), music.GameAudioCombat.Get(), music.GameAudioBoss.Get()})
+            if (player->IsPlaying()) players += player->Owner()->Name();
+        return players;
+    };
+    EXPECT_EQ(heard(), game.turns->HasPlayingEnemies() ? "GameAudioCombat" : "GameAudioNormal");
+    Enemy& enemy = *FirstEnemy();
+    const struct {
+        std::function<void()> notify;
+        const char* player;
+    } steps[] = {
+        {[&] { game.level->BossDiscovered.Raise(enemy); }, "GameAudioBoss"},
+        {[&] { IGameSceneCallbacks::Current().BossKilled(enemy); }, "GameAudioCombat"},
+        {[&] { IGameSceneCallbacks::Current().AllEnemiesKilled(); }, "GameAudioNormal"},
+        {[&] { game.level->EnemyDiscovered.Raise(enemy); }, "GameAudioCombat"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.player);
+        step.notify();
+        Wait(MusicPlayer::FADE_OUT_LONG + 0.2f);  // the other players have faded out
+        EXPECT_EQ(heard(), step.player);
+    }
+    game.PauseGame();
+    EXPECT_EQ(heard(), "") << "paused with the game";
+    game.dlgPause->Hide(false);
+    EXPECT_EQ(heard(), "GameAudioCombat");
+}
+
+TEST_F(GameFlowTest, ReloadingTheLastSaveAfterAFailedLevelPlaysItAgainAsSaved) {
+    GameSceneBuilder::Register();
+    GameScene& first = StartScene();
+    ASSERT_TRUE(GameSaveHelper::SaveDungeon(*first.level, first.Status));
+    const std::string board = BoardJson();
+    GameScene& game = RestartFromFile();
+    game.LevelFailed();
+    Wait(GameScene::LEVEL_FAILED_WAIT_TIME + 0.2f);
+    ASSERT_TRUE(game.dlgLevelFailed->btnReloadLastSave->Owner()->ActiveSelf()) << "a restored Normal level can reload";
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.ClickButton("ButtonReloadLastSave"));
+    driver.Wait(2.5f);  // the scene fades out and in again
+    EXPECT_TRUE(leavings.empty());
+    EXPECT_EQ(eng::SceneManager::Current().ActiveSceneName(), GameSceneBuilder::SCENE_NAME);
+    scene = GameScene::Instance();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene, &game);
+    EXPECT_FALSE(scene->isNewGame);
+    EXPECT_EQ(scene->Status, Statuses::PlayerTurn);
+    EXPECT_EQ(BoardJson(), board);
+    object = scene->Owner();
 }
 
 TEST_F(GameFlowTest, AStartThatFailsShowsTheErrorAndLeaves) {
