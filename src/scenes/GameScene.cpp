@@ -820,6 +820,8 @@ void GameScene::CreateActionPanels() {
     actionsPanel->SearchTapped.Add([this] { SearchRoom(); });
     actionsPanel->InventoryTapped.Add([this] { actionsPanel_InventoryTapped(); });
     actionsPanel->SpellTapped.Add([this](const std::shared_ptr<GameCardSpell>& spell) { actionsPanel_SpellTapped(spell); });
+    actionsPanel->EffectTapped.Add(
+        [this](const std::shared_ptr<GameCardSpell>& spell) { OpenEnemySpellDialog(spell, false, false); });
     panelDiceCombat = DicePanel::Create("DiceCombat", canvas);
     panelDiceDisarm = DicePanel::Create("DiceDisarm", canvas);
     panelDiceSpell = DicePanel::Create("DiceSpell", canvas);

@@ -457,6 +457,20 @@ TEST_F(HeroActionsTest, TheInventoryFollowsTheSelectedHero) {
     EXPECT_EQ(first.Items.size(), 1u);
 }
 
+TEST_F(HeroActionsTest, AnEffectOfTheShownEnemyOpensItsCardForInformation) {
+    GameScene& game = Start({"1 g"});
+    Enemy& enemy = Enemy1();
+    enemy.SpellEffects.push_back(std::make_shared<GameCardSpell>(Spells::Water1));
+    game.SelectCharacter(enemy, false);
+    driver.Step();
+    ASSERT_TRUE(driver.ClickButton("EnemyEffect0"));
+    EXPECT_TRUE(game.panelEnemySpellDetails->IsOpen());
+    EXPECT_EQ(game.panelEnemySpellDetails->Mode, GameCardWindow::Modes::GameInfoSpell);
+    EXPECT_EQ(game.panelEnemySpellDetails->CardName(), enemy.SpellEffects.front()->Name);
+    driver.Wait(GameCardWindow::SHOW_TIME_SEC + 0.5f);
+    EXPECT_TRUE(game.panelEnemySpellDetails->IsOpen()) << "shown for information, it stays until closed";
+}
+
 TEST_F(HeroActionsTest, AnEnemySpellShowsItsCardBeforeItIsCast) {
     GameScene& game = Start({"1 g"});
     game.Status = Statuses::CpuTurn;

@@ -2,6 +2,7 @@
 
 #include "board/LevelActions.h"
 #include "characters/LevelCharacter.h"
+#include "core/GameCardSpell.h"
 #include "core/CultureFormat.h"
 #include "core/GRes.h"
 #include "engine/objects/GameObject.h"
@@ -41,6 +42,15 @@ GameActionBarPanel* GameActionBarPanel::Create(eng::GameObject* canvas, GameScen
     eng::GameObject* line = eng::GameObject::Create("Stats", bar);
     line->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {590.0f, 36.0f}, {0.0f, 6.0f});
     panel->stats = GameWidgets::Label(line, "", 20.0f);
+    for (int i = 0; i < EFFECTS_COUNT; ++i) {
+        const float left = 150.0f * static_cast<float>(i);
+        panel->effectButtons.emplace_back(GameWidgets::Button(
+            "EnemyEffect" + std::to_string(i), bar, "", {0.0f, 0.0f}, {140.0f, 34.0f}, {left, -40.0f}, [panel, i] {
+                const LevelCharacter* enemy = panel->scene ? panel->scene->SelectedEnemy : nullptr;
+                if (enemy && i < static_cast<int>(enemy->SpellEffects.size()))
+                    panel->EffectTapped.Raise(enemy->SpellEffects[static_cast<std::size_t>(i)]);
+            }));
+    }
     panel->UpdateEnabledActions();
     return panel;
 }
@@ -85,9 +95,16 @@ void GameActionBarPanel::UpdateCharsStats() {
     if (!stats || !scene) return;
     const std::string hero = StatsLine(scene->SelectedHero), enemy = StatsLine(scene->SelectedEnemy);
     stats->Value = hero.empty() || enemy.empty() ? hero + enemy : hero + "   |   " + enemy;
+    const LevelCharacter* shown = scene->SelectedEnemy;
+    const std::size_t effects = shown ? shown->SpellEffects.size() : 0;
+    for (std::size_t i = 0; i < effectButtons.size(); ++i) {
+        if (!effectButtons[i]) continue;
+        effectButtons[i]->SetActive(i < effects && shown->SpellEffects[i]);
+        if (i < effects && shown->SpellEffects[i]) GameWidgets::SetCaption(effectButtons[i].Get(), shown->SpellEffects[i]->Name);
+    }
 }
 
-std::array<long long, 12> GameActionBarPanel::State() const {
+std::array<long long, 13> GameActionBarPanel::State() const {
     const LevelCharacter* hero = scene ? scene->SelectedHero : nullptr;
     const LevelCharacter* enemy = scene ? scene->SelectedEnemy : nullptr;
     const auto number = [](const LevelCharacter* c, int value) { return c ? static_cast<long long>(value) : -1LL; };
@@ -99,7 +116,8 @@ std::array<long long, 12> GameActionBarPanel::State() const {
             number(hero, hero ? static_cast<int>(hero->Items.size()) : 0),
             number(hero, hero ? hero->GetCurrentMaxItemsCount() : 0),
             number(enemy, enemy ? enemy->CurrentHealthPoints() : 0),
-            number(enemy, enemy ? enemy->CurrentAttackOrSearchActions() : 0)};
+            number(enemy, enemy ? enemy->CurrentAttackOrSearchActions() : 0),
+            number(enemy, enemy ? static_cast<int>(enemy->SpellEffects.size()) : 0)};
 }
 
 void GameActionBarPanel::Update() {

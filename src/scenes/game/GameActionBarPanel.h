@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/events/Event.h"
 #include "engine/objects/Component.h"
@@ -15,23 +16,28 @@ class GameScene;
 class LevelCharacter;
 
 // The action bar at the bottom of the game: Search, Spells and Inventory for the selected hero (End Turn is the
-// game's own button), and a line with the selected hero's and the shown enemy's numbers. The buttons are offered
-// only while the selected hero may use them; they raise events the game scene handles.
+// game's own button), a line with the selected hero's and the shown enemy's numbers, and one button per spell
+// acting on the shown enemy. The buttons are offered only while the selected hero may use them; they raise
+// events the game scene handles.
 class GameActionBarPanel : public eng::Component {
 public:
     // The bar on the canvas, reading the scene's selection and status.
     static GameActionBarPanel* Create(eng::GameObject* canvas, GameScene& scene);
+    static constexpr int EFFECTS_COUNT = 4;
 
     eng::Event<> SearchTapped;
     eng::Event<> InventoryTapped;
     // Carries the hero's first castable spell; the spell window offers the others.
     eng::Event<const std::shared_ptr<GameCardSpell>&> SpellTapped;
+    // A spell effect of the shown enemy, to be shown as a card.
+    eng::Event<const std::shared_ptr<GameCardSpell>&> EffectTapped;
 
     bool IsInventoryVisible() const;
     bool IsSearchVisible() const;
     bool IsCastSpellVisible() const;
 
     void UpdateEnabledActions();
+    // The numbers line and the shown enemy's effects.
     void UpdateCharsStats();
 
 protected:
@@ -43,10 +49,11 @@ private:
     LevelCharacter* ActiveHero() const;
 
     // What the bar shows, in numbers: it is redrawn when these change.
-    std::array<long long, 12> State() const;
+    std::array<long long, 13> State() const;
 
     GameScene* scene = nullptr;
-    std::array<long long, 12> shownState{};
+    std::array<long long, 13> shownState{};
+    std::vector<eng::Ref<eng::GameObject>> effectButtons;
     eng::Ref<eng::GameObject> searchButton, spellsButton, inventoryButton;
     eng::Ref<eng::Text> stats;
 };
