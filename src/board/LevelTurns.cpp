@@ -70,10 +70,11 @@ CharacterWalk& LevelTurns::Walker(LevelCharacter& character) {
 
 void LevelTurns::AttachCharacter(LevelCharacter& character) {
     if (!attached.insert(&character).second) return;
-    character.LocationChanged.Add([this](LevelCharacter& c, int prevRow, int prevCol, bool& keepWalking) {
+    // Held by the board: a hero of the save slot outlives it.
+    character.LocationChanged.Add(this, [this](LevelCharacter& c, int prevRow, int prevCol, bool& keepWalking) {
         keepWalking = LevelActions::CharacterLocationChanged(*level, c, prevRow, prevCol);
     });
-    character.MovementCompleted.Add([this](LevelCharacter& c) {
+    character.MovementCompleted.Add(this, [this](LevelCharacter& c) {
         if (c.IsMonster()) {
             LevelActions::EnemyMovementCompleted(*level, c);
         } else {

@@ -1442,7 +1442,8 @@ void GameScene::XTestAutoStart() {
         std::vector<BoardCell> steps;
         for (int i = 2; i < path->getLength(); ++i) steps.push_back({path->getY(i), path->getX(i)});
         autoSteps[hero->CharId] = std::move(steps);
-        hero->MovementCompleted.Add([this](LevelCharacter& c) { XAutoSelectedHero_MovementCompleted(c); });
+        // Held by the scene: a hero of the save slot outlives it.
+        hero->MovementCompleted.Add(this, [this](LevelCharacter& c) { XAutoSelectedHero_MovementCompleted(c); });
     }
     if (autoSteps.empty()) {
         eng::Log::Info(" ====   STEPS IS EMPTY !!!! === ");

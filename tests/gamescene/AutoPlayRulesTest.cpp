@@ -175,4 +175,31 @@ TEST(AutoPlayScene, XTestStartHurtsOnlyTheSecondHero) {
     }
 }
 
+// Heroes of a save slot outlive the scene and the board that played them: once those are gone, a raise of the
+// heroes' events calls neither and drops their handlers.
+TEST(AutoPlayScene, HeroesOutlivingTheSceneKeepNoHandlerOfIt) {
+    eng::Log::SetLevel(eng::Log::Level::Error);
+    eng::Runtime runtime;
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->AddComponent<eng::CameraRig>()->LoadModes(eng::Resources::Folder() / "Cameras");
+    eng::GameObject* object = eng::GameObject::Create("GameScene");
+    auto* scene = object->AddComponent<GameScene>();
+    const auto party = AutoPlayRun::CreateDefaultParty();
+    scene->SetLevel(nullptr, LevelFromText({"1 2 3 4 . . . X"}), party);
+    scene->IsAutoPlayRequested = true;
+    runtime.Step(AutoPlayRun::FRAME_SECONDS);
+    ASSERT_FALSE(party[0]->MovementCompleted.Empty());
+    eng::Destroy(object);
+    eng::Destroy(camera);
+    runtime.Step(0.0f);
+
+    bool keepWalking = true;
+    for (const auto& hero : party) {
+        hero->MovementCompleted.Raise(*hero);
+        hero->LocationChanged.Raise(*hero, hero->Row, hero->Col, keepWalking);
+        EXPECT_TRUE(hero->MovementCompleted.Empty());
+        EXPECT_TRUE(hero->LocationChanged.Empty());
+    }
+}
+
 } // namespace
