@@ -429,6 +429,9 @@ void GameScene::CastSpell(LevelCharacter& caster, LevelCharacter& target, const 
             }
             CharacterTurns::SetHasCastSpell(caster, handler.IsAllowedMoreMovements);
             CharacterTurns::RemoveCastedSpell(caster, *spell);
+        } else if (caster.IsMonster()) {
+            // An enemy would choose the refused spell again and again: it ends its turn instead.
+            CharacterTurns::ConsumeAllActions(caster);
         }
         if (IsPlayerTurn() && !caster.IsMonster() && caster.IsSelected()) {
             RefreshHeroActions(caster);
