@@ -1016,7 +1016,7 @@ void GameScene::LevelCompleted() {
     CancelInvoke();
     eng::Log::Info("Level completed");
     if (isAutoPlaying) FinishAutoPlay(AutoPlayStats::Outcomes::ExitReached);
-    EnableCameraControls();
+    UpdateEnabledActions();  // the action bar and the camera buttons go away
     LevelEnded.Raise(true);
     try {
         if (SlotDungeon()) GVContext::AssignPrizeForDungeonCompleted();
@@ -1063,7 +1063,7 @@ void GameScene::LevelFailed() {
     CancelInvoke();
     eng::Log::Info("Level failed");
     if (isAutoPlaying) FinishAutoPlay(AutoPlayStats::Outcomes::LevelFailed);
-    EnableCameraControls();
+    UpdateEnabledActions();  // the action bar and the camera buttons go away
     LevelEnded.Raise(false);
     StartRoutine(ShowLevelFailed());
 }

@@ -312,6 +312,7 @@ TEST_F(GameFlowTest, TheTurnLimitFailsTheLevelAndBackToTheHubRestartsTheDungeon)
     ASSERT_TRUE(file && file->QuestStatus);
     EXPECT_FALSE(file->QuestStatus->PlayingDungeonStatus) << "the dungeon starts from its beginning next time";
     EXPECT_EQ(file->QuestStatus->LastCompletedDungeonNumber, 0);
+    EXPECT_FALSE(GVContext::IsInterstitialRequested) << "the Tutorial goes back without an advertisement";
 }
 
 TEST_F(GameFlowTest, TheQuestionsOfThePauseMenuKeepTimeStoppedUntilAnswered) {
@@ -448,17 +449,52 @@ TEST_F(GameFlowTest, ReloadingTheLastSaveAfterAFailedLevelPlaysItAgainAsSaved) {
     object = scene->Owner();
 }
 
-TEST_F(GameFlowTest, AStartThatFailsShowsTheErrorAndLeaves) {
-    GVContext::Slot->QuestStatus->CurrentLevelInfo = nullptr;  // the quest's level cannot be found
+TEST_F(GameFlowTest, AFreshSlotStartsAtTheGivenLevelOfABuiltInQuest) {
+    const struct {
+        const char* quest;
+        int level;
+        bool made;
+    } cases[] = {{"Tutorial", 0, false}, {"Tutorial", 3, false}, {"NoSuchQuest", 1, false}, {"Tutorial", 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.quest) + " " + std::to_string(c.level));
+        ASSERT_EQ(GameSceneBuilder::CreateFreshSlot(c.quest, c.level), c.made);
+        if (!c.made) continue;
+        EXPECT_EQ(GVContext::Slot->LevelInfo()->LevelNumber, c.level);
+        EXPECT_EQ(GVContext::Slot->QuestStatus->Heroes.size(), GameSceneBuilder::DEFAULT_PARTY_SIZE);
+        EXPECT_TRUE(SlotFile()) << "written to the data folder";
+    }
     GameScene& game = StartScene();
-    ASSERT_TRUE(game.alertDlg);
-    EXPECT_EQ(game.alertDlg->txtTitle->Value, GRes::GetString("stdErrorTitle"));
-    EXPECT_TRUE(leavings.empty()) << "the error is shown first";
-    driver.Wait(0.5f);
-    ASSERT_TRUE(driver.ClickButton("ButtonConfirm"));
-    driver.Wait(0.5f);
-    ASSERT_EQ(leavings.size(), 1u);
-    EXPECT_NE(leavings.front().find("QuestHubScene"), std::string::npos) << leavings.front();
+    ASSERT_TRUE(GameSaveHelper::PlayingDungeon());
+    EXPECT_EQ(GameSaveHelper::PlayingDungeon()->LevelNumber, 2);
+    EXPECT_EQ(game.level->Heroes.size(), GameSceneBuilder::DEFAULT_PARTY_SIZE);
+}
+
+TEST_F(GameFlowTest, AStartThatFailsShowsTheErrorAndLeaves) {
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+        const char* goesTo;  // the quest hub, or the main menu (the previous scene) without a slot
+    } cases[] = {
+        {"the quest's level cannot be found", [] { GVContext::Slot->QuestStatus->CurrentLevelInfo = nullptr; },
+         "QuestHubScene"},
+        {"no slot", [] { GVContext::Slot = nullptr; }, "the previous scene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        StopScene();
+        ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+        leavings.clear();
+        c.make();
+        GameScene& game = StartScene();
+        ASSERT_TRUE(game.alertDlg);
+        EXPECT_EQ(game.alertDlg->txtTitle->Value, GRes::GetString("stdErrorTitle"));
+        EXPECT_TRUE(leavings.empty()) << "the error is shown first";
+        driver.Wait(0.5f);
+        ASSERT_TRUE(driver.ClickButton("ButtonConfirm"));
+        driver.Wait(0.5f);
+        ASSERT_EQ(leavings.size(), 1u);
+        EXPECT_NE(leavings.front().find(c.goesTo), std::string::npos) << leavings.front();
+    }
 }
 
 }  // namespace
