@@ -409,6 +409,34 @@ TEST_F(HeroActionsTest, AnItemWhoseEffectIsActiveIsRefusedAndKept) {
     EXPECT_EQ(hero.Items.front(), second);
 }
 
+TEST_F(HeroActionsTest, AnEvocationReplacesTheCastersEarlierCreaturesOnlyWhenItBringsOne) {
+    GameScene& game = Start({". . .", "     ", ". 1 .", "     ", ". . g"});
+    LevelCharacter& evoker = Hero1();
+    auto troll = std::make_shared<GameCardSpell>(Spells::Evoker1);
+    const auto creatures = [&] {
+        std::vector<std::string> ids;
+        for (const auto& c : game.level->HeroCreatures)
+            if (c->IsPlaying() && c->EvokerCharId == evoker.CharId) ids.push_back(c->CharId);
+        return ids;
+    };
+    game.CastSpell(evoker, evoker, troll, std::nullopt, false);
+    const auto first = creatures();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.front().size(), 36u) << "a fresh GUID in its text form";
+    game.CastSpell(evoker, evoker, troll, std::nullopt, false);
+    const auto second = creatures();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second.front(), first.front());
+    // With every square around taken, a new evocation brings none and the creature it has stays.
+    for (int row = 4; row <= 8; row += 2)
+        for (int col = 4; col <= 8; col += 2)
+            if (LevelSquare* square = game.level->GetSquare(row, col); square && !square->Character)
+                square->Item = std::make_shared<LevelItem>(MapItem{}, row, col);
+    game.CastSpell(evoker, evoker, troll, std::nullopt, false);
+    EXPECT_EQ(creatures(), second);
+    EXPECT_TRUE(Toasted("gameNoRoomEvoked"));
+}
+
 TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     GameScene& game = Start({"1 . g"});
     LevelCharacter& hero = Hero1();
