@@ -773,7 +773,11 @@ std::shared_ptr<Enemy> GameScene::SpawnCreature(LevelCharacter& evokerChar, GVCo
 
 void GameScene::AddFoundEquipment(const std::shared_ptr<GameCardEquipment>& equipment) {
     const auto& slot = GVContext::Slot;
-    if (!equipment || !slot || !slot->QuestStatus || !slot->QuestStatus->PlayingDungeonStatus) return;
+    if (!equipment) return;
+    if (!slot || !slot->QuestStatus || !slot->QuestStatus->PlayingDungeonStatus) {
+        eng::Log::Error("Error: no dungeon in play keeps the equipment found: " + equipment->Name);
+        return;
+    }
     slot->QuestStatus->PlayingDungeonStatus->Equipments.push_back(equipment);
 }
 

@@ -467,6 +467,22 @@ TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     EXPECT_EQ(eng::UITestDriver::FindActive("Spells"), nullptr);
 }
 
+TEST_F(HeroActionsTest, ThePassiveAbilitiesAreListedButNeverCast) {
+    GameScene& game = Start({"1 g"});
+    LevelCharacter& hero = Hero1();
+    auto passive = std::make_shared<GameCardSpell>(Spells::Barbarian1);
+    auto heal = std::make_shared<GameCardSpell>(Spells::Water2);
+    ASSERT_TRUE(passive->IsPassiveAbility());
+    hero.Spells = {heal, passive};
+    game.OpenHeroSpellDialog(passive);
+    driver.Wait(0.3f);
+    EXPECT_EQ(game.heroSpellsDialog->Spells().size(), 2u);
+    EXPECT_EQ(game.heroSpellsDialog->Selected(), passive);
+    const int actions = hero.CurrentAttackOrSearchActions();
+    EXPECT_FALSE(driver.ClickButton("SpellCast"));
+    EXPECT_EQ(hero.CurrentAttackOrSearchActions(), actions);
+}
+
 TEST_F(HeroActionsTest, TheInventoryFollowsTheSelectedHero) {
     GameScene& game = Start({"1 2 . g"}, 2);
     LevelCharacter& first = Hero1();

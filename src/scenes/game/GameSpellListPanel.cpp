@@ -24,9 +24,10 @@ GameSpellListPanel* GameSpellListPanel::Create(const std::string& name, eng::Gam
     eng::GameObject* text = eng::GameObject::Create("SpellDescription", box);
     text->AddComponent<eng::RectTransform>()->SetAnchoredBox({1.0f, 0.0f}, {400.0f, 380.0f}, {-20.0f, 20.0f});
     panel->description = GameWidgets::Label(text, "", 24.0f);
-    GameWidgets::Button("SpellCast", box, GRes::GetString("gameCast"), {1.0f, 1.0f}, {180.0f, 56.0f},
+    panel->castButton = GameWidgets::Button("SpellCast", box, GRes::GetString("gameCast"), {1.0f, 1.0f}, {180.0f, 56.0f},
                         {-220.0f, -20.0f}, [panel] {
-                            if (const auto spell = panel->selected) panel->OnSpellCastClicked.Raise(spell);
+                            const auto spell = panel->selected;
+                            if (spell && spell->IsCastableInGame()) panel->OnSpellCastClicked.Raise(spell);
                         });
     GameWidgets::Button("SpellClose", box, GRes::GetString("stdCancel"), {1.0f, 1.0f}, {180.0f, 56.0f},
                         {-20.0f, -20.0f}, [panel] { panel->Hide(); });
@@ -35,7 +36,7 @@ GameSpellListPanel* GameSpellListPanel::Create(const std::string& name, eng::Gam
 }
 
 void GameSpellListPanel::Init(const LevelCharacter& hero, const std::shared_ptr<GameCardSpell>& spell) {
-    spells = hero.GetCastableSpells(false);
+    spells = hero.GetCastableSpells(true);
     if (spells.size() > MAX_SPELLS) spells.resize(MAX_SPELLS);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i]) continue;
@@ -50,4 +51,5 @@ void GameSpellListPanel::Select(const std::shared_ptr<GameCardSpell>& spell) {
     for (std::size_t i = 0; i < slots.size() && i < spells.size(); ++i)
         if (slots[i]) GameWidgets::SetCaption(slots[i].Get(), (spells[i] == spell ? "> " : "") + spells[i]->Name);
     if (description) description->Value = spell ? spell->Name + "\n\n" + spell->Description : std::string();
+    GameWidgets::SetInteractable(castButton.Get(), spell && spell->IsCastableInGame());
 }

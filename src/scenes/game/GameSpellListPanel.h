@@ -14,7 +14,8 @@ class Text;
 class GameCardSpell;
 class LevelCharacter;
 
-// The spells a hero can cast in play, one button each, with the chosen one's text and a Cast button.
+// The spells a hero can cast in play and its passive abilities, one button each, with the chosen one's text and a
+// Cast button (idle for a passive ability).
 class GameSpellListPanel : public eng::UIWindow {
 public:
     static constexpr int MAX_SPELLS = 9;
@@ -34,6 +35,7 @@ public:
 private:
     std::vector<eng::Ref<eng::GameObject>> slots;
     eng::Ref<eng::Text> description;
+    eng::Ref<eng::GameObject> castButton;
     std::vector<std::shared_ptr<GameCardSpell>> spells;
     std::shared_ptr<GameCardSpell> selected;
 };
