@@ -79,6 +79,8 @@ Keys FixedKeys() {
         // the game scene's pause menu, questions and level-failed window
         {GRes::FILE_NAME, "stdWait"},
         {GRes::FILE_NAME, "gamePause"},
+        {GRes::FILE_NAME, "gameLevelEndHeroStats"},
+        {GRes::FILE_NAME, "gameLevelEndHeroFallen"},
         {GRes::FILE_NAME, "gameMenuTitle"},
         {GRes::FILE_NAME, "gameMenuResume"},
         {GRes::FILE_NAME, "gameMenuSaveAndExit"},

@@ -46,6 +46,7 @@
 #include "scenes/game/GameSaveHelper.h"
 #include "scenes/game/GameStartPanel.h"
 #include "scenes/game/GameToastPanel.h"
+#include "scenes/game/LevelEndHeroPanel.h"
 #include "scenes/game/LevelEndWindow.h"
 #include "scenes/game/LevelGameOverWindow.h"
 
@@ -252,14 +253,16 @@ TEST_F(GameFlowTest, TheApplicationPauseSavesOnlyAHardcoreLevelInPlayAndItResume
 }
 
 TEST_F(GameFlowTest, ALevelSavedAsCompleteShowsItsWindowAgainAndAwardsThePrizeAgain) {
+    GVContext::Slot->GameMode = GVConsts::GameModes::ModeHardcore;
     GameScene& game = StartScene();
     const int gold = GameSaveHelper::PlayingDungeon()->PlayerGold;
+    GameSaveHelper::PlayingDungeon()->Heroes[1]->Status = GVConsts::CharStatuses::Dead;
     ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, Statuses::GameComplete));
 
     GameScene& restored = RestartFromFile();
     EXPECT_EQ(restored.Status, Statuses::GameComplete);
     const auto dungeon = GameSaveHelper::PlayingDungeon();
-    const int prize = GVContext::GetPrizeForDungeon(1, false);
+    const int prize = GVContext::GetPrizeForDungeon(1, true);
     EXPECT_EQ(dungeon->ResultBonusGold, prize);
     EXPECT_EQ(dungeon->PlayerGold, gold + prize);
     Wait(1.0f);
@@ -273,6 +276,14 @@ TEST_F(GameFlowTest, ALevelSavedAsCompleteShowsItsWindowAgainAndAwardsThePrizeAg
     Wait(1.0f);
     ASSERT_TRUE(restored.dlgLevelComplete->IsOpen());
     EXPECT_FALSE(isMusicPlaying());
+    const auto& panels = restored.dlgLevelComplete->HeroPanels;
+    ASSERT_EQ(panels.size(), 4u);
+    EXPECT_FALSE(panels[1]->Owner()->ActiveSelf()) << "a hero fallen in Hardcore mode is not shown";
+    for (std::size_t i : {0u, 2u, 3u}) {
+        EXPECT_TRUE(panels[i]->Owner()->ActiveSelf());
+        EXPECT_NE(panels[i]->txtStats->Value.find(dungeon->Heroes[i]->GetCharacterName()), std::string::npos)
+            << panels[i]->txtStats->Value;
+    }
     EXPECT_EQ(GVContext::Slot->QuestStatus->LastCompletedDungeonNumber, 1) << "the completed dungeon is recorded";
     EXPECT_EQ(SlotFile()->QuestStatus->LastCompletedDungeonNumber, 1);
     EXPECT_FALSE(SlotFile()->LevelStatus());

@@ -1,6 +1,8 @@
 #include "scenes/game/LevelEndWindow.h"
 
+#include "characters/Hero.h"
 #include "core/CultureFormat.h"
+#include "core/DungeonStatus.h"
 #include "core/GRes.h"
 #include "core/GVContext.h"
 #include "core/SaveSlotStatus.h"
@@ -8,15 +10,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenes/game/GameWidgets.h"
+#include "scenes/game/LevelEndHeroPanel.h"
 
 LevelEndWindow* LevelEndWindow::Create(eng::GameObject* parent) {
     eng::GameObject* panel = nullptr;
-    eng::GameObject* root = GameWidgets::Window("LevelEndWindow", parent, {560.0f, 320.0f}, panel);
+    eng::GameObject* root = GameWidgets::Window("LevelEndWindow", parent, {600.0f, 460.0f}, panel);
     auto* window = root->AddComponent<LevelEndWindow>();
     window->OnEscape = EscapeAction::None;
     GameWidgets::TextRow(panel, "Title", 20.0f, 80.0f, 44.0f, true)->Value = GRes::GetString("gameLevelComplete");
     window->txtGold = GameWidgets::TextRow(panel, "Gold", 110.0f, 60.0f, 36.0f);
-    window->btnContinue = GameWidgets::ColumnButton(panel, "ButtonContinue", "gameContinue", 220.0f, 0);
+    for (int row = 0; row < HERO_PANELS; ++row) window->HeroPanels.push_back(LevelEndHeroPanel::Create(panel, row, 180.0f));
+    window->btnContinue = GameWidgets::ColumnButton(panel, "ButtonContinue", "gameContinue", 350.0f, 0);
     window->btnContinue->Clicked.Add([window] { window->ButtonContinueClicked(); });
     return window;
 }
@@ -25,4 +29,13 @@ void LevelEndWindow::Initialize() {
     const auto dungeon = GVContext::Slot ? GVContext::Slot->LevelStatus() : nullptr;
     const int gold = dungeon ? dungeon->ResultBonusGold : 0;
     SetText(txtGold.Get(), "+" + CultureFormat::FormatNumber(gold, GVContext::CurrentCulture()));
+    for (std::size_t i = 0; i < HeroPanels.size(); ++i) {
+        LevelEndHeroPanel* heroPanel = HeroPanels[i].Get();
+        if (!heroPanel) continue;
+        const Hero* hero = dungeon && i < dungeon->Heroes.size() ? dungeon->Heroes[i].get() : nullptr;
+        const bool shown =
+            hero && !(GVContext::IsHardcoreMode() && hero->Status == GVConsts::CharStatuses::Dead);
+        SetActive(heroPanel->Owner(), shown);
+        if (shown) heroPanel->Initialize(*hero);
+    }
 }

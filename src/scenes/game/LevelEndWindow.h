@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/objects/Ref.h"
 #include "scenes/BaseUIWindow.h"
 
@@ -6,18 +8,23 @@ namespace eng {
 class Button;
 class Text;
 }
+class LevelEndHeroPanel;
 
-// The level-complete window: the prize of the dungeon and a Continue button that hides it (the game scene then
-// leaves). The Back key does not close it.
+// The level-complete window: the prize of the dungeon, a line per hero of the party and a Continue button that
+// hides it (the game scene then leaves). The Back key does not close it.
 class LevelEndWindow : public BaseUIWindow {
 public:
+    static constexpr int HERO_PANELS = 4;
+
     eng::Ref<eng::Text> txtGold;
+    std::vector<eng::Ref<LevelEndHeroPanel>> HeroPanels;
     eng::Ref<eng::Button> btnContinue;
 
     // The window under `parent`, hidden.
     static LevelEndWindow* Create(eng::GameObject* parent);
 
-    // Fills the prize from the playing dungeon of the current slot.
+    // Fills the prize and the heroes from the playing dungeon of the current slot; a hero fallen in Hardcore mode
+    // is not shown.
     void Initialize();
     void ButtonContinueClicked() { Hide(); }
 };
