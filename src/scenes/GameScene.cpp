@@ -954,10 +954,11 @@ void GameScene::ConnectBoardNotifications() {
 
 void GameScene::InitStartPanel() {
     try {
-        const auto& translated = levelInfo.GetCurrentTranslatedData();
+        // The fade is started first: the turn toast and the start help follow it, whatever the title.
         SetActive(panelStart.Get(), true);
-        panelStart->SetTitle(translated.Title);
         panelStart->FadeOutDelayed();
+        // A generated level has no texts, so no title.
+        if (!levelInfo.TranslatedItems.empty()) panelStart->SetTitle(levelInfo.GetCurrentTranslatedData().Title);
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error init panel start: ") + e.what());
     }
@@ -1166,9 +1167,13 @@ void GameScene::PauseGame() {
 }
 
 void GameScene::ButtonBackClicked() {
-    // Any open window (level end, pause, settings, cards, questions) has the key to itself; the toast does not.
-    const eng::UIWindow* focused = eng::UIWindow::Focused();
-    if (focused && focused != toastPanel.Get()) return;
+    // The level-end windows, the pause menu, the card windows and the questions have the key to themselves.
+    const eng::UIWindow* windows[] = {dlgLevelComplete.Get(),       dlgLevelFailed.Get(),   dlgPause.Get(),
+                                      panelInventory.Get(),         panelPickupItemDetails.Get(),
+                                      panelEnemySpellDetails.Get(), heroSpellsDialog.Get(), dlgAbandonConfirm.Get(),
+                                      dlgExitNoSaveConfirm.Get()};
+    for (const eng::UIWindow* window : windows)
+        if (window && window->IsOpen()) return;
     PauseGame();
     eng::InputContext::IsEscKeyConsumed = true;
 }
