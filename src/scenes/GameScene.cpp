@@ -201,6 +201,7 @@ bool GameScene::IsCharacterSelectable(const LevelCharacter&) const { return Stat
 void GameScene::BeginPlayerTurn(bool isFromSavedGame, bool showToast, bool /*showMovementDiceSpin*/) {
     if (!IsGamePlaying()) return;
     Status = Statuses::PlayerTurn;
+    UpdateEnabledActions();
     if (SelectedEnemy) UnselectCharacter(*SelectedEnemy);
     if (showToast) ShowToastMessage("gamePlayerTurn", 1.4f, false);
     if (!isFromSavedGame) MovementHandler::CalculateResult(level->Heroes);
@@ -215,6 +216,7 @@ void GameScene::EndPlayerTurn() {
             return;
         }
         turns->EndPlayerTurn();
+        HideAllPanels(true);
         if (CheckTurnsLimit()) BeginCpuTurn(false);
     } catch (const std::exception& e) {
         HandleException(e);
@@ -225,11 +227,15 @@ void GameScene::BeginCpuTurn(bool isFromSavedGame) {
     if (!IsGamePlaying()) return;
     Status = Statuses::CpuTurn;
     if (SelectedHero) UnselectCharacter(*SelectedHero);
+    UpdateEnabledActions();
     if (turns->HasPlayingEnemies()) ShowToastMessage("gameCpuTurn", 0.8f, false);
     turns->BeginCpuTurn(isFromSavedGame);
 }
 
-void GameScene::EndCpuTurn() { BeginPlayerTurn(false, true, true); }
+void GameScene::EndCpuTurn() {
+    HideAllPanels(true);
+    BeginPlayerTurn(false, true, true);
+}
 
 void GameScene::ContinueCpuTurn() {
     if (turns && IsGamePlaying()) turns->ContinueCpuTurnAction();

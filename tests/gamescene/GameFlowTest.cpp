@@ -8,8 +8,10 @@
 
 #include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
+#include "board/LevelSquare.h"
 #include "board/LevelState.h"
 #include "board/LevelTurns.h"
+#include "characters/CharacterWalk.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
 #include "core/AchievementContext.h"
@@ -212,6 +214,35 @@ TEST_F(GameFlowTest, PlayPauseSaveAndExitThenRestoreFindsTheBoardAsItWas) {
     EXPECT_EQ(GameSaveHelper::PlayingDungeon()->SavesCount, 1);
     EXPECT_EQ(BoardJson(), board);
     EXPECT_EQ(PartyJson(), heroes);
+}
+
+TEST_F(GameFlowTest, EndingTheTurnWaitsForWalksAndAnEmptyCpuTurnHandsStraightBack) {
+    GameScene& game = StartScene();
+    LevelCharacter& hero = *game.level->Heroes.front();
+    std::vector<BoardCell> path;
+    for (const BoardCell step : {BoardCell{2, 0}, BoardCell{-2, 0}, BoardCell{0, 2}, BoardCell{0, -2}}) {
+        const LevelSquare* square = game.level->GetSquare(hero.Row + step[0], hero.Col + step[1]);
+        if (square && square->Tile && !square->Character && !square->Item) {
+            path = {{hero.Row, hero.Col}, {square->Row, square->Col}};
+            break;
+        }
+    }
+    ASSERT_FALSE(path.empty()) << "no free square beside the first hero";
+    game.turns->Walker(hero).MoveCharacter(path);
+    runtime.Step(kFrame);
+    game.EndPlayerTurn();
+    EXPECT_TRUE(Toasted("gameWaitCharsMoving"));
+    EXPECT_EQ(game.Status, Statuses::PlayerTurn);
+    EXPECT_EQ(game.level->CurrentTurn, 0);
+
+    Wait(2.0f);  // the walk is over
+    toasts.clear();
+    game.level->PlayingEnemies.clear();
+    game.EndPlayerTurn();
+    ASSERT_TRUE(RunCpuTurn());
+    EXPECT_EQ(game.Status, Statuses::PlayerTurn);
+    EXPECT_FALSE(Toasted("gameCpuTurn")) << "no enemy plays";
+    EXPECT_TRUE(Toasted("gamePlayerTurn"));
 }
 
 TEST_F(GameFlowTest, TheApplicationPauseSavesOnlyAHardcoreLevelInPlayAndItResumesInTheCpuTurn) {
