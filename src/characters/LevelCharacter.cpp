@@ -99,6 +99,14 @@ void LevelCharacter::Init() {
     for (auto& card : SpellEffects)
         if (card) card->Init();
     RestoreEffectCounters();
+    SpriteRotation = NormalisedRotation(SpriteRotation);
+}
+
+float LevelCharacter::NormalisedRotation(float degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    // Quarter turns counted 0..3, the third being -90.
+    const int quarters = ((static_cast<int>(std::lround(std::fmod(degrees, 360.0f) / 90.0f)) % 4) + 4) % 4;
+    return quarters == 3 ? -90.0f : static_cast<float>(quarters * 90);
 }
 
 void LevelCharacter::InitAsset() {

@@ -95,7 +95,8 @@ public:
 
     // --- life cycle
     // Fills an empty name and description, creates missing lists and initialises every card from the card
-    // tables (the tables, not the stored values, decide the rules); then restores the saved effect counters.
+    // tables (the tables, not the stored values, decide the rules); then restores the saved effect counters and
+    // brings a stored facing back to one of the four the rules know.
     virtual void Init();
     // Builds the figure in the scene, for a playing character only.
     virtual void InitAsset();
@@ -124,6 +125,8 @@ public:
 
     // --- simple queries
     float GetCurrentRotation() const { return SpriteRotation; }
+    // The nearest of the facings 0, 90, -90 and 180 (270 is -90).
+    static float NormalisedRotation(float degrees);
     int GetVisibilityRange() const { return GVConsts::CHARS_VISIBILITY_RANGE; }
     bool IsClonedChar(int row, int col) const { return row != Row || col != Col; }
     bool HasAttackOrSearchActions() const { return _currentAttackOrSearchActions > 0; }

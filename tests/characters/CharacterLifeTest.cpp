@@ -261,3 +261,17 @@ TEST_F(CharacterLife, BoardSetupAndUnknownClasses) {
 }
 
 } // namespace
+
+TEST_F(CharacterLife, AStoredFacingComesBackAsOneOfTheFourTheRulesKnow) {
+    const std::pair<float, float> cases[] = {
+        {0, 0}, {90, 90}, {-90, -90}, {180, 180}, {270, -90}, {-180, 180}, {-270, 90},
+        {360, 0}, {540, 180}, {100, 90}, {-170, 180}, {1e9f, -90} /* 280 past whole turns */, {std::nanf(""), 0},
+    };
+    for (const auto& [stored, facing] : cases) {
+        Hero hero(H::dwarf);
+        hero.SpriteRotation = stored;
+        const auto back = ObjectHelper<Hero>::JSonClone(hero);
+        back->Init();
+        EXPECT_EQ(back->SpriteRotation, facing) << stored;
+    }
+}
