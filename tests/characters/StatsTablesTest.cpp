@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -131,6 +132,17 @@ TEST_F(StatsTables, EveryEnemyKind) {
         EXPECT_EQ(enemy.Name, GRes::GetString("enemy_" + std::string(EnumToName(row.type))));
         EXPECT_NE(enemy.Name, std::string(EnumToName(row.type)));  // the language's name, not the kind's
     }
+}
+
+TEST_F(StatsTables, AnEnemyWithoutALanguageTextIsCalledByItsKind) {
+    const auto folder = std::filesystem::temp_directory_path() / "deepward-no-texts";
+    std::filesystem::create_directories(folder);
+    BaseResourceManager::SetResourceFolder(folder);
+    BaseResourceManager::ReloadAll();
+    EXPECT_EQ(EnemyStatsHelper::GetEnemyName(E::ogre), "ogre");
+    BaseResourceManager::SetResourceFolder(DEEPWARD_DEFAULT_ASSETS_DIR);
+    BaseResourceManager::ReloadAll();
+    EXPECT_NE(EnemyStatsHelper::GetEnemyName(E::ogre), "ogre");
 }
 
 TEST_F(StatsTables, TransformationKindsHaveNoValues) {
