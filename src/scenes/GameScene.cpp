@@ -69,6 +69,7 @@
 #include "scenes/game/GamePausedDialog.h"
 #include "scenes/game/GameSaveHelper.h"
 #include "scenes/game/GameSpellListPanel.h"
+#include "scenes/game/MovementDicePanel.h"
 #include "scenes/game/GameStartPanel.h"
 #include "scenes/game/GameToastPanel.h"
 #include "scenes/game/LevelEndWindow.h"
@@ -198,13 +199,14 @@ bool GameScene::IsCharacterSelectable(const LevelCharacter&) const { return Stat
 
 // --- turn cycle
 
-void GameScene::BeginPlayerTurn(bool isFromSavedGame, bool showToast, bool /*showMovementDiceSpin*/) {
+void GameScene::BeginPlayerTurn(bool isFromSavedGame, bool showToast, bool showMovementDiceSpin) {
     if (!IsGamePlaying()) return;
     Status = Statuses::PlayerTurn;
     UpdateEnabledActions();
     if (SelectedEnemy) UnselectCharacter(*SelectedEnemy);
     if (showToast) ShowToastMessage("gamePlayerTurn", 1.4f, false);
     if (!isFromSavedGame) MovementHandler::CalculateResult(level->Heroes);
+    if (!isFromSavedGame && showMovementDiceSpin) SpinMovementDice();
     turns->BeginPlayerTurn(isFromSavedGame);
 }
 
@@ -838,6 +840,7 @@ void GameScene::CreateActionPanels() {
     panelDiceCombat = DicePanel::Create("DiceCombat", canvas);
     panelDiceDisarm = DicePanel::Create("DiceDisarm", canvas);
     panelDiceSpell = DicePanel::Create("DiceSpell", canvas);
+    panelDiceMove = MovementDicePanel::Create(canvas);
     panelPickupItemDetails = GameCardWindow::Create("PickupItem", canvas);
     panelEnemySpellDetails = GameCardWindow::Create("EnemySpell", canvas);
     panelInventory = GameInventoryPanel::Create("InventoryWindow", canvas);
@@ -857,10 +860,17 @@ void GameScene::UpdateCharsStatsAndActions() {
     if (actionsPanel) actionsPanel->UpdateCharsStats();
 }
 
+void GameScene::SpinMovementDice() {
+    if (!panelDiceMove || (GVContext::Settings && GVContext::Settings->IsMoveDiceHidden)) return;
+    HideAllPanels(false);
+    panelDiceMove->SpinMovementDice(level->Heroes);
+}
+
 void GameScene::HideAllPanels(bool isHideToast) {
     if (isHideToast && toastPanel && toastPanel->IsOpen()) toastPanel->HideImmediate();
     for (auto* panel : {panelDiceCombat.Get(), panelDiceDisarm.Get(), panelDiceSpell.Get()})
         if (panel && panel->IsOpen()) panel->HideImmediate();
+    if (panelDiceMove && panelDiceMove->IsOpen()) panelDiceMove->CloseImmediate();
 }
 
 // --- start, level end, pause, saving, exit and music
@@ -1002,7 +1012,7 @@ void GameScene::panelStart_FadeOutCompleted() {
         ShowToastMessage("gamePlayerTurn", 1.4f, false);
         if (!isNewGame) return;
         const bool isDiceHidden = GVContext::Settings && GVContext::Settings->IsMoveDiceHidden;
-        // The movement dice panel spins the heroes' dice here when it is part of the screen.
+        SpinMovementDice();
         StartRoutine(ShowStartHelp(isDiceHidden ? START_HELP_DELAY_NO_DICE : START_HELP_DELAY));
     } catch (const std::exception& e) {
         HandleException(e);

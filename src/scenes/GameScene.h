@@ -25,6 +25,7 @@ class EditorQuestInfo;
 class CombatHandler;
 class ConfirmDialog;
 class DicePanel;
+class MovementDicePanel;
 class DungeonStatus;
 class GameCameraControls;
 class Enemy;
@@ -200,6 +201,7 @@ public:
     // --- the action bar and the small windows the actions open (built with the level, headless too)
     eng::Ref<GameActionBarPanel> actionsPanel;
     eng::Ref<DicePanel> panelDiceCombat, panelDiceDisarm, panelDiceSpell;
+    eng::Ref<MovementDicePanel> panelDiceMove;
     eng::Ref<GameCardWindow> panelPickupItemDetails, panelEnemySpellDetails;
     eng::Ref<GameInventoryPanel> panelInventory;
     eng::Ref<GameSpellListPanel> heroSpellsDialog;
@@ -210,6 +212,8 @@ public:
     void HighlightsCleared() { selectedSpell.reset(); }
     // Closes the dice panels at once (and the toast).
     void HideAllPanels(bool isHideToast = true);
+    // The heroes' movement roll shown, unless the settings hide the movement dice.
+    void SpinMovementDice();
 
 
     // --- feedback

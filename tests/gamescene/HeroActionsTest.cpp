@@ -26,6 +26,7 @@
 #include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GameSpellListPanel.h"
+#include "scenes/game/MovementDicePanel.h"
 
 namespace {
 
@@ -481,6 +482,24 @@ TEST_F(HeroActionsTest, ThePassiveAbilitiesAreListedButNeverCast) {
     const int actions = hero.CurrentAttackOrSearchActions();
     EXPECT_FALSE(driver.ClickButton("SpellCast"));
     EXPECT_EQ(hero.CurrentAttackOrSearchActions(), actions);
+}
+
+TEST_F(HeroActionsTest, TheMovementRollIsShownAtTheTurnStartUnlessHidden) {
+    const auto kept = GVContext::Settings;
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        GameScene& game = Start({"1 2 . g"}, 2);
+        GVContext::Settings = std::make_shared<GameSettings>();
+        GVContext::Settings->IsMoveDiceHidden = hidden;
+        game.BeginPlayerTurn(false, true, true);
+        EXPECT_EQ(game.panelDiceMove->IsOpen(), !hidden);
+        if (!hidden) {
+            const std::string& shown = game.panelDiceMove->Shown();
+            EXPECT_NE(shown.find("hero1: " + std::to_string(Hero1().CurrentMovementSteps())), std::string::npos) << shown;
+            EXPECT_NE(shown.find("hero2: "), std::string::npos) << shown;
+        }
+    }
+    GVContext::Settings = kept;
 }
 
 TEST_F(HeroActionsTest, TheInventoryFollowsTheSelectedHero) {
