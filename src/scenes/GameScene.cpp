@@ -59,6 +59,7 @@
 #include "scenes/AutoPlayRules.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/SceneContext.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameCameraControls.h"
@@ -161,6 +162,8 @@ void GameScene::SetLevel(std::shared_ptr<EditorQuestInfo> questInfo, EditorLevel
 void GameScene::Awake() {
     BaseUIScene::Awake();
     live = this;
+    // The game context is up now: the scene follows the player's saved settings.
+    settings = SceneContext::Settings();
     // The characters' rules build and restore the board's characters (statistics, cards, figures).
     CharacterSetup::Install();
     callbacks = std::make_shared<Callbacks>(*this);

@@ -85,7 +85,7 @@ public:
     LevelCharacter* SelectedEnemy = nullptr;
     GVConsts::GameStatuses Status = GVConsts::GameStatuses::PlayerTurn;
     bool isNewGame = true;
-    // The player's settings the scene follows (dice display times); defaults until the game context gives them.
+    // The player's settings the scene follows (dice display times, camera buttons), copied when the scene is created.
     GameSettings settings;
     // Gold found in this level and enemies killed in it.
     int LevelGold = 0;

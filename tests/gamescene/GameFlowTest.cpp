@@ -542,3 +542,11 @@ TEST_F(GameFlowTest, AStartThatFailsShowsTheErrorAndLeaves) {
 }
 
 }  // namespace
+
+TEST_F(GameFlowTest, TheSceneFollowsThePlayersSavedSettings) {
+    GVContext::Settings->IsDiceHidden = true;
+    GVContext::Settings->IsGameCameraControlsEnabled = true;
+    GameScene& game = StartScene();
+    EXPECT_TRUE(game.settings.IsDiceHidden);
+    EXPECT_TRUE(game.settings.IsGameCameraControlsEnabled);
+}
