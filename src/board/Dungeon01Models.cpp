@@ -9,6 +9,7 @@
 #include "board/LevelItemTrapVisual.h"
 #include "board/LevelItemVisual.h"
 #include "board/LevelSquareVisual.h"
+#include "characters/ParticleProjectile.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Animator.h"
 #include "engine/scene3d/BoxCollider.h"
@@ -18,7 +19,6 @@
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshComponent.h"
 #include "engine/scene3d/ParticleEmitter.h"
-#include "engine/scene3d/Projectile.h"
 #include "engine/scenes/ObjectTemplates.h"
 #include "generator/RoomTemplates.h"
 
@@ -329,7 +329,7 @@ void RegisterParticles() {
             emitter->EndColor = {colour.r, colour.g, colour.b, 0};
             if (name.starts_with("Projectile")) {
                 emitter->IsLooping = true;
-                effect->AddComponent<eng::Projectile>();
+                effect->AddComponent<ParticleProjectile>()->IsArrow = name == "ProjectileArrow";
             }
             return effect;
         });

@@ -400,6 +400,7 @@ std::shared_ptr<Enemy> LevelActions::SpawnCreature(Level& level, const std::stri
         level.PlayingEnemies.push_back(creature);
     }
     level.GetSquare((*cell)[0], (*cell)[1])->Character = creature;
+    creature->SetIsVisibleToHeroes(true);
     creature->IsInPlay = true;
     Turns().AttachCharacter(*creature);
     CharacterTurns::BeginTurn(*creature, false);

@@ -1,21 +1,33 @@
 #include "board/ParticlesPrefabs.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "board/LevelPrefabs.h"
+#include "characters/ParticleProjectile.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
-#include "engine/scene3d/Projectile.h"
+#include "engine/objects/World.h"
+#include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scenes/ObjectTemplates.h"
 
 namespace {
 
 eng::Ref<ParticlesPrefabs> live;
 
+// A burst of particles is gone once its last particle is; looping effects and projectiles stay until their
+// owner ends them.
 eng::GameObject* CreateAt(const std::string& templatePath, const glm::vec3& position) {
     eng::GameObject* object = eng::ObjectTemplates::Instantiate(templatePath);
-    if (object) object->localPosition = position;
+    if (!object) return nullptr;
+    object->localPosition = position;
+    float lifetime = 0;
+    for (const eng::ParticleEmitter* emitter : object->GetComponentsInChildren<eng::ParticleEmitter>(true)) {
+        if (emitter->IsLooping) return object;
+        lifetime = std::max(lifetime, emitter->Duration + emitter->Lifetime);
+    }
+    if (lifetime > 0) eng::Destroy(object, lifetime);
     return object;
 }
 
@@ -57,8 +69,8 @@ eng::GameObject* ParticlesPrefabs::CreateProjectileParticles(const std::string& 
         if (!path) throw std::runtime_error("particles not found: " + particleName);
         eng::GameObject* object = CreateAt(*path, sourcePosition);
         if (!object) return nullptr;
-        if (auto* projectile = object->GetComponent<eng::Projectile>()) {
-            projectile->Launch(sourcePosition, targetPositon, PROJECTILE_SPEED);
+        if (auto* projectile = object->GetComponent<ParticleProjectile>()) {
+            projectile->Init(sourcePosition, targetPositon, PROJECTILE_SPEED);
         } else {
             eng::Log::Warning("This particle has no ParticleProjectile component: " + particleName);
         }

@@ -4,6 +4,7 @@
 
 #include "board/IGameSceneCallbacks.h"
 #include "board/LevelTurns.h"
+#include "characters/CharacterEffects.h"
 #include "characters/CharacterTurns.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
@@ -46,8 +47,9 @@ void CharacterHealth::RemoveHealthPoints(LevelCharacter& character, LevelCharact
     IGameSceneCallbacks::Current().RecordDamage(!character.IsMonster(), removeAmount);
 }
 
-void CharacterHealth::Hurt(LevelCharacter& character, LevelCharacter* attacker, int /*damageAmount*/,
-                           const std::string& /*attackerAnimation*/) {
+void CharacterHealth::Hurt(LevelCharacter& character, LevelCharacter* attacker, int damageAmount,
+                           const std::string& attackerAnimation) {
+    CharacterEffects::Hurt(character, attacker, damageAmount, attackerAnimation);
     auto& effects = character.SpellEffects;
     std::erase_if(effects, [](const auto& spell) {
         return spell && spell->Length == GameCardSpell::SpellLengths::UntilHurt;
@@ -57,13 +59,14 @@ void CharacterHealth::Hurt(LevelCharacter& character, LevelCharacter* attacker, 
     if (Hero* hero = CreditedHero(attacker)) hero->StoreEnemyHurt(*enemy);
 }
 
-void CharacterHealth::Kill(LevelCharacter& character, LevelCharacter* attacker, int /*damageAmount*/,
-                           const std::string& /*attackerAnimation*/) {
+void CharacterHealth::Kill(LevelCharacter& character, LevelCharacter* attacker, int damageAmount,
+                           const std::string& attackerAnimation) {
     character.Status = Statuses::Dead;
+    CharacterEffects::Kill(character, attacker, damageAmount, attackerAnimation);
     auto* enemy = dynamic_cast<Enemy*>(&character);
     // A creature whose evocation ran out fades away: no gold, drop, kill record or achievement.
     if (character.IsMonster() && !IsExpiredCreature(character)) {
-        IncreasePlayerGold(attacker, character.GoldPerKill, 0);
+        IncreasePlayerGold(attacker, character.GoldPerKill, CharacterEffects::AttackDelay(attacker, attackerAnimation));
         if (enemy) {
             if (Hero* hero = CreditedHero(attacker)) hero->StoreEnemyKilled(*enemy);
             IGameSceneCallbacks::Current().DropRewardForKill(attacker, *enemy);
@@ -77,7 +80,7 @@ void CharacterHealth::Kill(LevelCharacter& character, LevelCharacter* attacker, 
     if (auto bonus = GetIncreaseAttackIfKillSpell(*attacker)) CharacterTurns::AddSpellEffects(*attacker, *bonus);
 }
 
-int CharacterHealth::IncreasePlayerGold(LevelCharacter* hero, int goldAmount, float /*displayDelay*/) {
+int CharacterHealth::IncreasePlayerGold(LevelCharacter* hero, int goldAmount, float displayDelay) {
     float factor = 1;
     if (hero) {
         factor = hero->GetCurrentGoldFactor();
@@ -88,13 +91,15 @@ int CharacterHealth::IncreasePlayerGold(LevelCharacter* hero, int goldAmount, fl
     }
     const int amount = static_cast<int>(factor * static_cast<float>(goldAmount));
     IGameSceneCallbacks::Current().AddPlayerGold(amount);
+    if (hero) CharacterEffects::ShowGold(*hero, amount, displayDelay);
     return amount;
 }
 
 void CharacterHealth::IncreaseCurrentHealthPoints(LevelCharacter& character, int increaseLifePoints,
-                                                  bool /*showEffect*/) {
+                                                  bool showEffect) {
     const int health = character.CurrentHealthPoints() + increaseLifePoints;
     character.SetCurrentHealthPoints(std::min(health, character.GetMaxHealthPoints()));
+    if (showEffect) CharacterEffects::CreateEffectHeal(character, increaseLifePoints);
 }
 
 std::shared_ptr<GameCardSpell> CharacterHealth::GetIncreaseAttackIfKillSpell(const LevelCharacter& character) {
@@ -114,9 +119,13 @@ bool CharacterHealth::IsDefendingAttack(LevelCharacter& character) {
     return false;
 }
 
-void CharacterHealth::Stun(LevelCharacter& character) {
+void CharacterHealth::Stun(LevelCharacter& character, const std::string& attackerAnimation) {
     if (character.IsSkippingNextTurn) return;
     character.IsSkippingNextTurn = true;
+    CharacterEffects::CreateEffectStun(character, attackerAnimation);
 }
 
-void CharacterHealth::ExitDungeon(LevelCharacter& character) { character.Status = Statuses::Exited; }
+void CharacterHealth::ExitDungeon(LevelCharacter& character) {
+    character.Status = Statuses::Exited;
+    CharacterEffects::ExitDungeon(character);
+}

@@ -30,7 +30,7 @@ public:
     // Spends one guard charge of the last guarding spell effect; true when the attack is blocked.
     static bool IsDefendingAttack(LevelCharacter& character);
     // A stunned character is not stunned twice.
-    static void Stun(LevelCharacter& character);
+    static void Stun(LevelCharacter& character, const std::string& attackerAnimation = {});
     static void ExitDungeon(LevelCharacter& character);
     // An evoked creature whose turns ran out: it dies without paying anything.
     static bool IsExpiredCreature(const LevelCharacter& character);

@@ -5,6 +5,7 @@
 
 #include "characters/CharacterMountPoints.h"
 #include "characters/CharacterNames.h"
+#include "characters/LevelCharacterVisual.h"
 #include "core/GameCardEquipment.h"
 #include "core/GameCardEquipmentHelper.h"
 #include "engine/objects/GameObject.h"
@@ -129,6 +130,11 @@ void RegisterEquipment(const GameCardEquipment& card) {
 } // namespace
 
 void CharacterModels::Register() {
+    eng::ObjectTemplates::Register(CHARACTER_STD, [](GameObject* parent) {
+        GameObject* figure = GameObject::Create("CharacterStd", parent);
+        figure->AddComponent<LevelCharacterVisual>();
+        return figure;
+    });
     for (const auto& [type, look] : kHeroLooks) {
         const std::string name = CharacterNames::HeroTemplateName(type);
         RegisterFigure(HEROES + name, name, look);

@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "board/LevelTurns.h"
+#include "characters/CharacterEffects.h"
 #include "characters/CharacterHealth.h"
+#include "characters/CharacterVisual.h"
 #include "characters/Hero.h"
 #include "characters/LevelCharacter.h"
 #include "core/ObjectHelper.h"
@@ -169,6 +171,7 @@ void CharacterTurns::SetHasCastSpell(LevelCharacter& character, bool isAllowedMo
 void CharacterTurns::SetHasSearchedArea(LevelCharacter& character) {
     if (character.CurrentAttackOrSearchActions() > 0)
         character.SetCurrentAttackOrSearchActions(character.CurrentAttackOrSearchActions() - 1);
+    CharacterEffects::SearchedAreaFeedback(character);
 }
 
 void CharacterTurns::SetHasMoved(LevelCharacter& character) { character.HasMoved = true; }
@@ -207,7 +210,9 @@ void CharacterTurns::CheckTransformationTurns(LevelCharacter& character) {
     try {
         auto* hero = dynamic_cast<Hero*>(&character);
         if (!hero || hero->TransformationTurns <= 0) return;
-        if (--hero->TransformationTurns == 0) TransformToNormal(*hero, true);
+        if (--hero->TransformationTurns > 0) return;
+        TransformToNormal(*hero, true);
+        CharacterEffects::CreateSquareParticle(*hero, nullptr, "EffectRitualBlueLight", {});
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error: ") + e.what());
     }
@@ -219,18 +224,18 @@ void CharacterTurns::TransformToCreature(Hero& hero, const GameCardSpell& spell)
     hero.TransformationCreature = spell.Effect.TransformToCreatureType;
     hero.TransformationEffect = std::make_shared<GameCardSpellEffect>(spell.Effect);
     hero.TransformationTurns = spell.Effect.TransformTurns;
-    hero.InitAsset();
+    CharacterVisual::Rebuild(hero, TRANSFORM_TIME);
     hero.SetCurrentHealthPoints(ProportionalHealth(pct / 100.0, hero.GetMaxHealthPoints()));
     hero.SetCurrentMovementSteps(0);
 }
 
-void CharacterTurns::TransformToNormal(Hero& hero, bool /*isShortTransform*/) {
+void CharacterTurns::TransformToNormal(Hero& hero, bool isShortTransform) {
     const int max = hero.GetMaxHealthPoints();
     const double fraction = max <= 0 ? 0.0 : static_cast<double>(hero.CurrentHealthPoints()) / max;
     hero.IsTransformed = false;
     hero.TransformationEffect.reset();
     hero.TransformationTurns = 0;
-    hero.InitAsset();
+    CharacterVisual::Rebuild(hero, isShortTransform ? SHORT_TRANSFORM_TIME : TRANSFORM_TIME);
     hero.SetCurrentHealthPoints(ProportionalHealth(fraction, hero.GetMaxHealthPoints()));
     hero.SetCurrentMovementSteps(0);
 }

@@ -13,6 +13,9 @@ class CharacterTurns {
 public:
     CharacterTurns() = delete;
 
+    // Seconds the old figure stays while the new form rises; a form that runs out returns quicker.
+    static constexpr float TRANSFORM_TIME = 2.0f, SHORT_TRANSFORM_TIME = 0.4f;
+
     // Back to play with one action; a non-hero gets its full movement (heroes roll theirs).
     static void BeginTurn(LevelCharacter& character, bool levelHasPlayingEnemies);
     // Always leaves the budget at zero.

@@ -1,109 +1,133 @@
 #include "characters/CharacterVisual.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <map>
 #include <string>
 
+#include "board/LevelHelper.h"
+#include "board/LevelPrefabs.h"
 #include "board/LevelTurns.h"
+#include "characters/CharacterModels.h"
 #include "characters/CharacterServices.h"
+#include "characters/CharacterSounds.h"
+#include "characters/CharacterWalk.h"
 #include "characters/LevelCharacter.h"
+#include "characters/LevelCharacterVisual.h"
+#include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/World.h"
-#include "engine/scene3d/Animator.h"
-#include "engine/scene3d/Figure.h"
-#include "engine/scene3d/Material.h"
+#include "engine/scenes/ObjectTemplates.h"
 
 namespace {
 eng::Ref<eng::GameObject> figuresParent;
-std::map<std::string, eng::Ref<eng::GameObject>> figures;  // by CharId
+std::map<std::string, eng::Ref<LevelCharacterVisual>> visuals;  // by CharId
 
-// Each side's body, head and limb colours.
-struct SideColours {
-    const char* prefix;
-    glm::vec3 body, head, limbs;
-};
-constexpr SideColours HERO{"FigureHero", {0.25f, 0.4f, 0.85f}, {0.9f, 0.75f, 0.6f}, {0.2f, 0.25f, 0.5f}};
-constexpr SideColours CREATURE{"FigureCreature", {0.3f, 0.7f, 0.4f}, {0.6f, 0.8f, 0.5f}, {0.2f, 0.45f, 0.25f}};
-constexpr SideColours MONSTER{"FigureMonster", {0.75f, 0.2f, 0.15f}, {0.45f, 0.6f, 0.3f}, {0.4f, 0.15f, 0.1f}};
+const std::string kSelectedMarker = "Game/Prefabs/HlSelectedChar";
 
-std::string DefineMaterial(const std::string& name, glm::vec3 colour) {
-    if (!eng::MaterialLibrary::Instance().Find(name)) {
-        eng::Material material;
-        material.Name = name;
-        material.Color = glm::vec4(colour, 1.0f);
-        eng::MaterialLibrary::Instance().Define(material);
+// The path of the character's own model; a hero in another form wears a monster's.
+std::string ModelPath(const LevelCharacter& character) {
+    const std::string name = character.GetPrefab();
+    const bool isHeroModel = character.IsHero && !character.IsTransformed;
+    LevelPrefabs* prefabs = LevelPrefabs::Instance();
+    if (prefabs) {
+        const auto found = isHeroModel ? prefabs->GetGameHeroPrefab(name) : prefabs->GetGameMonsterPrefab(name);
+        return found.value_or(std::string());
     }
-    return name;
+    return (isHeroModel ? CharacterModels::HEROES : CharacterModels::MONSTERS) + name;
 }
 
-eng::FigureLook LookOf(const LevelCharacter& character) {
-    const SideColours& side = character.IsHero ? HERO : character.IsHeroCreature ? CREATURE : MONSTER;
-    const std::string prefix = side.prefix;
-    eng::FigureLook look;
-    look.Name = "Figure " + character.Name;
-    look.Height = 1.8f * (character.visualScale > 0 ? character.visualScale : 0.88f) * (character.IsEnemyBoss ? 1.4f : 1.0f);
-    look.BodyMaterial = DefineMaterial(prefix + "Body", side.body);
-    look.HeadMaterial = DefineMaterial(prefix + "Head", side.head);
-    look.LimbMaterial = DefineMaterial(prefix + "Limb", side.limbs);
-    look.HasHat = character.IsUsingWand();
-    return look;
+// Where the character's walk has its figure, or its square's corner before the board knows it.
+glm::vec3 FloorPoint(LevelCharacter& character) {
+    if (LevelTurns* turns = LevelTurns::Instance())
+        if (turns->GetCharacterById(character.CharId)) return turns->Walker(character).Position;
+    return LevelHelper::GetCharacterLocation(character.Row, character.Col).WorldPoint(CharacterVisual::FLOOR_HEIGHT);
 }
-}  // namespace
+} // namespace
 
 void CharacterVisual::Install(eng::GameObject* parent) {
     figuresParent = parent;
     if (!parent) {
         CharacterServices::BuildFigure = nullptr;
         CharacterServices::ShowFigure = nullptr;
+        CharacterServices::UpdateSelectionMarker = nullptr;
         return;
     }
+    visuals.clear();  // a new board: the figures of the last one went with it
+    CharacterModels::Register();
     CharacterServices::BuildFigure = &CharacterVisual::Build;
     CharacterServices::ShowFigure = &CharacterVisual::Show;
+    CharacterServices::UpdateSelectionMarker = &CharacterVisual::UpdateSelectionMarker;
+}
+
+LevelCharacterVisual* CharacterVisual::VisualOf(const LevelCharacter& character) {
+    const auto found = visuals.find(character.CharId);
+    if (found != visuals.end() && found->second && found->second->Character == &character) return found->second.Get();
+    // A character given its id after its figure was built (an evoked creature) is found by its figure.
+    for (auto it = visuals.begin(); it != visuals.end(); ++it) {
+        LevelCharacterVisual* visual = it->second.Get();
+        if (!visual || visual->Character != &character) continue;
+        visuals.erase(it);
+        visuals[character.CharId] = visual;
+        return visual;
+    }
+    return nullptr;
 }
 
 eng::GameObject* CharacterVisual::FigureOf(const LevelCharacter& character) {
-    const auto found = figures.find(character.CharId);
-    return found == figures.end() ? nullptr : found->second.Get();
+    LevelCharacterVisual* visual = VisualOf(character);
+    return visual ? visual->Owner() : nullptr;
+}
+
+LevelCharacterVisual* CharacterVisual::Create(LevelCharacter& character) {
+    if (!figuresParent) return nullptr;
+    eng::GameObject* figure = eng::Instantiate(CharacterModels::CHARACTER_STD, figuresParent.Get());
+    figure->localPosition = FloorPoint(character);
+    figure->localRotation = CharacterWalk::FacingOf(character.SpriteRotation);
+    auto* visual = figure->GetComponent<LevelCharacterVisual>();
+    if (!visual) visual = figure->AddComponent<LevelCharacterVisual>();
+    visual->Character = &character;
+    const std::string model = ModelPath(character);
+    if (!model.empty()) {
+        visual->Visual = eng::Instantiate(model, figure);
+        visual->Visual->localPosition = glm::vec3(0.0f);
+    }
+    visual->Init();
+    const float scale = character.visualScale > 0 ? character.visualScale : LevelCharacter::DEFAULT_VISUAL_SCALE;
+    figure->localScale = glm::vec3(scale);
+    visual->PlayAnimation();
+    visuals[character.CharId] = visual;
+    return visual;
 }
 
 void CharacterVisual::Build(LevelCharacter& character) {
-    if (!figuresParent) return;
-    if (eng::GameObject* old = FigureOf(character)) eng::Destroy(old);
-    eng::GameObject* figure = eng::Figure::Build(LookOf(character), figuresParent.Get());
-    auto* visual = figure->AddComponent<CharacterVisual>();
-    visual->CharId = character.CharId;
-    figure->localPosition = LevelTurns::Instance() ? LevelTurns::Instance()->Walker(character).Position
-                                                   : glm::vec3(0.0f);
-    figures[character.CharId] = figure;
+    if (LevelCharacterVisual* old = VisualOf(character)) eng::Destroy(old->Owner());
+    Create(character);
+}
+
+void CharacterVisual::Rebuild(LevelCharacter& character, float delayTime) {
+    LevelCharacterVisual* old = VisualOf(character);
+    const bool wasSelected = old && old->SelectionMarker;
+    if (old) old->DestroyVisual(delayTime);
+    LevelCharacterVisual* visual = Create(character);
+    if (!visual) return;
+    character.InitEquipmentVisual();
+    visual->SpawnDelayed(delayTime);
+    if (wasSelected) UpdateSelectionMarker(character, true);
 }
 
 void CharacterVisual::Show(LevelCharacter& character, bool visible) {
     if (eng::GameObject* figure = FigureOf(character)) figure->SetActive(visible);
 }
 
-void CharacterVisual::LateUpdate() {
-    LevelTurns* turns = LevelTurns::Instance();
-    if (!turns) return;
-    LevelCharacter* character = turns->GetCharacterById(CharId);
-    if (!character || !character->IsPlaying()) {
-        eng::Destroy(Owner());
-        return;
-    }
-    CharacterWalk& walk = turns->Walker(*character);
-    Owner()->localPosition = walk.Position;
-    Owner()->localRotation = glm::angleAxis(glm::radians(character->SpriteRotation), glm::vec3(0, 1, 0));
-    if (auto* animator = Owner()->GetComponent<eng::Animator>()) {
-        const char* state = walk.IsMoving() ? "Walk" : "Idle";
-        if (animator->CurrentState() != state) animator->Play(state);
-    }
-}
-
-void CharacterVisual::OnDestroy() {
-    for (auto it = figures.begin(); it != figures.end(); ++it)
-        if (it->second.Get() == Owner()) {
-            figures.erase(it);
-            break;
-        }
+void CharacterVisual::UpdateSelectionMarker(LevelCharacter& character, bool selected) {
+    if (!selected) CharacterSounds::StopSteps(character);
+    LevelCharacterVisual* visual = VisualOf(character);
+    if (!visual) return;
+    if (eng::GameObject* marker = visual->SelectionMarker.Get()) eng::Destroy(marker);
+    visual->SelectionMarker.Reset();
+    if (!selected) return;
+    if (!eng::ObjectTemplates::Exists(kSelectedMarker)) return;
+    eng::GameObject* marker = eng::Instantiate(kSelectedMarker, visual->Owner());
+    marker->localPosition = glm::vec3(0.0f);
+    visual->SelectionMarker = marker;
 }

@@ -1,30 +1,38 @@
 #pragma once
 #include <string>
 
-#include "engine/objects/Component.h"
-
 namespace eng {
 class GameObject;
 }
 class LevelCharacter;
+class LevelCharacterVisual;
 
-// The figure of one character on the board: built when the character takes its square, it stands where the
-// character's walk has brought it, faces its way and plays the animator's walk while it moves. Heroes, their
-// creatures and monsters wear different colours; a character that no longer plays leaves the board.
-class CharacterVisual : public eng::Component {
+// Builds the characters' figures under the board's object: the standard character object with its
+// LevelCharacterVisual at the character's square, holding the character's own model from the catalogue (a hero
+// class, an enemy kind, or the creature a hero turned into). Shows, hides and rebuilds them, and keeps the
+// selection marker of the selected character.
+class CharacterVisual {
 public:
-    // Builds figures for every character set up from now on, under `parent`; null stops building them.
+    CharacterVisual() = delete;
+
+    static constexpr float FLOOR_HEIGHT = 0.003f;
+
+    // Builds figures for every character set up from now on, under `parent`; null stops building them (the
+    // figures built stay).
     static void Install(eng::GameObject* parent);
-    // The figure object of a character, or null.
+    // The standard character object of a character's figure, or null.
     static eng::GameObject* FigureOf(const LevelCharacter& character);
+    static LevelCharacterVisual* VisualOf(const LevelCharacter& character);
 
-    std::string CharId;  // the character it shows, looked up on the board every frame
-
-protected:
-    void LateUpdate() override;
-    void OnDestroy() override;
+    // A new figure on the character's square; an old one goes at once.
+    static void Build(LevelCharacter& character);
+    // A new figure for a changed form: the old one goes after the delay while the new one rises in its place,
+    // with the selection marker moved over and the equipment shown again.
+    static void Rebuild(LevelCharacter& character, float delayTime);
+    static void Show(LevelCharacter& character, bool visible);
+    // Builds (selected) or removes the selection marker; a deselection also stops the character's footsteps.
+    static void UpdateSelectionMarker(LevelCharacter& character, bool selected);
 
 private:
-    static void Build(LevelCharacter& character);
-    static void Show(LevelCharacter& character, bool visible);
+    static LevelCharacterVisual* Create(LevelCharacter& character);
 };

@@ -4,6 +4,7 @@
 
 #include "characters/CharacterNames.h"
 #include "characters/Enemy.h"
+#include "characters/HeroEquipmentVisual.h"
 #include "characters/HeroStatsHelper.h"
 #include "core/GRes.h"
 #include "core/GameCardSpellHelper.h"
@@ -56,6 +57,8 @@ void Hero::InitStats() {
     HeroStatsHelper::InitHeroStats(*this);
     AddFixedSpells();
 }
+
+void Hero::InitEquipmentVisual() { HeroEquipmentVisual::InitEquipmentVisual(*this); }
 
 void Hero::InitAsset(const MapItem&, int row, int col) {
     Row = row;

@@ -29,6 +29,8 @@ public:
     void InitStats();
     void InitAsset() override { LevelCharacter::InitAsset(); }
     void InitAsset(const MapItem& assetChar, int row, int col);
+    // Shows the worn weapon and shield on the figure.
+    void InitEquipmentVisual() override;
     void InitForNewGame(bool isStatsRestored) override;
     void PrepareForSave(bool isQuestCompleted) override;
 

@@ -7,6 +7,7 @@
 #include "board/LevelActions.h"
 #include "board/LevelMoves.h"
 #include "board/LevelTurns.h"
+#include "characters/CharacterEffects.h"
 #include "characters/CharacterHealth.h"
 #include "characters/CharacterTurns.h"
 #include "characters/DiceHelper.h"
@@ -75,9 +76,11 @@ SpellHandler::SpellHandlerResults SpellHandler::HandleSpellEffects(
 
     // Only the characters the spell really targets, never every occupant of the area.
     std::vector<LevelCharacter*> targets;
-    for (const auto& cell : LevelMoves::GetSpellTargetSquares(level, caster, target, *spell)) {
+    const auto squares = LevelMoves::GetSpellTargetSquares(level, caster, target, *spell);
+    for (const auto& cell : squares) {
         if (cell.Character) targets.push_back(cell.Character.get());
     }
+    CharacterEffects::ShowSpellCast(caster, *spell, squares, targets);
     if (spell->Area == GameCardSpell::SpellAreas::Range) {
         for (const auto& cell : LevelMoves::GetSpellTargetSquares(level, caster, target, *spell)) {
             LevelSquare* square = level.GetSquare(cell.Row, cell.Col);

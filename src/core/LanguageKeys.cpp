@@ -48,6 +48,13 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gameCpuTurn"},
         {GRes::FILE_NAME, "gameWaitCharsMoving"},
         {GRes::FILE_NAME, "gameChestLocked"},
+        // Floating texts over the figures.
+        {GRes::FILE_NAME, "gameEffectStunned"},
+        {GRes::FILE_NAME, "gameEffectTrap"},
+        {GRes::FILE_NAME, "gameEffectMiss"},
+        {GRes::FILE_NAME, "gameEffectDodge"},
+        {GRes::FILE_NAME, "gameEffectCritical"},
+        {GRes::FILE_NAME, "gameEffectLevelUp"},
         {GRes::FILE_NAME, "gameLevelComplete"},
         {GRes::FILE_NAME, "gameLevelFailed"},
         {GRes::FILE_NAME, "gameEndTurn"},

@@ -15,8 +15,10 @@
 #include "board/LevelMoves.h"
 #include "board/LevelTurns.h"
 #include "characters/AIEngine.h"
+#include "characters/CharacterEffects.h"
 #include "characters/CharacterHealth.h"
 #include "characters/CharacterSetup.h"
+#include "characters/CharacterSounds.h"
 #include "characters/CharacterTurns.h"
 #include "characters/CharacterVisual.h"
 #include "characters/CharacterWalk.h"
@@ -56,6 +58,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FloatingTextEmitter.h"
 #include "scenes/AutoPlayRules.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/GameSceneBuilder.h"
@@ -168,6 +171,7 @@ void GameScene::Awake() {
     CharacterSetup::Install();
     callbacks = std::make_shared<Callbacks>(*this);
     IGameSceneCallbacks::Install(callbacks);
+    CreateCharacterFeedback();
 }
 
 void GameScene::OnDestroy() {
@@ -176,7 +180,9 @@ void GameScene::OnDestroy() {
     eng::Log::Info("- SET TIME SCALE 1");
     if (live.Get() == this) live.Reset();
     if (&IGameSceneCallbacks::Current() == callbacks.get()) IGameSceneCallbacks::Install(nullptr);
-    if (cameraRig) CharacterVisual::Install(nullptr);
+    CharacterVisual::Install(nullptr);
+    CharacterSounds::Install(nullptr);
+    CharacterSounds::Settings = nullptr;
     GVContext::IsTestAutoStart = false;
     level = nullptr;
     turns = nullptr;
@@ -337,14 +343,17 @@ void GameScene::AttackEnemy(LevelCharacter& attacker, LevelCharacter& enemy, con
 
 bool GameScene::ApplyAttackOutcome(LevelCharacter& attacker, LevelCharacter& enemy, const CombatHandler& handler,
                                    const std::string& attackerAnimation) {
+    const bool isGuarded = CharacterHealth::IsDefendingAttack(enemy);
+    ShowAttack(attacker, enemy, handler, attackerAnimation, isGuarded);
     // A guard of the target, a miss and a dodge each leave the target untouched.
-    if (CharacterHealth::IsDefendingAttack(enemy) || handler.IsMissHit || handler.IsDodgeAttack) return false;
+    if (isGuarded || handler.IsMissHit || handler.IsDodgeAttack) return false;
     // A damage of 0 is no miss: nothing is removed, but a stun and a critical hit still count.
     const int damage = handler.AttackResult - handler.DefenseResult;
     LevelCharacter& defender = handler.CharDefense ? *handler.CharDefense : enemy;
     LevelCharacter* striker = handler.CharAttack ? handler.CharAttack : &attacker;
     const bool killed = turns->RemoveCharacterLife(defender, striker, damage, attackerAnimation);
-    if (handler.IsDefenderStunned && !killed) CharacterHealth::Stun(enemy);
+    if (handler.IsDefenderStunned && !killed) CharacterHealth::Stun(enemy, attackerAnimation);
+    if (handler.IsCriticalHit) CharacterEffects::CreateEffectCritical(*striker, attackerAnimation);
     if (damage > 0) turns->HandleSuccessfulAttackEffects(*striker, defender, damage, attackerAnimation);
     return killed;
 }
@@ -629,6 +638,7 @@ void GameScene::DisarmTrap(LevelItem& item, const TrapHandler* handler) {
     switch (handler->DisarmResult.Result) {
         case GVConsts::DisarmDieResult::Explode:
             LevelActions::RemoveTrap(*level, item, true);
+            CharacterEffects::CreateEffectTrap(hero);
             turns->RemoveCharacterLife(hero, nullptr, LevelHelper::GetTrapDamage(true), {});
             UpdateCharsStatsAndActions();
             AchievementContext::TrapArmed();
@@ -636,7 +646,7 @@ void GameScene::DisarmTrap(LevelItem& item, const TrapHandler* handler) {
         case GVConsts::DisarmDieResult::Disarm:
             LevelActions::RemoveTrap(*level, item, false);
             CharacterHealth::IncreasePlayerGold(&hero, LevelHelper::GetGoldPerDisarmTrap(&hero, false), 0.1f);
-            PlaySfx("sfx-game-trap-disarm");
+            CharacterEffects::CreateEffectDisarmTrap(hero);
             AchievementContext::TrapDisarmed();
             break;
         default:  // the attempt failed; the trap stays
@@ -649,12 +659,13 @@ void GameScene::DisarmTrap(LevelItem& item, const TrapHandler* handler) {
 void GameScene::AutoDisarmTrap(LevelCharacter& character, LevelItem& item) {
     LevelActions::RemoveTrap(*level, item, false);
     CharacterHealth::IncreasePlayerGold(&character, LevelHelper::GetGoldPerDisarmTrap(&character, true), 0.1f);
-    PlaySfx("sfx-game-trap-disarm");
+    CharacterEffects::CreateEffectDisarmTrap(character);
     AchievementContext::TrapDisarmed();
 }
 
 void GameScene::TriggerTrap(LevelCharacter& character, LevelItem& item) {
     const auto keep = SharedItem(item);
+    CharacterEffects::CreateEffectTrap(character);
     turns->RemoveCharacterLife(character, nullptr, LevelHelper::GetTrapDamage(false), {});
     LevelActions::RemoveTrap(*level, item, true);
     if (character.IsMonster()) return;
@@ -770,16 +781,21 @@ void GameScene::DropRewardForKill(Enemy& enemy, const std::optional<ItemSearchHa
 }
 
 std::string GameScene::EvokeCreature(LevelCharacter& evokerChar, GVConsts::EnemiesTypes enemyType, int evokeTurns,
-                                     const std::vector<std::string>& /*targetEffects*/,
-                                     const std::string& /*evokerAnimation*/) {
-    return LevelActions::EvokeCreature(*level, GVGameContext::NewGuid(), evokerChar, enemyType, evokeTurns);
+                                     const std::vector<std::string>& targetEffects,
+                                     const std::string& evokerAnimation) {
+    const std::string id = LevelActions::EvokeCreature(*level, GVGameContext::NewGuid(), evokerChar, enemyType, evokeTurns);
+    if (LevelCharacter* creature = id.empty() ? nullptr : turns->GetCharacterById(id))
+        CharacterEffects::ShowCreatureArrival(*creature, evokerChar, targetEffects, evokerAnimation);
+    return id;
 }
 
 std::shared_ptr<Enemy> GameScene::SpawnCreature(LevelCharacter& evokerChar, GVConsts::EnemiesTypes spawnEnemyType,
                                                 bool isHeroCreature, float pctLifePoints,
-                                                const std::string& /*evokerAnimation*/) {
-    return LevelActions::SpawnCreature(*level, GVGameContext::NewGuid(), evokerChar, spawnEnemyType, isHeroCreature,
-                                       pctLifePoints);
+                                                const std::string& evokerAnimation) {
+    auto creature = LevelActions::SpawnCreature(*level, GVGameContext::NewGuid(), evokerChar, spawnEnemyType,
+                                                isHeroCreature, pctLifePoints);
+    if (creature) CharacterEffects::ShowCreatureArrival(*creature, evokerChar, {}, evokerAnimation);
+    return creature;
 }
 
 void GameScene::AddFoundEquipment(const std::shared_ptr<GameCardEquipment>& equipment) {
@@ -827,7 +843,12 @@ std::shared_ptr<LevelItem> GameScene::SharedItem(const LevelItem& item) const {
 
 void GameScene::FaceTowards(LevelCharacter& character, int row, int col) {
     if (character.Row == row && character.Col == col) return;
-    character.SpriteRotation = static_cast<float>(LevelHelper::GetCharacterRotation(character.Row, character.Col, row, col));
+    const auto facing = static_cast<float>(LevelHelper::GetCharacterRotation(character.Row, character.Col, row, col));
+    // The walker turns the figure there too.
+    if (LevelTurns::Instance())
+        LevelTurns::Instance()->Walker(character).RotateCharacter(facing);
+    else
+        character.SpriteRotation = facing;
 }
 
 void GameScene::CreateActionPanels() {
@@ -926,7 +947,7 @@ void GameScene::BuildLevel() {
     level = board->AddComponent<Level>();
     turns = board->AddComponent<LevelTurns>();
     board->AddComponent<LevelGestures>();
-    if (cameraRig) CharacterVisual::Install(board);
+    CharacterVisual::Install(board);
     const auto dungeon = SlotDungeon();
     if (!hasGivenLevel && !GVContext::Slot) throw std::runtime_error("the game scene has no level and no save slot");
     if (!hasGivenLevel && dungeon && dungeon->Level) {
@@ -1404,9 +1425,10 @@ void GameScene::ShowToastMessage(const std::string& message, float length, bool 
     if (playSfx) PlaySfx("sfx-game-toast");
 }
 
-void GameScene::PlaySfx(const std::string& sfxName, float /*volume*/) {
+void GameScene::PlaySfx(const std::string& sfxName, float volume) {
     if (sfxName.empty()) return;
     eng::Log::Debug("Sound: " + sfxName);
+    CharacterSounds::PlaySfx(sfxName, volume);
 }
 
 // --- camera buttons
@@ -1675,3 +1697,21 @@ void GameScene::FinishAutoPlay(AutoPlayStats::Outcomes outcome) {
     eng::Log::Info(autoStats.StatsLine());
 }
 
+// --- character feedback
+
+void GameScene::CreateCharacterFeedback() {
+    HudText = eng::GameObject::Create("HudText", Owner())->AddComponent<eng::FloatingTextEmitter>();
+    CharacterSounds::Install(Owner());
+    CharacterSounds::Settings = &settings;
+}
+
+void GameScene::ShowAttack(LevelCharacter& attacker, LevelCharacter& target, const CombatHandler& combat,
+                           const std::string& attackerAnimation, bool isGuarded) {
+    CharacterEffects::Attack(attacker, &target, attackerAnimation);
+    if (isGuarded)
+        CharacterEffects::CreateDefenseEffect(target, &attacker, attackerAnimation);
+    else if (combat.IsMissHit)
+        CharacterEffects::CreateEffectMiss(attacker, attackerAnimation);
+    else if (combat.IsDodgeAttack)
+        CharacterEffects::CreateEffectDodge(target, attackerAnimation);
+}

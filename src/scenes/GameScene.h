@@ -20,6 +20,7 @@
 
 namespace eng {
 class CameraRig;
+class FloatingTextEmitter;
 }
 class EditorQuestInfo;
 class CombatHandler;
@@ -90,6 +91,9 @@ public:
     // Gold found in this level and enemies killed in it.
     int LevelGold = 0;
     int LevelKills = 0;
+
+    // --- character feedback: the floating hit texts over the figures (sounds: CharacterSounds)
+    eng::Ref<eng::FloatingTextEmitter> HudText;
 
     // Raised with the text key and seconds of every toast (the toast panel shows it).
     eng::Event<const std::string&, float> ToastShown;
@@ -331,6 +335,11 @@ private:
     void BuildLevel();
     void BuildNewLevel();
     void RestoreLevel(const LevelState& state, const std::vector<std::shared_ptr<LevelCharacter>>& heroes);
+    // The hit-text emitter and the sound sources of the scene and its characters.
+    void CreateCharacterFeedback();
+    // The blow's animation, and what shows when it misses, is dodged or is guarded.
+    void ShowAttack(LevelCharacter& attacker, LevelCharacter& target, const CombatHandler& combat,
+                    const std::string& attackerAnimation, bool isGuarded);
     void BeginGame();
     eng::Routine PlayMusicDelayed();
     eng::Routine ShowStartHelp(float delay);

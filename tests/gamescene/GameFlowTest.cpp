@@ -180,14 +180,12 @@ TEST_F(GameFlowTest, PlayPauseSaveAndExitThenRestoreFindsTheBoardAsItWas) {
     ASSERT_TRUE(RunCpuTurn());
     EXPECT_EQ(game.Status, Statuses::PlayerTurn);
 
-    // A hero strikes the enemy in reach.
+    // The heroes strike the enemy in reach.
     const auto enemy = FirstEnemy();
     LevelCharacter& hero = HeroBeside(*enemy);
     const int healthBefore = enemy->CurrentHealthPoints();
     for (int attack = 0; attack < 6 && enemy->CurrentHealthPoints() == healthBefore; ++attack) {
-        game.SelectCharacter(hero, false);
-        ASSERT_EQ(game.SelectedHero, &hero);
-        game.AttackEnemy(*enemy, "Attack", GVConsts::AttackTypes::Melee);  // as a double tap on it does
+        game.AttackEnemy(hero, *enemy, "Attack", GVConsts::AttackTypes::Melee);
         hero.SetCurrentAttackOrSearchActions(1);
         Wait(4.0f);
     }
