@@ -157,7 +157,7 @@ void LevelCharacterVisual::KillAndDestroy(LevelCharacter& killedChar, int damage
     StartRoutine(DeathAfter(damageAmount, delayAttackTime));
     StartRoutine(CreateParticleAfter(Anim::Death, deathLength + delayAttackTime,
                                      "Error creating death particle effect: "));
-    StartRoutine(DestroySelf(deathLength + delayAttackTime + DEATH_DESTROY_EXTRA_TIME));
+    ScheduleDestroy(deathLength + delayAttackTime + DEATH_DESTROY_EXTRA_TIME);
 }
 
 eng::Routine LevelCharacterVisual::DeathAfter(int damageAmount, float delayTime) {
@@ -182,16 +182,24 @@ eng::Routine LevelCharacterVisual::DestroySelf(float delayTime) {
     eng::Destroy(Owner());
 }
 
+void LevelCharacterVisual::ScheduleDestroy(float delayTime) {
+    // A hidden figure runs no routines, so the scene destroys it.
+    if (!Owner()->ActiveInHierarchy())
+        eng::Destroy(Owner(), delayTime);
+    else
+        StartRoutine(DestroySelf(delayTime));
+}
+
 void LevelCharacterVisual::DestroyVisual(float delayTime) {
     isLeaving = true;
     StopAllRoutines();
     CancelInvoke();
-    StartRoutine(DestroySelf(delayTime));
+    ScheduleDestroy(delayTime);
 }
 
 void LevelCharacterVisual::ExitAndDestroy() {
     isLeaving = true;
-    StartRoutine(DestroySelf(EXIT_DESTROY_TIME));
+    ScheduleDestroy(EXIT_DESTROY_TIME);
     PlaySfxOneShot(kExitSfx, CharacterSounds::SFX_VOLUME);
 }
 

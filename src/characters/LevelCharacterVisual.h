@@ -84,6 +84,7 @@ private:
     eng::Routine HurtAfter(int damageAmount, float delayTime);
     eng::Routine DeathAfter(int damageAmount, float delayTime);
     eng::Routine DestroySelf(float delayTime);
+    void ScheduleDestroy(float delayTime);
     eng::Routine HudTextAfter(HudEffectTextTypes textType, int amount, float delayTime);
     eng::Routine RiseAfter(float delayTime);
     void LaunchProjectile();

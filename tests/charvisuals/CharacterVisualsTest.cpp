@@ -206,6 +206,16 @@ TEST_F(CharacterVisualsTest, AKilledFigureDiesShowsItsParticlesAndGoes) {
     }
 }
 
+TEST_F(CharacterVisualsTest, AHiddenFigureKilledGoesToo) {
+    Start();
+    Goblin().SetIsVisibleToHeroes(false);
+    eng::Ref<LevelCharacterVisual> visual = VisualOf(Goblin());
+    ASSERT_TRUE(visual && !visual->Owner()->ActiveInHierarchy());
+    scene->turns->RemoveCharacterLife(Goblin(), &TheHero(), 99, "");
+    Frames(4.0f);
+    EXPECT_FALSE(visual);
+}
+
 TEST_F(CharacterVisualsTest, AProjectileFliesToItsTargetAndArrivesOnce) {
     Start();
     eng::GameObject* flying =
