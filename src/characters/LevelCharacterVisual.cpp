@@ -84,8 +84,9 @@ eng::Routine LevelCharacterVisual::CreateParticleAfter(std::string particleName,
                                                        std::string errorPrefix) {
     co_await eng::WaitForSeconds(delayTime);
     try {
+        // A scene without the particle catalogue (automatic play) shows no particles.
         ParticlesPrefabs* particles = ParticlesPrefabs::Instance();
-        if (!particles) throw std::runtime_error("no particle catalogue");
+        if (!particles) co_return;
         if (!particles->CreateParticles(particleName, Visual.Get()))
             throw std::runtime_error("particle not created: " + particleName);
     } catch (const std::exception& e) {
