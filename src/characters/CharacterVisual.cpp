@@ -16,6 +16,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/World.h"
+#include "engine/scene3d/CameraRig.h"
 #include "engine/scenes/ObjectTemplates.h"
 
 namespace {
@@ -110,6 +111,10 @@ void CharacterVisual::Rebuild(LevelCharacter& character, float delayTime) {
     if (old) old->DestroyVisual(delayTime);
     LevelCharacterVisual* visual = Create(character);
     if (!visual) return;
+    // A camera that followed the old figure follows the new one.
+    if (old)
+        for (eng::CameraRig* rig : eng::World::Current().FindObjectsOfType<eng::CameraRig>())
+            if (rig->Target.Get() == old->Owner()) rig->Target = visual->Owner();
     character.InitEquipmentVisual();
     visual->SpawnDelayed(delayTime);
     if (wasSelected) UpdateSelectionMarker(character, true);

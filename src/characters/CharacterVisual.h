@@ -27,7 +27,7 @@ public:
     // A new figure on the character's square; an old one goes at once.
     static void Build(LevelCharacter& character);
     // A new figure for a changed form: the old one goes after the delay while the new one rises in its place,
-    // with the selection marker moved over and the equipment shown again.
+    // with the selection marker moved over, the equipment shown again and the camera following it.
     static void Rebuild(LevelCharacter& character, float delayTime);
     static void Show(LevelCharacter& character, bool visible);
     // Builds (selected) or removes the selection marker; a deselection also stops the character's footsteps.

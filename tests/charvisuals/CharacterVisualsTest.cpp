@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/Animator.h"
+#include "engine/scene3d/CameraRig.h"
 #include "engine/scene3d/MountPoint.h"
 #include "engine/ui/FloatingTextEmitter.h"
 #include "scenes/GameScene.h"
@@ -338,6 +339,8 @@ TEST_F(CharacterVisualsTest, ATransformationRebuildsTheFigureInPlace) {
     eng::Ref<LevelCharacterVisual> old = VisualOf(druid);
     ASSERT_TRUE(old && old->SelectionMarker);
     const glm::vec3 place = old->Owner()->Position();
+    auto* rig = eng::GameObject::Create("Camera", object)->AddComponent<eng::CameraRig>();
+    rig->Target = old->Owner();
 
     CharacterTurns::TransformToCreature(druid, GameCardSpell(GVConsts::SpellCardTypes::Druid1));
     eng::Ref<LevelCharacterVisual> creature = VisualOf(druid);
@@ -345,6 +348,7 @@ TEST_F(CharacterVisualsTest, ATransformationRebuildsTheFigureInPlace) {
     EXPECT_NE(creature.Get(), old.Get());
     EXPECT_EQ(creature->Visual->Name(), "char-enemy-transf_wolf");
     EXPECT_TRUE(creature->SelectionMarker);
+    EXPECT_EQ(rig->Target.Get(), creature->Owner());
     EXPECT_FALSE(creature->EquipRightVisual);  // no weapon in another form
     runtime.Step(kFrame);
     EXPECT_LT(creature->Owner()->Position().y, place.y - 1.0f);  // it rises from below the floor
