@@ -183,6 +183,7 @@ void GameScene::OnDestroy() {
     CharacterVisual::Install(nullptr);
     CharacterSounds::Install(nullptr);
     CharacterSounds::Settings = nullptr;
+    CharacterWalk::Settings = nullptr;
     GVContext::IsTestAutoStart = false;
     level = nullptr;
     turns = nullptr;
@@ -1703,6 +1704,7 @@ void GameScene::CreateCharacterFeedback() {
     HudText = eng::GameObject::Create("HudText", Owner())->AddComponent<eng::FloatingTextEmitter>();
     CharacterSounds::Install(Owner());
     CharacterSounds::Settings = &settings;
+    CharacterWalk::Settings = &settings;  // the walking speed
 }
 
 void GameScene::ShowAttack(LevelCharacter& attacker, LevelCharacter& target, const CombatHandler& combat,
