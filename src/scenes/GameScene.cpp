@@ -1259,12 +1259,23 @@ void GameScene::SaveAndExitGame() {
     }
 }
 
-void GameScene::ShowExitNoSaveConfirm() {
-    ConfirmDialog* dlg = CreateConfirmDialog("", GRes::GetString("gameExitNoSaveConfirm"), 650, 450);
+void GameScene::OpenPauseQuestion(const std::string& textKey, eng::Ref<ConfirmDialog>& field,
+                                  void (GameScene::*answered)(ConfirmDialog*, bool)) {
+    ConfirmDialog* dlg = CreateConfirmDialog("", GRes::GetString(textKey), 650, 450);
     if (!dlg) throw std::runtime_error("no confirmation dialog");
-    dlgExitNoSaveConfirm = dlg;
-    dlg->ConfirmDialogClosed.Add([this](ConfirmDialog* d, bool yes) { DlgExitNoSave_ConfirmDialogClosed(d, yes); });
+    field = dlg;
+    dlg->ConfirmDialogClosed.Add([this, answered](ConfirmDialog* d, bool yes) { (this->*answered)(d, yes); });
     dlg->Show();
+}
+
+void GameScene::ClosePauseQuestion(ConfirmDialog* dlg, eng::Ref<ConfirmDialog>& field) {
+    RestoreGameTime();
+    DestroyDialog(dlg);
+    field.Reset();
+}
+
+void GameScene::ShowExitNoSaveConfirm() {
+    OpenPauseQuestion("gameExitNoSaveConfirm", dlgExitNoSaveConfirm, &GameScene::DlgExitNoSave_ConfirmDialogClosed);
 }
 
 void GameScene::DlgExitNoSave_ConfirmDialogClosed(ConfirmDialog* dlg, bool result) {
@@ -1276,17 +1287,11 @@ void GameScene::DlgExitNoSave_ConfirmDialogClosed(ConfirmDialog* dlg, bool resul
     } catch (const std::exception& e) {
         HandleException(e);
     }
-    RestoreGameTime();
-    DestroyDialog(dlg);
-    dlgExitNoSaveConfirm.Reset();
+    ClosePauseQuestion(dlg, dlgExitNoSaveConfirm);
 }
 
 void GameScene::ShowAbandonDungeonConfirm() {
-    ConfirmDialog* dlg = CreateConfirmDialog("", GRes::GetString("gameAbandonDungeonConfirm"), 650, 450);
-    if (!dlg) throw std::runtime_error("no confirmation dialog");
-    dlgAbandonConfirm = dlg;
-    dlg->ConfirmDialogClosed.Add([this](ConfirmDialog* d, bool yes) { DlgAbandonConfirm_ConfirmDialogClosed(d, yes); });
-    dlg->Show();
+    OpenPauseQuestion("gameAbandonDungeonConfirm", dlgAbandonConfirm, &GameScene::DlgAbandonConfirm_ConfirmDialogClosed);
 }
 
 void GameScene::DlgAbandonConfirm_ConfirmDialogClosed(ConfirmDialog* dlg, bool result) {
@@ -1301,9 +1306,7 @@ void GameScene::DlgAbandonConfirm_ConfirmDialogClosed(ConfirmDialog* dlg, bool r
     } catch (const std::exception& e) {
         HandleException(e);
     }
-    RestoreGameTime();
-    DestroyDialog(dlg);
-    dlgAbandonConfirm.Reset();
+    ClosePauseQuestion(dlg, dlgAbandonConfirm);
 }
 
 void GameScene::ExitGameToMainMenu() {

@@ -316,6 +316,12 @@ protected:
 private:
     class Callbacks;
 
+    // The pause menu's yes/no questions: opened into `field`, answered through `answered`, and on closing the
+    // game time comes back and the dialog goes.
+    void OpenPauseQuestion(const std::string& textKey, eng::Ref<ConfirmDialog>& field,
+                           void (GameScene::*answered)(ConfirmDialog*, bool));
+    void ClosePauseQuestion(ConfirmDialog* dlg, eng::Ref<ConfirmDialog>& field);
+
     // --- hero actions
     // The outcome of a rolled combat applied to the board; true when the target was killed.
     bool ApplyAttackOutcome(LevelCharacter& attacker, LevelCharacter& enemy, const CombatHandler& handler,
