@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/DialogLook.h"
 
 eng::GameObject* GameWidgets::Box(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
                                   glm::vec2 position, glm::vec4 colour) {
@@ -52,17 +53,7 @@ void GameWidgets::SetCaption(eng::GameObject* button, const std::string& caption
 
 // --- the windows of the level's flow
 
-namespace {
-namespace Look {
-constexpr glm::vec4 Panel{0.10f, 0.08f, 0.07f, 0.96f};
-constexpr glm::vec4 Frame{0.62f, 0.48f, 0.25f, 1.0f};
-constexpr glm::vec4 TitleText{0.96f, 0.84f, 0.52f, 1.0f};
-constexpr glm::vec4 BodyText{0.92f, 0.90f, 0.86f, 1.0f};
-constexpr glm::vec4 Shade{0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float ShadeReach = 4000.0f;  // beyond any screen edge
-constexpr float FrameWidth = 4.0f;
-}  // namespace Look
-}  // namespace
+namespace Look = DialogLook;
 
 eng::GameObject* GameWidgets::Widget(const std::string& name, eng::GameObject* parent) {
     eng::GameObject* o = eng::GameObject::Create(name, parent);
