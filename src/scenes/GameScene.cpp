@@ -536,7 +536,7 @@ void GameScene::SearchRoom(const std::optional<ItemSearchHandlerResult>& result,
     if (searchSecretsAndTreasures) LevelActions::SearchSecretsAndTreasures(*level, hero);
     if (result) DropCard(result->DropRow, result->DropCol, NewRewardCard(*result), &hero);
     CharacterTurns::SetHasSearchedArea(hero);
-    PlaySfx("sfx-game-search-area");
+    CharacterEffects::SearchedAreaFeedback(hero);
     RefreshHeroActions(hero);
 }
 
@@ -557,7 +557,7 @@ void GameScene::SearchItem(LevelItem& item, const ItemSearchHandlerResult& searc
         const auto key = item.RequiredKeyType > 0 ? hero.GetItemByRequiredKey(item.RequiredKeyType) : nullptr;
         FaceTowards(hero, item.Row, item.Col);
         HandleSearchResult(searchResult, true);
-        PlaySfx("sfx-game-search");
+        CharacterEffects::SearchedItemFeedback(hero);
         if (key) std::erase(hero.Items, key);
         if (item.ItemType == ItemTypes::chest && !LevelHelper::IsItemHolder(&item)) LevelActions::RemoveItem(*level, item);
         RefreshHeroActions(hero);
@@ -651,6 +651,7 @@ void GameScene::DisarmTrap(LevelItem& item, const TrapHandler* handler) {
             AchievementContext::TrapDisarmed();
             break;
         default:  // the attempt failed; the trap stays
+            CharacterEffects::CreateEffectMiss(hero, {});
             break;
     }
     RefreshHeroActions(hero);
