@@ -265,7 +265,9 @@ TEST_F(CharacterVisualsTest, ASpellCastShowsItsAnimationSoundProjectileAndPartic
         const Seen seen = Run(3.0f);
         EXPECT_TRUE(seen.heroStates.contains(spell->CharAnimation));
         EXPECT_TRUE(seen.sounds.contains("Sounds/Sfx/" + spell->SfxPostName));
-        if (!spell->ProjectileParticle.empty()) EXPECT_TRUE(seen.roots.contains(spell->ProjectileParticle));
+        if (!spell->ProjectileParticle.empty()) {
+            EXPECT_TRUE(seen.roots.contains(spell->ProjectileParticle));
+        }
         for (const auto& particle : spell->TargetEffects) EXPECT_TRUE(seen.roots.contains(particle)) << particle;
         Stop();
     }
