@@ -28,6 +28,9 @@ void CommandLine::Register(CLI::App& app) {
     app.add_flag("--generated", generated, "Play a generated level of the default options");
     app.add_option("--quest", quest, "Play this quest");
     app.add_option("--level", level, "Play this level of the quest")->check(CLI::PositiveNumber);
+    app.add_flag("--continue", continueGame, "Resume the game saved last in the data folder")
+        ->excludes("--quest")
+        ->excludes("--generated");
     app.add_option("--generate", generateSeed, "Print the level generated from this seed and exit")
         ->each([this](const std::string&) { hasGenerate = true; });
     app.add_option("--aa", antiAliasing, "Anti-aliasing samples: 0, 2 or 4")->check(CLI::IsMember({0, 2, 4}));

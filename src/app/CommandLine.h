@@ -26,6 +26,7 @@ struct CommandLine {
     bool generated = false;      // a generated level of the default options
     std::string quest;           // the quest to play
     int level = 1;               // its level number
+    bool continueGame = false;   // resume the saved game of the data folder saved last
     uint32_t generateSeed = 0;
     bool hasGenerate = false;    // print the generated level of --generate SEED and exit
 

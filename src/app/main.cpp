@@ -75,8 +75,14 @@ std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, eng::Run
 int RunAutoPlay(const CommandLine& options) {
     eng::Runtime runtime;
     AutoPlayStats stats;
-    if (options.quest.empty() || options.generated) {
+    if ((options.quest.empty() && !options.continueGame) || options.generated) {
         stats = AutoPlayRun::PlayGenerated(runtime, options.hasSeed ? options.seed : 0);
+    } else if (options.continueGame) {
+        if (!GameSceneBuilder::LoadLastPlayingSlot()) {
+            std::cout << "autoplay: no saved game to resume" << std::endl;
+            return 1;
+        }
+        stats = AutoPlayRun::PlayCurrentSlot(runtime);
     } else {
         if (!GameSceneBuilder::CreateFreshSlot(options.quest, options.level)) {
             std::cout << "autoplay: no level " << options.level << " in quest " << options.quest << std::endl;
@@ -98,9 +104,12 @@ bool PrepareGeneratedLevel() {
     return true;
 }
 
-// A built-in quest's level is played as the game plays it: from a fresh save slot in the data folder.
+// A built-in quest's level is played as the game plays it: from a fresh save slot in the data folder, or from
+// the slot saved last when resuming.
 bool PrepareQuestLevel(const CommandLine& options) {
-    if (!GameSceneBuilder::CreateFreshSlot(options.quest, options.level)) return false;
+    const bool ready = options.continueGame ? GameSceneBuilder::LoadLastPlayingSlot()
+                                            : GameSceneBuilder::CreateFreshSlot(options.quest, options.level);
+    if (!ready) return false;
     GameSceneBuilder::Register();
     return true;
 }
@@ -119,15 +128,16 @@ int main(int argc, char** argv) {
     options.Register(app);
     CLI11_PARSE(app, argc, argv);
     if (options.hasGenerate) return RunGenerateCommand(options.generateSeed, std::cout);
+    // A resumed game is the player's own, in the data folder it was saved in.
     const bool playsLevel = options.autoplay || options.generated || !options.quest.empty();
-    if (playsLevel && options.dataDir.empty()) options.dataDir = TemporaryDataFolder().string();
+    if (playsLevel && !options.continueGame && options.dataDir.empty()) options.dataDir = TemporaryDataFolder().string();
     ApplyOptions(options);
     if (options.autoplay) return RunAutoPlay(options);
 
     eng::Runtime runtime;
     if (!eng::SceneManager::IsRegistered(kBootScene)) eng::SceneManager::Register(kBootScene, [] {});
     std::string start = options.scene.empty() ? kBootScene : options.scene;
-    if (options.scene.empty() && (options.generated || !options.quest.empty())) {
+    if (options.scene.empty() && (options.generated || !options.quest.empty() || options.continueGame)) {
         if (!(options.generated ? PrepareGeneratedLevel() : PrepareQuestLevel(options))) return 1;
         start = GameSceneBuilder::SCENE_NAME;
     }

@@ -10,10 +10,12 @@
 #include "board/LevelPrefabs.h"
 #include "board/ParticlesPrefabs.h"
 #include "core/GVContext.h"
+#include "core/GameSlots.h"
 #include "core/QuestStatus.h"
 #include "core/QuestSystemQuest.h"
 #include "core/SaveSlotStatus.h"
 #include "core/QuestsHelper.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/objects/GameObject.h"
@@ -69,6 +71,25 @@ bool GameSceneBuilder::CreateFreshSlot(const std::string& questId, int levelNumb
     }
     if (!GVContext::SaveCurrentSlot()) {
         eng::Log::Error("The new save slot cannot be written");
+        return false;
+    }
+    ClearLevel();
+    return true;
+}
+
+bool GameSceneBuilder::LoadLastPlayingSlot() {
+    GVContext::Initialize();
+    const SaveSlotInfo* last = nullptr;
+    for (const SaveSlotInfo& info : GVContext::Slots->SavedSlotsInfos)
+        if (info.IsPlayingDungeon && (!last || info.SaveTime.Ticks() > last->SaveTime.Ticks())) last = &info;
+    if (!last) {
+        eng::Log::Error("No saved game with a level in play in " + eng::DataFolder::Root().string());
+        return false;
+    }
+    try {
+        GVContext::LoadSavedSlot(*last);
+    } catch (const std::exception& e) {
+        eng::Log::Error("The saved game " + last->SlotId + " cannot be read: " + e.what());
         return false;
     }
     ClearLevel();

@@ -26,6 +26,9 @@ public:
     // `levelNumber` counted as done, written to the data folder, as the game's own menus would leave it. False,
     // with a logged error, when the quest or the level does not exist or the slot cannot be written.
     static bool CreateFreshSlot(const std::string& questId, int levelNumber);
+    // The save slot of the data folder saved last with a dungeon in play becomes the current slot, as the saved
+    // games list would load it. False, with a logged error, when there is none or it cannot be read.
+    static bool LoadLastPlayingSlot();
     static void Register();
     // A level of a built-in quest by its number from 1; false, with a logged error, when there is none.
     static bool LoadQuestLevel(const std::string& questId, int number, std::shared_ptr<EditorQuestInfo>& quest,
