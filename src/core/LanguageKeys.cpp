@@ -7,6 +7,7 @@
 #include "core/GCardsRes.h"
 #include "core/GHelpRes.h"
 #include "core/GRes.h"
+#include "core/GUIRes.h"
 #include "core/GameCardEquipment.h"
 #include "core/GameCardItem.h"
 #include "core/GameCardSpell.h"
@@ -99,6 +100,32 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gameBackToQuestHub"},
         {GRes::FILE_NAME, "gameReloadLastSave"},
         {GRes::FILE_NAME, "questFailedDefaultText"},
+        // the settings window
+        {GUIRes::FILE_NAME, "settingsTitle"},
+        {GUIRes::FILE_NAME, "settingsMusic"},
+        {GUIRes::FILE_NAME, "settingsSound"},
+        {GUIRes::FILE_NAME, "settingsDice"},
+        {GUIRes::FILE_NAME, "settingsMoveDice"},
+        {GUIRes::FILE_NAME, "settingsDiceNone"},
+        {GUIRes::FILE_NAME, "settingsDiceNormal"},
+        {GUIRes::FILE_NAME, "settingsDiceLong"},
+        {GUIRes::FILE_NAME, "settingsSpeed"},
+        {GUIRes::FILE_NAME, "settingsSpeedNormal"},
+        {GUIRes::FILE_NAME, "settingsSpeedFast"},
+        {GUIRes::FILE_NAME, "settingsSpeedSuper"},
+        {GUIRes::FILE_NAME, "settingsCameraControls"},
+        {GUIRes::FILE_NAME, "settingsStaticEnemyCamera"},
+        {GUIRes::FILE_NAME, "settingsQualityLow"},
+        {GUIRes::FILE_NAME, "settingsAntiAliasing"},
+        {GUIRes::FILE_NAME, "settingsAANone"},
+        {GUIRes::FILE_NAME, "settingsAA2X"},
+        {GUIRes::FILE_NAME, "settingsAA4x"},
+        {GUIRes::FILE_NAME, "settingsLanguage"},
+        {GUIRes::FILE_NAME, "settingsLanguageEnglish"},
+        {GUIRes::FILE_NAME, "settingsLanguageItalian"},
+        {GUIRes::FILE_NAME, "settingsLanguageFrench"},
+        {GUIRes::FILE_NAME, "settingsLanguageGerman"},
+        {GUIRes::FILE_NAME, "settingsLanguageSpanish"},
     };
 }
 

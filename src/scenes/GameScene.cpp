@@ -63,6 +63,8 @@
 #include "scenes/ConfirmDialog.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/SceneContext.h"
+#include "scenes/SettingsDialog.h"
+#include "scenes/UIHelper.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameCameraControls.h"
@@ -932,6 +934,8 @@ void GameScene::InitGUI() {
     dlgPause = GamePausedDialog::Create(canvasObject);
     dlgLevelComplete = LevelEndWindow::Create(canvasObject);
     dlgLevelFailed = LevelGameOverWindow::Create(canvasObject);
+    dlgSettings = SettingsDialog::Create(canvasObject);
+    dlgSettings->SettingsDialogClosed.Add([this](bool) { GameSettingsDialogTransitionCompleted(); });
     const auto onHidden = [](auto handler) {
         return [handler](eng::UIWindow*, eng::UIWindow::VisualState state) {
             if (state == eng::UIWindow::VisualState::Hidden) handler();
@@ -1211,7 +1215,7 @@ void GameScene::PauseGame() {
 void GameScene::ButtonBackClicked() {
     // The level-end windows, the pause menu, the card windows and the questions have the key to themselves.
     const eng::UIWindow* windows[] = {dlgLevelComplete.Get(),       dlgLevelFailed.Get(),   dlgPause.Get(),
-                                      panelInventory.Get(),         panelPickupItemDetails.Get(),
+                                      dlgSettings.Get(),            panelInventory.Get(),         panelPickupItemDetails.Get(),
                                       panelEnemySpellDetails.Get(), heroSpellsDialog.Get(), dlgAbandonConfirm.Get(),
                                       dlgExitNoSaveConfirm.Get()};
     for (const eng::UIWindow* window : windows)
@@ -1243,10 +1247,22 @@ void GameScene::GamePauseDialogTransitionCompleted() {
 }
 
 void GameScene::OpenSettingsDialog() {
-    // The settings dialog is not part of the game screen yet: the game goes on as when it closes.
-    eng::Log::Warning("The settings dialog is not available in the game");
-    RestoreGameTime();
-    ResumeGameMusic();
+    if (!dlgSettings) throw std::runtime_error("no settings dialog");
+    dlgSettings->Show();
+}
+
+void GameScene::GameSettingsDialogTransitionCompleted() {
+    try {
+        // The scene's own copy follows what the window changed.
+        settings = SceneContext::Settings();
+        RestoreGameTime();
+        ResumeGameMusic();
+        EnableCameraControls();
+        if (dlgSettings->IsSfxChanged) UIHelper::InitSceneSfx();
+        SetActive(dlgSettings.Get(), false);
+    } catch (const std::exception&) {
+        // Play goes on whatever failed here.
+    }
 }
 
 void GameScene::SaveAndExitGame() {

@@ -35,6 +35,7 @@ class GameCardEquipment;
 class GameCardItem;
 class GameMusic;
 class GamePausedDialog;
+class SettingsDialog;
 class GameStartPanel;
 class GameToastPanel;
 class LevelEndWindow;
@@ -263,6 +264,7 @@ public:
     eng::Ref<LevelEndWindow> dlgLevelComplete;
     eng::Ref<LevelGameOverWindow> dlgLevelFailed;
     eng::Ref<ConfirmDialog> dlgAbandonConfirm, dlgExitNoSaveConfirm;
+    eng::Ref<SettingsDialog> dlgSettings;
     eng::Ref<GameMusic> music;
     bool isQuestCompleted = false;
 
@@ -284,6 +286,8 @@ public:
     void ButtonBackClicked() override;
     void GamePauseDialogTransitionCompleted();
     void OpenSettingsDialog();
+    // The settings window has hidden: play goes on with what it changed.
+    void GameSettingsDialogTransitionCompleted();
     void SaveAndExitGame();
     void ShowExitNoSaveConfirm();
     void DlgExitNoSave_ConfirmDialogClosed(ConfirmDialog* dlg, bool result);

@@ -37,12 +37,15 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneBuilder.h"
 #include "scenes/SceneContext.h"
 #include "scenes/MusicPlayer.h"
+#include "scenes/SettingsDialog.h"
+#include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameMusic.h"
 #include "scenes/game/GamePausedDialog.h"
 #include "scenes/game/GameSaveHelper.h"
@@ -547,4 +550,46 @@ TEST_F(GameFlowTest, TheSceneFollowsThePlayersSavedSettings) {
     GameScene& game = StartScene();
     EXPECT_TRUE(game.settings.IsDiceHidden);
     EXPECT_TRUE(game.settings.IsGameCameraControlsEnabled);
+}
+
+TEST_F(GameFlowTest, SettingsFromThePauseMenuKeepTimeStoppedUntilClosedThenPlayFollowsThem) {
+    // With a camera, so the scene has its camera buttons.
+    object = eng::GameObject::Create("GameScene");
+    scene = object->AddComponent<GameScene>();
+    scene->cameraRig = camera->GetComponent<eng::CameraRig>();
+    runtime.Step(kFrame);
+    GameScene& game = *scene;
+    Wait(GameScene::START_MUSIC_DELAY + 0.1f);
+    ASSERT_TRUE(game.cameraControls);
+    EXPECT_FALSE(game.cameraControls->Owner()->ActiveSelf());
+    const GameMusic& music = *game.music;
+    const auto isMusicPlaying = [&] {
+        for (const MusicPlayer* player : {music.GameAudioNormal.Get(), music.GameAudioCombat.Get(), music.GameAudioBoss.Get()})
+            if (player->IsPlaying()) return true;
+        return false;
+    };
+    ASSERT_TRUE(isMusicPlaying());
+
+    game.PauseGame();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.ClickButton("ButtonSettings"));
+    driver.Wait(0.5f);
+    ASSERT_TRUE(game.dlgSettings->IsOpen());
+    EXPECT_EQ(eng::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(isMusicPlaying());
+    game.dlgSettings->chkGameplayCameraControls->SetIsOn(true);
+    game.dlgSettings->chkGameplayDiceNone->SetIsOn(true);
+    game.dlgSettings->chkSfx->SetIsOn(false);
+    driver.Wait(1.0f);
+    EXPECT_EQ(eng::Time::TimeScale(), 0.0f) << "still open";
+    ASSERT_TRUE(driver.ClickButton("ButtonClose"));
+    driver.Wait(0.5f);
+
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(isMusicPlaying());
+    EXPECT_TRUE(game.cameraControls->Owner()->ActiveSelf());
+    EXPECT_TRUE(game.settings.IsDiceHidden) << "the scene's copy follows the window";
+    EXPECT_FALSE(game.settings.IsSoundOn);
+    EXPECT_TRUE(GameSettings::Load()->IsGameCameraControlsEnabled);
+    EXPECT_FALSE(game.dlgSettings->Owner()->ActiveSelf());
 }
