@@ -84,6 +84,7 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "gameDrop"},
         {GRes::FILE_NAME, "gameItemEffectActive"},
         {GRes::FILE_NAME, "gameCharStats"},
+        {GRes::FILE_NAME, "gameTurnsCount"},
         // the game scene's pause menu, questions and level-failed window
         {GRes::FILE_NAME, "stdWait"},
         {GRes::FILE_NAME, "gamePause"},

@@ -258,6 +258,7 @@ void GameScene::ContinueCpuTurn() {
 bool GameScene::CheckTurnsLimit() {
     try {
         if (level->TurnsLimit <= 0) return true;
+        if (actionsPanel) actionsPanel->UpdateTurnsLimit(level->CurrentTurn, level->TurnsLimit);
         if (level->CurrentTurn < level->TurnsLimit) return true;
         LevelFailed();
         return false;

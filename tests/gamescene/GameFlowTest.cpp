@@ -360,6 +360,49 @@ TEST_F(GameFlowTest, TheTurnLimitFailsTheLevelAndBackToTheHubRestartsTheDungeon)
     EXPECT_FALSE(GVContext::IsInterstitialRequested) << "the Tutorial goes back without an advertisement";
 }
 
+// The text of a widget of the action bar; null when it is not shown.
+const eng::Text* ShownLabel(const std::string& widget) {
+    const eng::GameObject* object = eng::UITestDriver::FindActive(widget);
+    return object ? object->GetComponentInChildren<eng::Text>() : nullptr;
+}
+std::string ShownText(const std::string& widget) {
+    const eng::Text* text = ShownLabel(widget);
+    return text ? text->Value : std::string();
+}
+
+TEST_F(GameFlowTest, TheActionBarCountsTheTurnsOfALimitedLevelAndShowsNoHeroOnceItEnds) {
+    GameScene& game = StartScene();
+    ASSERT_EQ(game.level->TurnsLimit, 0);
+    EXPECT_EQ(eng::UITestDriver::FindActive("TurnsCount"), nullptr) << "a level without a limit shows no counter";
+    game.SelectCharacter(*game.level->Heroes.front(), false);
+    Wait(0.1f);
+    EXPECT_NE(ShownText("Stats"), "");
+
+    game.level->TurnsLimit = 7;
+    const struct {
+        int currentTurn;
+        const char* shown;
+        bool red;
+    } cases[] = {{0, "Turn 0/7", false}, {1, "Turn 1/7", false}, {2, "Turn 2/7", true}, {6, "Turn 6/7", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        game.level->CurrentTurn = c.currentTurn;
+        EXPECT_TRUE(game.CheckTurnsLimit());
+        const eng::Text* text = ShownLabel("TurnsCount");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Value, c.shown);
+        EXPECT_EQ(text->Color.g, c.red ? 0.0f : 1.0f);
+    }
+
+    // Once the level is won, the party is reset for saving: the bar no longer shows their numbers.
+    ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, game.Status));
+    game.LevelCompleted();
+    Wait(GameScene::LEVEL_COMPLETE_WAIT_TIME + 0.2f);
+    ASSERT_TRUE(game.dlgLevelComplete->IsOpen());
+    EXPECT_EQ(ShownText("Stats"), "");
+    EXPECT_EQ(eng::UITestDriver::FindActive("EnemyEffect0"), nullptr);
+}
+
 TEST_F(GameFlowTest, TheQuestionsOfThePauseMenuKeepTimeStoppedUntilAnswered) {
     const struct {
         const char* menuButton;

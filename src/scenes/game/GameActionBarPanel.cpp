@@ -51,6 +51,11 @@ GameActionBarPanel* GameActionBarPanel::Create(eng::GameObject* canvas, GameScen
                     panel->EffectTapped.Raise(enemy->SpellEffects[static_cast<std::size_t>(i)]);
             }));
     }
+    // Beside the bar, short of the End Turn button.
+    panel->turnsCounter = GameWidgets::Box("TurnsCount", bar, {1.0f, 1.0f}, {160.0f, 50.0f}, {170.0f, 0.0f},
+                                           {0.0f, 0.0f, 0.0f, 0.45f});
+    panel->turnsText = GameWidgets::Label(panel->turnsCounter.Get(), "", 22.0f);
+    panel->turnsCounter->SetActive(false);
     panel->UpdateEnabledActions();
     return panel;
 }
@@ -59,6 +64,14 @@ LevelCharacter* GameActionBarPanel::ActiveHero() const {
     if (!scene || !scene->IsGamePlaying() || !scene->IsPlayerTurn()) return nullptr;
     LevelCharacter* hero = scene->SelectedHero;
     return hero && hero->Status == GVConsts::CharStatuses::Normal ? hero : nullptr;
+}
+
+const LevelCharacter* GameActionBarPanel::ShownHero() const {
+    return scene && scene->IsGamePlaying() ? scene->SelectedHero : nullptr;
+}
+
+const LevelCharacter* GameActionBarPanel::ShownEnemy() const {
+    return scene && scene->IsGamePlaying() ? scene->SelectedEnemy : nullptr;
 }
 
 bool GameActionBarPanel::IsInventoryVisible() const {
@@ -93,9 +106,9 @@ void GameActionBarPanel::UpdateEnabledActions() {
 
 void GameActionBarPanel::UpdateCharsStats() {
     if (!stats || !scene) return;
-    const std::string hero = StatsLine(scene->SelectedHero), enemy = StatsLine(scene->SelectedEnemy);
+    const std::string hero = StatsLine(ShownHero()), enemy = StatsLine(ShownEnemy());
     stats->Value = hero.empty() || enemy.empty() ? hero + enemy : hero + "   |   " + enemy;
-    const LevelCharacter* shown = scene->SelectedEnemy;
+    const LevelCharacter* shown = ShownEnemy();
     const std::size_t effects = shown ? shown->SpellEffects.size() : 0;
     for (std::size_t i = 0; i < effectButtons.size(); ++i) {
         if (!effectButtons[i]) continue;
@@ -104,9 +117,19 @@ void GameActionBarPanel::UpdateCharsStats() {
     }
 }
 
+void GameActionBarPanel::UpdateTurnsLimit(int currentTurn, int turnLimit) {
+    if (!turnsCounter || !turnsText) return;
+    turnsCounter->SetActive(turnLimit > 0);
+    if (turnLimit <= 0) return;
+    turnsText->Value = CultureFormat::FormatString(GRes::GetString("gameTurnsCount"),
+                                                   {std::to_string(currentTurn), std::to_string(turnLimit)});
+    const bool low = turnLimit - currentTurn < LOW_TURNS_LEFT;
+    turnsText->Color = low ? glm::vec4{1.0f, 0.0f, 0.0f, 0.85f} : glm::vec4{1.0f, 1.0f, 1.0f, 0.85f};
+}
+
 std::array<long long, 13> GameActionBarPanel::State() const {
-    const LevelCharacter* hero = scene ? scene->SelectedHero : nullptr;
-    const LevelCharacter* enemy = scene ? scene->SelectedEnemy : nullptr;
+    const LevelCharacter* hero = ShownHero();
+    const LevelCharacter* enemy = ShownEnemy();
     const auto number = [](const LevelCharacter* c, int value) { return c ? static_cast<long long>(value) : -1LL; };
     return {reinterpret_cast<long long>(hero), reinterpret_cast<long long>(enemy), IsSearchVisible(),
             IsCastSpellVisible(), IsInventoryVisible(),

@@ -37,8 +37,12 @@ public:
     bool IsCastSpellVisible() const;
 
     void UpdateEnabledActions();
-    // The numbers line and the shown enemy's effects.
+    // The numbers line and the shown enemy's effects; empty once the level has ended, as the heroes are then
+    // reset for saving and their numbers no longer mean anything.
     void UpdateCharsStats();
+    // The turn counter "current / limit", red when fewer than LOW_TURNS_LEFT turns remain; hidden without a limit.
+    void UpdateTurnsLimit(int currentTurn, int turnLimit);
+    static constexpr int LOW_TURNS_LEFT = 6;
 
 protected:
     // The selection can change anywhere on the board: the bar follows it, redrawing only what changed.
@@ -47,6 +51,9 @@ protected:
 private:
     // The selected hero when it is playing its turn normally, else null.
     LevelCharacter* ActiveHero() const;
+    // The hero and enemy whose numbers the bar shows: none once the level has ended.
+    const LevelCharacter* ShownHero() const;
+    const LevelCharacter* ShownEnemy() const;
 
     // What the bar shows, in numbers: it is redrawn when these change.
     std::array<long long, 13> State() const;
@@ -56,4 +63,6 @@ private:
     std::vector<eng::Ref<eng::GameObject>> effectButtons;
     eng::Ref<eng::GameObject> searchButton, spellsButton, inventoryButton;
     eng::Ref<eng::Text> stats;
+    eng::Ref<eng::GameObject> turnsCounter;
+    eng::Ref<eng::Text> turnsText;
 };
