@@ -256,8 +256,7 @@ void SettingsDialog::ToggleLanguageValueChanged(bool value) {
         LoadLanguageUI();
         const std::string culture = GVContext::CurrentCulture();
         if (old.empty() || old != culture) {
-            GVContext::CultureChanged();
-            UIHelper::LoadCurrentSceneLanguageResources();
+            ReloadLanguageTexts();
             LogHelper::LogDebug("Culture changed to: " + culture);
         }
     } catch (const std::exception& e) {
@@ -358,6 +357,13 @@ void SettingsDialog::RevertSettings() {
 
 void SettingsDialog::SetCulture(const std::string& culture) {
     GVContext::SetCurrentCulture(culture);
+    ReloadLanguageTexts();
+}
+
+void SettingsDialog::ReloadLanguageTexts() {
     GVContext::CultureChanged();
     UIHelper::LoadCurrentSceneLanguageResources();
+    // The two buttons take the shared texts, which the scene's language texts do not cover.
+    UIHelper::SetButtonText(btnCancel.Get(), GRes::GetString("stdCancel"));
+    UIHelper::SetButtonText(btnClose.Get(), GRes::GetString("stdOk"));
 }

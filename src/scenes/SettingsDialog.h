@@ -72,6 +72,8 @@ private:
     // Puts back the settings, music, sound and language of the moment the window opened.
     void RevertSettings();
     void SetCulture(const std::string& culture);
+    // Every text of the scene, this window's included, in the current language.
+    void ReloadLanguageTexts();
 
     bool isLoadingUI = false;
     bool isFromMainMenu = false;

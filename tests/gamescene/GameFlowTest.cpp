@@ -635,4 +635,18 @@ TEST_F(GameFlowTest, SettingsFromThePauseMenuKeepTimeStoppedUntilClosedThenPlayF
     EXPECT_FALSE(game.settings.IsSoundOn);
     EXPECT_TRUE(GameSettings::Load()->IsGameCameraControlsEnabled);
     EXPECT_FALSE(game.dlgSettings->Owner()->ActiveSelf());
+
+    // Back closes the window as Cancel does: nothing changes and the pause menu stays shut.
+    game.PauseGame();
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.ClickButton("ButtonSettings"));
+    driver.Wait(0.5f);
+    game.dlgSettings->chkGameplayCameraControls->SetIsOn(false);
+    driver.PressBack();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(game.dlgSettings->IsOpen());
+    EXPECT_FALSE(game.dlgPause->IsOpen());
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(game.cameraControls->Owner()->ActiveSelf());
+    EXPECT_TRUE(GameSettings::Load()->IsGameCameraControlsEnabled);
 }

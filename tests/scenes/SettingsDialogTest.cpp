@@ -3,10 +3,13 @@
 #include <string>
 
 #include "core/CultureContext.h"
+#include "core/GRes.h"
 #include "core/GameSettings.h"
 #include "core/ObjectHelper.h"
 #include "core/StorageEngine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/SceneFixture.h"
 #include "scenes/SettingsDialog.h"
@@ -144,6 +147,8 @@ TEST_F(SettingsDialogTest, ChoosingTheLanguageInUseChangesNothing) {
     EXPECT_EQ(CultureContext::CurrentCulture(), "en");
     dlg->chkLanguageItalian->SetIsOn(true);
     EXPECT_TRUE(Logged("Culture changed to: it"));
+    EXPECT_EQ(dlg->btnCancel->Owner()->GetComponentInChildren<eng::Text>(true)->Value, GRes::GetString("stdCancel"));
+    EXPECT_NE(GRes::GetString("stdCancel"), "Cancel") << "the Italian table is in use";
     Close("ButtonClose");
     EXPECT_EQ(GameSettings::Load()->AppLanguage, "it");
 }
