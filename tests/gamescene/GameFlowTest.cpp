@@ -36,6 +36,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITestDriver.h"
@@ -401,6 +402,21 @@ TEST_F(GameFlowTest, TheActionBarCountsTheTurnsOfALimitedLevelAndShowsNoHeroOnce
     ASSERT_TRUE(game.dlgLevelComplete->IsOpen());
     EXPECT_EQ(ShownText("Stats"), "");
     EXPECT_EQ(eng::UITestDriver::FindActive("EnemyEffect0"), nullptr);
+}
+
+TEST_F(GameFlowTest, TheToastLeavesTheActionBarAndItsWidgetsInSight) {
+    const eng::GameObject* scene = StartScene().Owner();
+    const auto rect = [scene](const char* name) {
+        const eng::GameObject* object = scene->FindDescendant(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->GetComponent<eng::RectTransform>()->CanvasRect() : eng::Rect{};
+    };
+    const eng::Rect toast = rect("GameToastPanel");
+    for (const char* widget : {"ActionBar", "EnemyEffect0", "TurnsCount"}) {
+        SCOPED_TRACE(widget);
+        const eng::Rect overlap = toast.Intersection(rect(widget));
+        EXPECT_TRUE(overlap.Width() <= 0.0f || overlap.Height() <= 0.0f);
+    }
 }
 
 TEST_F(GameFlowTest, TheQuestionsOfThePauseMenuKeepTimeStoppedUntilAnswered) {

@@ -12,7 +12,8 @@
 GameToastPanel* GameToastPanel::Create(eng::GameObject* parent) {
     eng::GameObject* root = GameWidgets::Widget("GameToastPanel", parent);
     root->SetActive(false);
-    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 1.0f}, {720.0f, 60.0f}, {0.0f, -110.0f});
+    // Above the action bar and the row of enemy effects over it, so a toast never hides either.
+    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 1.0f}, {720.0f, 60.0f}, {0.0f, -175.0f});
     root->AddComponent<eng::Image>()->Color = {0.0f, 0.0f, 0.0f, 0.65f};
     auto* panel = root->AddComponent<GameToastPanel>();
     panel->txtToast = GameWidgets::TextRow(root, "Text", 6.0f, 48.0f, 30.0f);
