@@ -14,7 +14,9 @@ GameToastPanel* GameToastPanel::Create(eng::GameObject* parent) {
     root->SetActive(false);
     // Above the action bar and the row of enemy effects over it, so a toast never hides either.
     root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 1.0f}, {720.0f, 60.0f}, {0.0f, -175.0f});
-    root->AddComponent<eng::Image>()->Color = {0.0f, 0.0f, 0.0f, 0.65f};
+    auto* shade = root->AddComponent<eng::Image>();
+    shade->Color = {0.0f, 0.0f, 0.0f, 0.65f};
+    shade->IsRaycastTarget = false;  // a toast only tells: taps go through it to what lies below
     auto* panel = root->AddComponent<GameToastPanel>();
     panel->txtToast = GameWidgets::TextRow(root, "Text", 6.0f, 48.0f, 30.0f);
     // It appears and goes at once, and the Back key passes it by.
