@@ -11,6 +11,7 @@
 #include "board/LevelSquareVisual.h"
 #include "characters/ParticleProjectile.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/scene3d/Animator.h"
 #include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/Layers.h"
@@ -303,6 +304,27 @@ void RegisterFurniture() {
 
 // --- particle effects: an emitter per name; projectiles also fly
 
+std::string ExplosionTemplate(const std::string& projectile) { return "Particles/" + projectile + "Explosion"; }
+
+// The burst a projectile leaves where it lands, in its colour: a short, fast puff that removes itself once its
+// last particle has faded.
+void RegisterExplosion(const std::string& projectile, glm::vec4 colour) {
+    const std::string name = projectile + "Explosion";
+    eng::ObjectTemplates::Register("Particles/" + name, [name, colour](GameObject* parent) {
+        GameObject* burst = GameObject::Create(name, parent);
+        auto* emitter = burst->AddComponent<eng::ParticleEmitter>();
+        emitter->Rate = 80.0f;
+        emitter->Duration = 0.15f;
+        emitter->Lifetime = 0.45f;
+        emitter->Speed = 2.5f;
+        emitter->Size = 0.3f;
+        emitter->StartColor = colour;
+        emitter->EndColor = {colour.r, colour.g, colour.b, 0};
+        eng::Destroy(burst, emitter->Duration + emitter->Lifetime);
+        return burst;
+    });
+}
+
 void RegisterParticles() {
     static const char* names[] = {
         "Death", "ExitLevel", "ProjectileFire", "ProjectileAcid", "ProjectileArcane", "ProjectileChaos",
@@ -329,10 +351,13 @@ void RegisterParticles() {
             emitter->EndColor = {colour.r, colour.g, colour.b, 0};
             if (name.starts_with("Projectile")) {
                 emitter->IsLooping = true;
-                effect->AddComponent<ParticleProjectile>()->IsArrow = name == "ProjectileArrow";
+                auto* projectile = effect->AddComponent<ParticleProjectile>();
+                projectile->IsArrow = name == "ProjectileArrow";
+                projectile->ExplosionPrefab = ExplosionTemplate(name);
             }
             return effect;
         });
+        if (name.starts_with("Projectile")) RegisterExplosion(name, colour);
     }
 }
 

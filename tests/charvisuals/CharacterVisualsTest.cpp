@@ -16,6 +16,7 @@
 #include "characters/CharacterVisual.h"
 #include "characters/LevelCharacterVisual.h"
 #include "characters/ParticleProjectile.h"
+#include "engine/scene3d/ParticleEmitter.h"
 #include "characters/SpellHandler.h"
 #include "core/GRes.h"
 #include "core/GameCardSpell.h"
@@ -237,6 +238,29 @@ TEST_F(CharacterVisualsTest, AProjectileFliesToItsTargetAndArrivesOnce) {
     runtime.Step(1.0f / 15);
     EXPECT_FALSE(ref);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(CharacterVisualsTest, AnArrivingProjectileLeavesABurstThatGoesWithItsParticles) {
+    Start();
+    for (const char* name : {"ProjectileFire", "ProjectileArrow"}) {
+        SCOPED_TRACE(name);
+        eng::GameObject* flying = ParticlesPrefabs::Instance()->CreateProjectileParticles(name, {0, 1, 0}, {1, 1, 0});
+        ASSERT_TRUE(flying);
+        const std::string burstName = std::string(name) + "Explosion";
+        const auto findBurst = [&] {
+            for (auto* emitter : eng::World::Current().FindObjectsOfType<eng::ParticleEmitter>())
+                if (emitter->Owner()->Name() == burstName) return emitter;
+            return static_cast<eng::ParticleEmitter*>(nullptr);
+        };
+        for (int frame = 0; frame < 3; ++frame) runtime.Step(1.0f / 15);
+        eng::ParticleEmitter* emitter = findBurst();
+        ASSERT_TRUE(emitter) << "no burst where the projectile landed";
+        EXPECT_NEAR(emitter->Owner()->Position().x, 1.0f, 1e-4f);
+        EXPECT_GT(emitter->LiveParticles(), 0);
+        eng::Ref<eng::GameObject> burst = emitter->Owner();
+        Frames(emitter->Duration + emitter->Lifetime + 0.2f);
+        EXPECT_FALSE(burst);
+    }
 }
 
 TEST_F(CharacterVisualsTest, ARangedAttackSendsTheWeaponsProjectileAtTheTarget) {
