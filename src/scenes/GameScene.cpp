@@ -1040,7 +1040,8 @@ void GameScene::RestoreGameStatus() {
 void GameScene::panelStart_FadeOutCompleted() {
     try {
         if (panelStart) eng::Destroy(panelStart->Owner());
-        ShowToastMessage("gamePlayerTurn", 1.4f, false);
+        // A level restored as ended has its window open by now: no turn to announce over it.
+        if (IsGamePlaying()) ShowToastMessage("gamePlayerTurn", 1.4f, false);
         if (!isNewGame) return;
         const bool isDiceHidden = GVContext::Settings && GVContext::Settings->IsMoveDiceHidden;
         SpinMovementDice();

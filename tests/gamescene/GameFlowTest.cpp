@@ -328,6 +328,7 @@ TEST_F(GameFlowTest, ALevelSavedAsCompleteShowsItsWindowAgainAndAwardsThePrizeAg
     EXPECT_TRUE(restored.dlgLevelComplete->IsOpen());
     EXPECT_FALSE(restored.dlgPause->IsOpen());
     driver.Wait(0.5f);
+    EXPECT_EQ(eng::UITestDriver::FindActive("GameToastPanel"), nullptr) << "no turn toast over the window";
     ASSERT_TRUE(driver.ClickButton("ButtonContinue"));
     driver.Wait(0.5f);
     ASSERT_EQ(leavings.size(), 1u);
