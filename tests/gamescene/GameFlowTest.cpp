@@ -47,6 +47,7 @@
 #include "scenes/MusicPlayer.h"
 #include "scenes/SettingsDialog.h"
 #include "scenes/game/GameCameraControls.h"
+#include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameMusic.h"
 #include "scenes/game/GamePausedDialog.h"
 #include "scenes/game/GameSaveHelper.h"
@@ -385,7 +386,8 @@ TEST_F(GameFlowTest, TheActionBarCountsTheTurnsOfALimitedLevelAndShowsNoHeroOnce
         int currentTurn;
         const char* shown;
         bool red;
-    } cases[] = {{0, "Turn 0/7", false}, {1, "Turn 1/7", false}, {2, "Turn 2/7", true}, {6, "Turn 6/7", true}};
+    } cases[] = {{0, "Turns left: 7", false}, {1, "Turns left: 6", false}, {2, "Turns left: 5", true},
+                 {6, "Turns left: 1", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         game.level->CurrentTurn = c.currentTurn;
@@ -395,6 +397,9 @@ TEST_F(GameFlowTest, TheActionBarCountsTheTurnsOfALimitedLevelAndShowsNoHeroOnce
         EXPECT_EQ(text->Value, c.shown);
         EXPECT_EQ(text->Color.g, c.red ? 0.0f : 1.0f);
     }
+    game.actionsPanel->UpdateTurnsLimit(9, 7);
+    ASSERT_NE(ShownLabel("TurnsCount"), nullptr);
+    EXPECT_EQ(ShownLabel("TurnsCount")->Value, "Turns left: 0") << "a turn past the limit shows none left";
 
     // Once the level is won, the party is reset for saving: the bar no longer shows their numbers.
     ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, game.Status));

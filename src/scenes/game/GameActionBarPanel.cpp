@@ -1,5 +1,7 @@
 #include "scenes/game/GameActionBarPanel.h"
 
+#include <algorithm>
+
 #include "board/LevelActions.h"
 #include "characters/LevelCharacter.h"
 #include "core/GameCardSpell.h"
@@ -121,9 +123,9 @@ void GameActionBarPanel::UpdateTurnsLimit(int currentTurn, int turnLimit) {
     if (!turnsCounter || !turnsText) return;
     turnsCounter->SetActive(turnLimit > 0);
     if (turnLimit <= 0) return;
-    turnsText->Value = CultureFormat::FormatString(GRes::GetString("gameTurnsCount"),
-                                                   {std::to_string(currentTurn), std::to_string(turnLimit)});
-    const bool low = turnLimit - currentTurn < LOW_TURNS_LEFT;
+    const int remaining = std::max(0, turnLimit - currentTurn);
+    turnsText->Value = CultureFormat::FormatString(GRes::GetString("gameTurnsCount"), {std::to_string(remaining)});
+    const bool low = remaining < LOW_TURNS_LEFT;
     turnsText->Color = low ? glm::vec4{1.0f, 0.0f, 0.0f, 0.85f} : glm::vec4{1.0f, 1.0f, 1.0f, 0.85f};
 }
 

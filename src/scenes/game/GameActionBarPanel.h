@@ -40,7 +40,7 @@ public:
     // The numbers line and the shown enemy's effects; empty once the level has ended, as the heroes are then
     // reset for saving and their numbers no longer mean anything.
     void UpdateCharsStats();
-    // The turn counter "current / limit", red when fewer than LOW_TURNS_LEFT turns remain; hidden without a limit.
+    // The turns left before the limit (never below 0), red when fewer than LOW_TURNS_LEFT; hidden without a limit.
     void UpdateTurnsLimit(int currentTurn, int turnLimit);
     static constexpr int LOW_TURNS_LEFT = 6;
 
