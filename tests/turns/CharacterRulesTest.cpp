@@ -419,11 +419,7 @@ TEST_F(TurnsTest, TheAiCastsASpellItIsSureToPassOnAHeroInReach) {
 TEST_F(TurnsTest, TheAiShootsAHeroInRangeWithARangedWeapon) {
     Build({"1 . . . g"});
     Enemy& goblin = EnemyAt(0);
-    auto bow = std::make_shared<GameCardEquipment>();
-    bow->Effect.IsAllowRangedAttack = true;
-    bow->Effect.RangeSize = 4;
-    goblin.Equipments.push_back(bow);
-    CharacterTurns::BeginTurn(goblin, false);
+    GiveBow(goblin);
     ASSERT_TRUE(goblin.IsAttackRangedAllowed());
     AIEngine& ai = *goblin.AI;
     ai.BeginTurn();

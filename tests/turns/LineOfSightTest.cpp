@@ -38,11 +38,7 @@ TEST_P(LineOfSightTest, WallsAndBlockingItemsCutTheLineOpenDoorsDoNot) {
 
 TEST_P(LineOfSightTest, ARangedShotNeedsAClearLine) {
     Enemy& goblin = EnemyAt(0);
-    auto bow = std::make_shared<GameCardEquipment>();
-    bow->Effect.IsAllowRangedAttack = true;
-    bow->Effect.RangeSize = 4;
-    goblin.Equipments.push_back(bow);
-    CharacterTurns::BeginTurn(goblin, false);
+    GiveBow(goblin);
     LevelMoves::ClearTileHighlights(*level);
     LevelMoves::HighlightPlayerRangedAttacks(*level, goblin);
     const HS shot = goblin.IsUsingWand() ? HS::EnemyWandAttack : HS::EnemyRangedAttack;

@@ -11,10 +11,12 @@
 #include "board/LevelHelper.h"
 #include "board/LevelTurns.h"
 #include "characters/AIEngine.h"
+#include "characters/CharacterTurns.h"
 #include "characters/CharacterWalk.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
 #include "core/EditorItem.h"
+#include "core/GameCardEquipment.h"
 #include "core/EditorLevelInfo.h"
 #include "core/GVGameContext.h"
 #include "core/MapItem.h"
@@ -172,6 +174,14 @@ protected:
 
     Hero& HeroAt(int index) { return static_cast<Hero&>(*party[static_cast<std::size_t>(index)]); }
     Enemy& EnemyAt(int index) { return *level->Enemies[static_cast<std::size_t>(index)]; }
+    // Arms the character with a bow reaching four squares, and starts its turn so the weapon counts.
+    static void GiveBow(LevelCharacter& character) {
+        auto bow = std::make_shared<GameCardEquipment>();
+        bow->Effect.IsAllowRangedAttack = true;
+        bow->Effect.RangeSize = 4;
+        character.Equipments.push_back(bow);
+        CharacterTurns::BeginTurn(character, false);
+    }
 
     // Steps frames until nothing walks, at most `frames`.
     void Frames(int frames, float dt = 0.05f) {
