@@ -22,6 +22,7 @@
 #include "core/MapItem.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "../board/TextLevel.h"
 
 // A game scene that records what the board asks of it, in order, and answers the enemy actions the way the real
 // scene does: attacks and spells resolve at once (the board is called back), moves walk the AI's path.
@@ -83,54 +84,6 @@ public:
         return LevelActions::EvokeCreature(LevelTurns::Instance()->GetLevel(), {}, caster, type, turns);
     }
 };
-
-// A board drawn as text, one character per map cell (odd rows or columns are separators). Squares: '.' floor,
-// ' ' nothing, '1'..'4' floor with a hero start, 'g' a goblin, 'G' a boss, 'T' a hidden trap, 'X' the exit,
-// '*' the special item, 'c' a chest. Separators: ' ' open, '#' wall, 'D' door.
-inline EditorLevelInfo LevelFromText(const std::vector<std::string>& rows) {
-    using T = EditorItem::EditorItemTypes;
-    const auto editorItem = [](const std::string& name, T type) {
-        auto item = std::make_shared<EditorItem>();
-        item->Name = name;
-        item->ItemType = type;
-        item->HRows = item->WCols = 1;
-        return item;
-    };
-    EditorLevelInfo level;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::vector<MapItem> row;
-        for (std::size_t j = 0; j < rows[i].size(); ++j) {
-            MapItem cell;
-            cell.IsHSep = i % 2 != 0;
-            cell.IsVSep = j % 2 != 0;
-            const char c = rows[i][j];
-            if (!cell.IsHSep && !cell.IsVSep && c != ' ') cell.Tile = editorItem("tile001", T::Tile);
-            switch (c) {
-                case '1': case '2': case '3': case '4':
-                    cell.Item = editorItem(std::string("start0") + c, T::Character);
-                    break;
-                case 'g': cell.Item = editorItem("goblin", T::Character); break;
-                case 'G':
-                    cell.Item = editorItem("orc", T::Character);
-                    cell.IsSpecial = true;
-                    break;
-                case 'T': cell.Item = editorItem("trap_dmg", T::Item); break;
-                case 'X': cell.Item = editorItem("exit01", T::Item); break;
-                case 'c': cell.Item = editorItem("chest01", T::Item); break;
-                case '*':
-                    cell.Item = editorItem("special01", T::Item);
-                    cell.IsSpecial = true;
-                    break;
-                case '#': cell.Item = editorItem("awall_h_05", T::Item); break;
-                case 'D': cell.Item = editorItem("door01", T::Item); break;
-                default: break;
-            }
-            row.push_back(cell);
-        }
-        level.MapItems.push_back(row);
-    }
-    return level;
-}
 
 // A board with its turn engine (every enemy with 20 health) in a headless runtime, the fake scene installed and a seeded random source.
 class TurnsTest : public ::testing::Test {
