@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "scenes/AutoPlayRun.h"
+#include "scenes/game/AutoPlayRun.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "characters/CharacterTurns.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
-#include "core/EditorItem.h"
-#include "core/EditorLevelInfo.h"
+#include "core/records/EditorItem.h"
+#include "core/records/EditorLevelInfo.h"
 #include "core/GVGameContext.h"
-#include "core/MapItem.h"
+#include "core/records/MapItem.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 

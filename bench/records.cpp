@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "core/ObjectHelper.h"
-#include "core/SaveSlotStatus.h"
+#include "core/storage/ObjectHelper.h"
+#include "context/SaveSlotStatus.h"
 
 namespace {
 

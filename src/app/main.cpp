@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "core/BaseResourceManager.h"
+#include "core/lang/BaseResourceManager.h"
 #include "core/GVGameContext.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/DataFolder.h"
@@ -20,10 +20,10 @@
 #include "engine/scenes/SceneManager.h"
 #include "generator/GenerateCommand.h"
 #include "board/LevelHelper.h"
-#include "core/EditorLevelInfo.h"
-#include "core/EditorQuestInfo.h"
-#include "scenes/AutoPlayRun.h"
-#include "scenes/GameSceneBuilder.h"
+#include "core/records/EditorLevelInfo.h"
+#include "core/records/EditorQuestInfo.h"
+#include "scenes/game/AutoPlayRun.h"
+#include "scenes/game/GameSceneBuilder.h"
 #ifdef DEEPWARD_HAS_WINDOW
 #include "engine/backend/sdl/SdlBackend.h"
 #endif

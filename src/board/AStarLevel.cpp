@@ -1,7 +1,7 @@
 #include "board/AStarLevel.h"
 
 #include "board/LevelHelper.h"
-#include "core/GVContext.h"
+#include "context/GVContext.h"
 
 AStarLevel::AStarLevel(const LevelSquares& level, bool doorsAreBlocking)
     : level(&level), doorsAreBlocking(doorsAreBlocking) {}

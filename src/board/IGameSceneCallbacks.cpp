@@ -1,10 +1,10 @@
 #include "board/IGameSceneCallbacks.h"
 
 #include "characters/Enemy.h"
-#include "core/AchievementContext.h"
-#include "core/GVContext.h"
-#include "core/QuestStatus.h"
-#include "core/SaveSlotStatus.h"
+#include "context/AchievementContext.h"
+#include "context/GVContext.h"
+#include "context/QuestStatus.h"
+#include "context/SaveSlotStatus.h"
 
 namespace {
 std::shared_ptr<IGameSceneCallbacks>& Installed() {

@@ -17,11 +17,11 @@
 #include "characters/ItemSearchHandler.h"
 #include "characters/Enemy.h"
 #include "characters/LevelCharacter.h"
-#include "core/EditorItem.h"
+#include "core/records/EditorItem.h"
 #include "core/GVGameContext.h"
-#include "core/GameCardEquipment.h"
-#include "core/GameCardItem.h"
-#include "core/MapItem.h"
+#include "core/cards/GameCardEquipment.h"
+#include "core/cards/GameCardItem.h"
+#include "core/records/MapItem.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "board/LevelHelper.h"
 #include "characters/Enemy.h"
 #include "characters/LevelCharacter.h"
-#include "core/MapItem.h"
+#include "core/records/MapItem.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "board/LevelItemVisual.h"
 #include "board/LevelPrefabs.h"
 #include "core/GVGameContext.h"
-#include "core/GameCardEquipment.h"
-#include "core/GameCardItem.h"
-#include "core/MapItem.h"
+#include "core/cards/GameCardEquipment.h"
+#include "core/cards/GameCardItem.h"
+#include "core/records/MapItem.h"
 #include "engine/core/Log.h"
 #include "engine/objects/World.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/GVConsts.h"
-#include "core/GameCard.h"
+#include "core/cards/GameCard.h"
 #include "engine/objects/Ref.h"
 
 class LevelItemVisual;

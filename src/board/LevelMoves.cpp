@@ -12,7 +12,7 @@
 #include "characters/CharacterWalk.h"
 #include "characters/Enemy.h"
 #include "characters/LevelCharacter.h"
-#include "core/GameCardSpell.h"
+#include "core/cards/GameCardSpell.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Physics.h"

@@ -6,7 +6,7 @@
 #include "board/LevelLightSource.h"
 #include "board/LevelPrefabs.h"
 #include "core/GVGameContext.h"
-#include "core/MapItem.h"
+#include "core/records/MapItem.h"
 #include "engine/core/Log.h"
 
 LevelTile::LevelTile(const MapItem& assetTile, int row, int col, int tileId) { Init(assetTile, row, col, tileId); }

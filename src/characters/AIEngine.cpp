@@ -8,7 +8,7 @@
 #include "characters/Enemy.h"
 #include "characters/LevelCharacter.h"
 #include "core/GVGameContext.h"
-#include "core/GameCardSpell.h"
+#include "core/cards/GameCardSpell.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include "characters/HeroStatsHelper.h"
 #include "characters/Hero.h"
-#include "core/CultureFormat.h"
-#include "core/GCardsRes.h"
-#include "core/GRes.h"
+#include "core/lang/CultureFormat.h"
+#include "core/lang/GCardsRes.h"
+#include "core/lang/GRes.h"
 #include "core/GVGameContext.h"
-#include "core/GameCardEquipment.h"
-#include "core/GameCardEquipmentHelper.h"
-#include "core/GameCardItem.h"
-#include "core/GameCardSpell.h"
+#include "core/cards/GameCardEquipment.h"
+#include "core/cards/GameCardEquipmentHelper.h"
+#include "core/cards/GameCardItem.h"
+#include "core/cards/GameCardSpell.h"
 #include "core/LogHelper.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GVConsts.h"
-#include "core/ShopEquipmentFilters.h"
+#include "core/cards/ShopEquipmentFilters.h"
 
 class Enemy;
 class GameCardEquipment;

@@ -13,7 +13,7 @@
 #include "characters/CharacterWalk.h"
 #include "characters/LevelCharacter.h"
 #include "characters/LevelCharacterVisual.h"
-#include "core/GameCardSpell.h"
+#include "core/cards/GameCardSpell.h"
 #include "engine/core/Log.h"
 #include "scenes/game/GameUIHelper.h"
 

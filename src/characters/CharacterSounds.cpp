@@ -4,7 +4,7 @@
 
 #include "board/LevelPrefabs.h"
 #include "characters/LevelCharacter.h"
-#include "core/GameSettings.h"
+#include "core/records/GameSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"

@@ -10,7 +10,7 @@
 #include "characters/CharacterVisual.h"
 #include "characters/Hero.h"
 #include "characters/LevelCharacter.h"
-#include "core/ObjectHelper.h"
+#include "core/storage/ObjectHelper.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "characters/CharacterVisual.h"
 #include "characters/LevelCharacter.h"
 #include "characters/LevelCharacterVisual.h"
-#include "core/GameSettings.h"
+#include "core/records/GameSettings.h"
 #include "engine/core/Log.h"
 
 namespace {

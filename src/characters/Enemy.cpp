@@ -4,8 +4,8 @@
 #include "characters/CharacterNames.h"
 #include "characters/CharacterServices.h"
 #include "characters/EnemyStatsHelper.h"
-#include "core/GameCardSpellHelper.h"
-#include "core/MapItem.h"
+#include "core/cards/GameCardSpellHelper.h"
+#include "core/records/MapItem.h"
 
 namespace {
 

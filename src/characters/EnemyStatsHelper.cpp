@@ -3,9 +3,9 @@
 #include <array>
 
 #include "characters/Enemy.h"
-#include "core/CardRules.h"
-#include "core/GRes.h"
-#include "core/GameCardEquipment.h"
+#include "core/cards/CardRules.h"
+#include "core/lang/GRes.h"
+#include "core/cards/GameCardEquipment.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "characters/Enemy.h"
 #include "characters/HeroEquipmentVisual.h"
 #include "characters/HeroStatsHelper.h"
-#include "core/GRes.h"
-#include "core/GameCardSpellHelper.h"
+#include "core/lang/GRes.h"
+#include "core/cards/GameCardSpellHelper.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "characters/DieRollResult.h"
 #include "characters/LevelCharacter.h"
-#include "core/GameHeroStats.h"
+#include "characters/GameHeroStats.h"
 
 class Enemy;
 class MapItem;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "characters/Hero.h"
-#include "core/GRes.h"
+#include "core/lang/GRes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "characters/CharacterHealth.h"
 #include "characters/CharacterTurns.h"
 #include "characters/LevelCharacter.h"
-#include "core/GameCardItem.h"
+#include "core/cards/GameCardItem.h"
 
 ItemHandler::ItemHandlerResults ItemHandler::HandleItemEffects(Level& level, LevelCharacter& targetChar,
                                                                const GameCardItem& item) {

@@ -9,7 +9,7 @@
 #include "characters/CardsHelper.h"
 #include "characters/LevelCharacter.h"
 #include "core/GVGameContext.h"
-#include "core/GameCardEquipment.h"
+#include "core/cards/GameCardEquipment.h"
 
 namespace {
 using CardTypes = GVConsts::ItemCardTypes;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/GVConsts.h"
-#include "core/GameCardEquipment.h"
-#include "core/GameCardItem.h"
-#include "core/GameCardSpell.h"
-#include "core/GameCardSpellEffect.h"
-#include "core/JsonVisitor.h"
+#include "core/cards/GameCardEquipment.h"
+#include "core/cards/GameCardItem.h"
+#include "core/cards/GameCardSpell.h"
+#include "core/cards/GameCardSpellEffect.h"
+#include "core/storage/JsonVisitor.h"
 #include "engine/events/Event.h"
 
 // A figure on the dungeon board, hero or enemy: at once its saved record (written into save slots and level

@@ -13,7 +13,7 @@
 #include "characters/DiceHelper.h"
 #include "characters/Hero.h"
 #include "characters/LevelCharacter.h"
-#include "core/GameCardSpell.h"
+#include "core/cards/GameCardSpell.h"
 
 namespace {
 using Results = SpellHandler::SpellHandlerResults;

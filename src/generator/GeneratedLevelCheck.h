@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EditorItem.h"
+#include "core/records/EditorItem.h"
 #include "generator/MapGrid.h"
 
 // Decides whether a generated level can be played: one exit, a start square for each of the four heroes,

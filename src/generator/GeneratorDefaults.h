@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/GeneratorOptions.h"
+#include "core/records/GeneratorOptions.h"
 #include "generator/GeneratorRandom.h"
 
 // The options of a random dungeon when a level gives none.

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/EditorItem.h"
-#include "core/MapItem.h"
+#include "core/records/EditorItem.h"
+#include "core/records/MapItem.h"
 #include "generator/Directions.h"
 #include "generator/GeneratorItem.h"
-#include "generator/GeneratorOptions.h"
+#include "core/records/GeneratorOptions.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MapGrid.h"
 #include "generator/MapPoint.h"

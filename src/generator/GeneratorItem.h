@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EditorItem.h"
+#include "core/records/EditorItem.h"
 #include "generator/GenConnection.h"
 
 // A room, corridor block, door or item placed by the generator, with its grid cell and size in squares.

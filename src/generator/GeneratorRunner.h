@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "generator/GeneratorOptions.h"
+#include "core/records/GeneratorOptions.h"
 #include "generator/GeneratorResult.h"
 
 // Runs the generator until it gives a playable level: a level that fails its checks is generated again with

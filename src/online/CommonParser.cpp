@@ -1,6 +1,6 @@
 #include "online/CommonParser.h"
 
-#include "core/GRes.h"
+#include "core/lang/GRes.h"
 #include "online/PCConsts.h"
 #include "online/PCHelper.h"
 

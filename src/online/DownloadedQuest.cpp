@@ -1,6 +1,6 @@
 #include "online/DownloadedQuest.h"
 
-#include "core/QuestSystemQuest.h"
+#include "context/QuestSystemQuest.h"
 #include "online/PCStorageHelper.h"
 
 DownloadedQuest::DownloadedQuest(const ListLevelsSingleResult& result) : ListLevelsSingleResult(result) {

@@ -1,8 +1,8 @@
 #include "online/InfoMessagesStorage.h"
 
 #include "core/LogHelper.h"
-#include "core/ObjectHelper.h"
-#include "core/StorageEngine.h"
+#include "core/storage/ObjectHelper.h"
+#include "core/storage/StorageEngine.h"
 
 std::shared_ptr<InfoMessage> InfoMessagesStorage::GetLastMessage() {
     try {

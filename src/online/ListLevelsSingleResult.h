@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/DateTime.h"
+#include "core/lang/DateTime.h"
 
 // One shared quest as the service's list describes it; the base of a downloaded quest's entry. Members are in
 // the order of the reply's fields, then the ones the client sets. An empty string is a value the reply left out.

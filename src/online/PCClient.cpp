@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/CultureContext.h"
-#include "core/DateTime.h"
+#include "core/lang/CultureContext.h"
+#include "core/lang/DateTime.h"
 #include "engine/services/RemoteConfig.h"
 #include "online/PCConsts.h"
 #include "online/PCContext.h"

@@ -4,13 +4,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/EditorLevelInfo.h"
-#include "core/EditorQuestInfo.h"
-#include "core/JsonVisitor.h"
+#include "core/records/EditorLevelInfo.h"
+#include "core/records/EditorQuestInfo.h"
+#include "core/storage/JsonVisitor.h"
 #include "core/LogHelper.h"
-#include "core/PlatformContext.h"
-#include "core/QuestSystemQuest.h"
-#include "core/StorageEngine.h"
+#include "core/storage/PlatformContext.h"
+#include "context/QuestSystemQuest.h"
+#include "core/storage/StorageEngine.h"
 #include "engine/platform/DeviceInfo.h"
 #include "online/PCHelper.h"
 #include "online/PCStorageHelper.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/DateTime.h"
+#include "core/lang/DateTime.h"
 
 // Conversions of the quest service's values. None of them fails: a value that does not parse gives 0, false,
 // the minimum date or an empty text, as each says. An empty text also stands for a value the service left out.

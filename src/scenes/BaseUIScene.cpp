@@ -7,7 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "core/GRes.h"
+#include "core/lang/GRes.h"
 #include "core/GVConsts.h"
 #include "core/LogHelper.h"
 #include "engine/core/Log.h"

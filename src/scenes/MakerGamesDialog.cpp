@@ -3,7 +3,7 @@
 #include <exception>
 #include <map>
 
-#include "core/GameSettings.h"
+#include "core/records/GameSettings.h"
 #include "core/LogHelper.h"
 #include "engine/objects/GameObject.h"
 #include "scenes/ExternalLink.h"

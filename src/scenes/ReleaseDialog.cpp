@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/GameSettings.h"
+#include "core/records/GameSettings.h"
 #include "core/LogHelper.h"
 #include "scenes/ExternalLink.h"
 #include "scenes/SceneContext.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSettings.h"
-#include "core/HelpMessages.h"
+#include "core/records/GameSettings.h"
+#include "core/records/HelpMessages.h"
 #include "core/StackList.h"
 
 // The part of the game context the scene framework reads and writes: the scene stack, the interstitial request,

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "core/GRes.h"
-#include "core/ResourceText.h"
+#include "core/lang/GRes.h"
+#include "core/lang/ResourceText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/ObjectTemplates.h"

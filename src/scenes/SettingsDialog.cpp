@@ -3,10 +3,10 @@
 #include <exception>
 #include <vector>
 
-#include "core/GRes.h"
-#include "core/GVContext.h"
+#include "core/lang/GRes.h"
+#include "context/GVContext.h"
 #include "core/LogHelper.h"
-#include "core/ResourceText.h"
+#include "core/lang/ResourceText.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "scenes/DialogLook.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/MusicManager.h"
 #include "scenes/SceneContext.h"
 #include "scenes/UIHelper.h"

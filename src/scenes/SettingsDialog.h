@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/GameSettings.h"
+#include "core/records/GameSettings.h"
 #include "engine/events/Event.h"
 #include "engine/objects/Ref.h"
 #include "scenes/BaseUIWindow.h"

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <exception>
 
-#include "core/CultureContext.h"
-#include "core/CultureFormat.h"
+#include "core/lang/CultureContext.h"
+#include "core/lang/CultureFormat.h"
 #include "core/LogHelper.h"
-#include "core/ResourceText.h"
+#include "core/lang/ResourceText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/DateTime.h"
+#include "core/lang/DateTime.h"
 #include "core/GVConsts.h"
 
 namespace eng {

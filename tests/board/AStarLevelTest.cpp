@@ -4,7 +4,7 @@
 #include "board/AStarLevel.h"
 #include "board/AStarPathFinder.h"
 #include "characters/Enemy.h"
-#include "core/GVContext.h"
+#include "context/GVContext.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/LevelSquare.h"
-#include "core/MapItem.h"
-#include "core/ObjectHelper.h"
+#include "core/records/MapItem.h"
+#include "core/storage/ObjectHelper.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST(LevelSquare, ASeparatorHasNoLocationButInitialisesItsPieces) {
 
 } // namespace
 
-#include "core/GameCardItem.h"
+#include "core/cards/GameCardItem.h"
 
 namespace {
 

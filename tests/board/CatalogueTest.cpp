@@ -7,7 +7,7 @@
 #include "board/LevelItemVisual.h"
 #include "board/ParticlesPrefabs.h"
 #include "core/GVGameContext.h"
-#include "core/MapItem.h"
+#include "core/records/MapItem.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/BoxCollider.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/LevelHelper.h"
-#include "core/EditorItem.h"
+#include "core/records/EditorItem.h"
 #include "core/GVGameContext.h"
 
 namespace {
@@ -212,9 +212,9 @@ TEST(LevelHelper, SpawnEnemyTypesFollowTheirShares) {
 } // namespace
 
 #include "BoardFixture.h"
-#include "core/EditorLevelInfo.h"
-#include "core/EditorQuestInfo.h"
-#include "generator/GeneratorOptions.h"
+#include "core/records/EditorLevelInfo.h"
+#include "core/records/EditorQuestInfo.h"
+#include "core/records/GeneratorOptions.h"
 
 namespace {
 
@@ -325,8 +325,8 @@ TEST(LevelHelper, RandomLevelFillsTheMapFromTheGenerator) {
 
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
-#include "core/GVContext.h"
-#include "core/GameSettings.h"
+#include "context/GVContext.h"
+#include "core/records/GameSettings.h"
 
 namespace {
 
@@ -440,7 +440,7 @@ TEST(LevelHelper, TrapsMarkedForOneCharacterSpringOnlyForIt) {
 
 } // namespace
 
-#include "core/GameCardSpell.h"
+#include "core/cards/GameCardSpell.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EditorItem.h"
-#include "core/EditorLevelInfo.h"
-#include "core/MapItem.h"
+#include "core/records/EditorItem.h"
+#include "core/records/EditorLevelInfo.h"
+#include "core/records/MapItem.h"
 
 // A level map drawn as text, one character per map cell (cells at odd rows or columns are separators).
 // Squares: '.' corridor tile, 'R' top-left of a 2 x 2 room, 'r' inside a room (no tile of its own), ' ' nothing,

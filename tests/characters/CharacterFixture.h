@@ -6,7 +6,7 @@
 #include "characters/CharacterServices.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
-#include "core/BaseResourceManager.h"
+#include "core/lang/BaseResourceManager.h"
 #include "core/GVGameContext.h"
 
 // Characters with no board, scene or save slot around them: every service empty, a fixed seed, the game's texts.

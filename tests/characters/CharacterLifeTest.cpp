@@ -2,11 +2,11 @@
 
 #include "CharacterFixture.h"
 #include "characters/CardsHelper.h"
-#include "characters/CharacterSetup.h"
-#include "core/CardRules.h"
-#include "core/MapItem.h"
-#include "core/GRes.h"
-#include "core/ObjectHelper.h"
+#include "context/CharacterSetup.h"
+#include "core/cards/CardRules.h"
+#include "core/records/MapItem.h"
+#include "core/lang/GRes.h"
+#include "core/storage/ObjectHelper.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "CharacterFixture.h"
 #include "characters/EnemyStatsHelper.h"
 #include "characters/HeroStatsHelper.h"
-#include "core/CardRules.h"
-#include "core/GRes.h"
-#include "core/MapItem.h"
+#include "core/cards/CardRules.h"
+#include "core/lang/GRes.h"
+#include "core/records/MapItem.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ContextFixture.h"
 #include "characters/Enemy.h"
 #include "core/AchievementConsts.h"
-#include "core/AchievementHelper.h"
-#include "core/EncryptionHelper.h"
-#include "core/GameCardEquipment.h"
-#include "core/QuestStatus.h"
-#include "core/StorageEngine.h"
+#include "context/AchievementHelper.h"
+#include "core/storage/EncryptionHelper.h"
+#include "core/cards/GameCardEquipment.h"
+#include "context/QuestStatus.h"
+#include "core/storage/StorageEngine.h"
 
 namespace {
 

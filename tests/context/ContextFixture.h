@@ -8,10 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/AchievementContext.h"
-#include "core/CultureContext.h"
-#include "core/GVContext.h"
-#include "core/QuestStatus.h"
+#include "context/AchievementContext.h"
+#include "core/lang/CultureContext.h"
+#include "context/GVContext.h"
+#include "context/QuestStatus.h"
 #include "engine/core/DataFolder.h"
 #include "engine/services/GameServices.h"
 #include "engine/time/Clock.h"

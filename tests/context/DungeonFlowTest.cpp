@@ -1,8 +1,8 @@
 #include "ContextFixture.h"
 #include "characters/Hero.h"
 #include "core/AchievementConsts.h"
-#include "core/QuestSystemQuest.h"
-#include "core/SaveSlotStatus.h"
+#include "context/QuestSystemQuest.h"
+#include "context/SaveSlotStatus.h"
 
 namespace {
 

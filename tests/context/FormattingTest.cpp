@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/CultureContext.h"
-#include "core/DateTime.h"
-#include "core/GVHelper.h"
+#include "core/lang/CultureContext.h"
+#include "core/lang/DateTime.h"
+#include "core/lang/GVHelper.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ContextFixture.h"
 #include "core/LeaderboardsConsts.h"
-#include "core/LeaderboardsHelper.h"
-#include "core/LeaderboardsLocal.h"
-#include "core/QuestSystemQuest.h"
-#include "core/StorageEngine.h"
+#include "context/LeaderboardsHelper.h"
+#include "core/records/LeaderboardsLocal.h"
+#include "context/QuestSystemQuest.h"
+#include "core/storage/StorageEngine.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "ContextFixture.h"
 #include "characters/Hero.h"
 #include "core/GVGameContext.h"
-#include "core/GameSlots.h"
+#include "context/GameSlots.h"
 #include "core/LeaderboardsConsts.h"
-#include "core/LeaderboardsLocal.h"
-#include "core/QuestStats.h"
-#include "core/QuestSystemQuest.h"
-#include "core/QuestsHelper.h"
-#include "core/SaveSlotStatus.h"
+#include "core/records/LeaderboardsLocal.h"
+#include "core/records/QuestStats.h"
+#include "context/QuestSystemQuest.h"
+#include "context/QuestsHelper.h"
+#include "context/SaveSlotStatus.h"
 
 namespace {
 

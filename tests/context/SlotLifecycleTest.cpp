@@ -1,11 +1,11 @@
 #include "ContextFixture.h"
 #include "characters/Hero.h"
-#include "core/GameSlots.h"
-#include "core/GameStatus.h"
-#include "core/QuestsHelper.h"
-#include "core/QuestSystemQuest.h"
-#include "core/SaveSlotStatus.h"
-#include "core/StorageEngine.h"
+#include "context/GameSlots.h"
+#include "context/GameStatus.h"
+#include "context/QuestsHelper.h"
+#include "context/QuestSystemQuest.h"
+#include "context/SaveSlotStatus.h"
+#include "core/storage/StorageEngine.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "characters/Hero.h"
-#include "core/GVContext.h"
-#include "core/GameCardEquipmentHelper.h"
-#include "core/GameCardItem.h"
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/QuestStats.h"
-#include "core/QuestsHelper.h"
-#include "core/SaveSlotStatus.h"
+#include "context/GVContext.h"
+#include "core/cards/GameCardEquipmentHelper.h"
+#include "core/cards/GameCardItem.h"
+#include "core/records/GameSettings.h"
+#include "context/GameSlots.h"
+#include "core/records/QuestStats.h"
+#include "context/QuestsHelper.h"
+#include "context/SaveSlotStatus.h"
 
 namespace {
 

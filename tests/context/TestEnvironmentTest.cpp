@@ -1,11 +1,11 @@
 #include "ContextFixture.h"
 #include "TestEnvironment.h"
 #include "characters/Hero.h"
-#include "core/GameSettings.h"
-#include "core/GameSlots.h"
-#include "core/QuestStats.h"
-#include "core/QuestSystemQuest.h"
-#include "core/SaveSlotStatus.h"
+#include "core/records/GameSettings.h"
+#include "context/GameSlots.h"
+#include "core/records/QuestStats.h"
+#include "context/QuestSystemQuest.h"
+#include "context/SaveSlotStatus.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "QuestArchive.h"
-#include "core/StorageEngine.h"
+#include "core/storage/StorageEngine.h"
 #include "engine/core/DataFolder.h"
 #include "online/InfoMessagesStorage.h"
 #include "online/PCContext.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "OnlineTestSupport.h"
-#include "core/EditorLevelInfo.h"
-#include "core/EditorQuestInfo.h"
-#include "core/QuestSystemQuest.h"
+#include "core/records/EditorLevelInfo.h"
+#include "core/records/EditorQuestInfo.h"
+#include "context/QuestSystemQuest.h"
 #include "engine/platform/DeviceInfo.h"
 #include "online/PCStorageHelper.h"
 

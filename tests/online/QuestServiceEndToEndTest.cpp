@@ -4,9 +4,9 @@
 
 #include "OnlineTestSupport.h"
 #include "QuestServer.h"
-#include "core/EditorLevelInfo.h"
-#include "core/EditorQuestInfo.h"
-#include "core/QuestSystemQuest.h"
+#include "core/records/EditorLevelInfo.h"
+#include "core/records/EditorQuestInfo.h"
+#include "context/QuestSystemQuest.h"
 #include "engine/net/HttpClient.h"
 #include "online/CommonParser.h"
 #include "online/PCClient.h"

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "core/GRes.h"
+#include "core/lang/GRes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "core/GHelpRes.h"
+#include "core/lang/GHelpRes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "scenes/HelpPanel.h"

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "core/CultureContext.h"
-#include "core/GRes.h"
-#include "core/GameSettings.h"
-#include "core/ObjectHelper.h"
-#include "core/StorageEngine.h"
+#include "core/lang/CultureContext.h"
+#include "core/lang/GRes.h"
+#include "core/records/GameSettings.h"
+#include "core/storage/ObjectHelper.h"
+#include "core/storage/StorageEngine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

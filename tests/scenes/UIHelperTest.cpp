@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CultureContext.h"
+#include "core/lang/CultureContext.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Light.h"

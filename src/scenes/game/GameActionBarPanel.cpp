@@ -4,13 +4,13 @@
 
 #include "board/LevelActions.h"
 #include "characters/LevelCharacter.h"
-#include "core/GameCardSpell.h"
-#include "core/CultureFormat.h"
-#include "core/GRes.h"
+#include "core/cards/GameCardSpell.h"
+#include "core/lang/CultureFormat.h"
+#include "core/lang/GRes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/game/GameWidgets.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/game/GameCardWindow.h"
 
-#include "core/GRes.h"
-#include "core/GameCard.h"
+#include "core/lang/GRes.h"
+#include "core/cards/GameCard.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GRes.h"
+#include "core/lang/GRes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 
 namespace {
 eng::Text* Label(eng::GameObject* parent, const std::string& value, float size) {

@@ -4,12 +4,12 @@
 
 #include "characters/Hero.h"
 #include "characters/LevelCharacter.h"
-#include "core/GRes.h"
-#include "core/GameCardItem.h"
+#include "core/lang/GRes.h"
+#include "core/cards/GameCardItem.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/game/GameWidgets.h"
 
 GameInventoryPanel* GameInventoryPanel::Create(const std::string& name, eng::GameObject* canvas) {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "core/GRes.h"
-#include "core/GVContext.h"
+#include "core/lang/GRes.h"
+#include "context/GVContext.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
 #include "scenes/game/GameSaveHelper.h"
 
 #include "board/Level.h"
-#include "core/DungeonStatus.h"
-#include "core/GVContext.h"
-#include "core/SaveSlotStatus.h"
+#include "context/DungeonStatus.h"
+#include "context/GVContext.h"
+#include "context/SaveSlotStatus.h"
 
 std::shared_ptr<DungeonStatus> GameSaveHelper::PlayingDungeon() {
     return GVContext::Slot ? GVContext::Slot->LevelStatus() : nullptr;

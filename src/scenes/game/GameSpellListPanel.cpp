@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "characters/LevelCharacter.h"
-#include "core/GRes.h"
-#include "core/GameCardSpell.h"
+#include "core/lang/GRes.h"
+#include "core/cards/GameCardSpell.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

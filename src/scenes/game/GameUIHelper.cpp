@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "core/GRes.h"
+#include "core/lang/GRes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FloatingTextEmitter.h"
-#include "scenes/GameScene.h"
+#include "scenes/game/GameScene.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scenes/game/GameWidgets.h"
 
-#include "core/GRes.h"
+#include "core/lang/GRes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

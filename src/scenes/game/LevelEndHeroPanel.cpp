@@ -4,10 +4,10 @@
 #include <string>
 
 #include "characters/Hero.h"
-#include "core/CultureFormat.h"
-#include "core/GRes.h"
-#include "core/GameHeroStats.h"
-#include "core/ObjectHelper.h"
+#include "core/lang/CultureFormat.h"
+#include "core/lang/GRes.h"
+#include "characters/GameHeroStats.h"
+#include "core/storage/ObjectHelper.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "core/EditorQuestInfo.h"
-#include "core/EditorQuestTranslatedData.h"
-#include "core/GRes.h"
-#include "core/GVContext.h"
-#include "core/QuestsHelper.h"
-#include "core/SaveSlotStatus.h"
+#include "core/records/EditorQuestInfo.h"
+#include "core/records/EditorQuestTranslatedData.h"
+#include "core/lang/GRes.h"
+#include "context/GVContext.h"
+#include "context/QuestsHelper.h"
+#include "context/SaveSlotStatus.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"

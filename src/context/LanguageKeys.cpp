@@ -1,0 +1,193 @@
+#include "context/LanguageKeys.h"
+
+#include <set>
+
+#include "context/AchievementHelper.h"
+#include "core/lang/GAchievRes.h"
+#include "core/lang/GCardsRes.h"
+#include "core/lang/GHelpRes.h"
+#include "core/lang/GRes.h"
+#include "core/lang/GUIRes.h"
+#include "core/cards/GameCardEquipment.h"
+#include "core/cards/GameCardItem.h"
+#include "core/cards/GameCardSpell.h"
+
+namespace {
+
+using Keys = std::vector<LanguageKeys::Key>;
+
+// Keys asked for by name.
+Keys FixedKeys() {
+    return {
+        {GRes::FILE_NAME, "gameEquipBase"},
+        {GRes::FILE_NAME, "stdDialogTitle"},
+        {GRes::FILE_NAME, "stdErrorTitle"},
+        {GRes::FILE_NAME, "stdErrorMessage"},
+        {GRes::FILE_NAME, "stdOk"},
+        {GRes::FILE_NAME, "stdCancel"},
+        {GHelpRes::FILE_NAME, "helpgamestart"},
+        {GHelpRes::FILE_NAME, "helpgamecommands"},
+        {GHelpRes::FILE_NAME, "helpgamedice"},
+        {GHelpRes::FILE_NAME, "helpgamecombat"},
+        {GHelpRes::FILE_NAME, "helpgamesearch"},
+        {GHelpRes::FILE_NAME, "helpheromanagement"},
+        {GHelpRes::FILE_NAME, "helpquests"},
+        // Quest service errors.
+        {GRes::FILE_NAME, "onlineConnectionError"},
+        {GRes::FILE_NAME, "onlineServerError"},
+        {GRes::FILE_NAME, "onlineParamsError"},
+        {GRes::FILE_NAME, "onlineMaintenanceError"},
+        {GRes::FILE_NAME, "onlineVersionError"},
+        {GRes::FILE_NAME, "onlineErrorGeneric"},
+        {GRes::FILE_NAME, "onlineErrorRetry"},
+        {GRes::FILE_NAME, "onlineDataError"},
+        {GRes::FILE_NAME, "onlineQuestNotFoundError"},
+        {GRes::FILE_NAME, "onlineErrorAlreadyExist"},
+        {GRes::FILE_NAME, "onlinePlayerNotFoundError"},
+        // the game scene's toasts, action bar and level-end windows
+        {GRes::FILE_NAME, "gamePlayerTurn"},
+        {GRes::FILE_NAME, "gameCpuTurn"},
+        {GRes::FILE_NAME, "gameWaitCharsMoving"},
+        {GRes::FILE_NAME, "gameChestLocked"},
+        // Floating texts over the figures.
+        {GRes::FILE_NAME, "gameEffectStunned"},
+        {GRes::FILE_NAME, "gameEffectTrap"},
+        {GRes::FILE_NAME, "gameEffectMiss"},
+        {GRes::FILE_NAME, "gameEffectDodge"},
+        {GRes::FILE_NAME, "gameEffectCritical"},
+        {GRes::FILE_NAME, "gameEffectLevelUp"},
+        {GRes::FILE_NAME, "gameLevelComplete"},
+        {GRes::FILE_NAME, "gameLevelFailed"},
+        {GRes::FILE_NAME, "gameEndTurn"},
+        {GRes::FILE_NAME, "gameContinue"},
+        // the board's rules and the card lists
+        {GRes::FILE_NAME, "gameNoRoomEvoked"},
+        {GRes::FILE_NAME, "itemAllowAll"},
+        // the hero actions, their toasts and small windows
+        {GRes::FILE_NAME, "gameToastTarget"},
+        {GRes::FILE_NAME, "gameNoSpellTargets"},
+        {GRes::FILE_NAME, "gameInventoryFull"},
+        {GRes::FILE_NAME, "gameDiceAttack"},
+        {GRes::FILE_NAME, "gameDiceDefense"},
+        {GRes::FILE_NAME, "gameDiceSpell"},
+        {GRes::FILE_NAME, "gameDisarmExploded"},
+        {GRes::FILE_NAME, "gameDisarmDone"},
+        {GRes::FILE_NAME, "gameDisarmFailed"},
+        {GRes::FILE_NAME, "gameItemFound"},
+        {GRes::FILE_NAME, "gameEnemySpell"},
+        {GRes::FILE_NAME, "gameSearch"},
+        {GRes::FILE_NAME, "gameSpells"},
+        {GRes::FILE_NAME, "gameInventory"},
+        {GRes::FILE_NAME, "gameCast"},
+        {GRes::FILE_NAME, "gameUse"},
+        {GRes::FILE_NAME, "gamePass"},
+        {GRes::FILE_NAME, "gameDrop"},
+        {GRes::FILE_NAME, "gameItemEffectActive"},
+        {GRes::FILE_NAME, "gameCharStats"},
+        {GRes::FILE_NAME, "gameTurnsCount"},
+        // the game scene's pause menu, questions and level-failed window
+        {GRes::FILE_NAME, "stdWait"},
+        {GRes::FILE_NAME, "gamePause"},
+        {GRes::FILE_NAME, "gameLevelEndHeroStats"},
+        {GRes::FILE_NAME, "gameLevelEndHeroFallen"},
+        {GRes::FILE_NAME, "gameMenuTitle"},
+        {GRes::FILE_NAME, "gameMenuResume"},
+        {GRes::FILE_NAME, "gameMenuSaveAndExit"},
+        {GRes::FILE_NAME, "gameMenuExitNoSave"},
+        {GRes::FILE_NAME, "gameMenuAbandonDungeon"},
+        {GRes::FILE_NAME, "gameMenuSettings"},
+        {GRes::FILE_NAME, "gameExitNoSaveConfirm"},
+        {GRes::FILE_NAME, "gameAbandonDungeonConfirm"},
+        {GRes::FILE_NAME, "gameBackToQuestHub"},
+        {GRes::FILE_NAME, "gameReloadLastSave"},
+        {GRes::FILE_NAME, "questFailedDefaultText"},
+        // the settings window
+        {GUIRes::FILE_NAME, "settingsTitle"},
+        {GUIRes::FILE_NAME, "settingsMusic"},
+        {GUIRes::FILE_NAME, "settingsSound"},
+        {GUIRes::FILE_NAME, "settingsDice"},
+        {GUIRes::FILE_NAME, "settingsMoveDice"},
+        {GUIRes::FILE_NAME, "settingsDiceNone"},
+        {GUIRes::FILE_NAME, "settingsDiceNormal"},
+        {GUIRes::FILE_NAME, "settingsDiceLong"},
+        {GUIRes::FILE_NAME, "settingsSpeed"},
+        {GUIRes::FILE_NAME, "settingsSpeedNormal"},
+        {GUIRes::FILE_NAME, "settingsSpeedFast"},
+        {GUIRes::FILE_NAME, "settingsSpeedSuper"},
+        {GUIRes::FILE_NAME, "settingsCameraControls"},
+        {GUIRes::FILE_NAME, "settingsStaticEnemyCamera"},
+        {GUIRes::FILE_NAME, "settingsQualityLow"},
+        {GUIRes::FILE_NAME, "settingsAntiAliasing"},
+        {GUIRes::FILE_NAME, "settingsAANone"},
+        {GUIRes::FILE_NAME, "settingsAA2X"},
+        {GUIRes::FILE_NAME, "settingsAA4x"},
+        {GUIRes::FILE_NAME, "settingsLanguage"},
+        {GUIRes::FILE_NAME, "settingsLanguageEnglish"},
+        {GUIRes::FILE_NAME, "settingsLanguageItalian"},
+        {GUIRes::FILE_NAME, "settingsLanguageFrench"},
+        {GUIRes::FILE_NAME, "settingsLanguageGerman"},
+        {GUIRes::FILE_NAME, "settingsLanguageSpanish"},
+    };
+}
+
+// Prefix + member name for every member of an enumeration.
+template <class E>
+void AddForEach(Keys& keys, const char* table, const char* prefix) {
+    for (const E member : EnumMembers<E>()) keys.push_back({table, prefix + std::string(EnumToName(member))});
+}
+
+Keys CardKeys() {
+    Keys keys;
+    const char* cards = GCardsRes::FILE_NAME;
+    for (const auto type : EnumMembers<GVConsts::EquipCardTypes>())
+        keys.push_back({cards, GameCardEquipment::NameKey(type)});
+    for (const auto& key : GameCardEquipment::EffectKeys()) keys.push_back({cards, key});
+    for (const auto type : EnumMembers<GVConsts::ItemCardTypes>()) {
+        keys.push_back({cards, GameCardItem::NameKey(type)});
+        keys.push_back({cards, GameCardItem::DescriptionKey(type)});
+    }
+    for (const auto type : EnumMembers<GVConsts::SpellCardTypes>()) {
+        keys.push_back({cards, GameCardSpell::NameKey(type)});
+        keys.push_back({cards, GameCardSpell::DescriptionKey(type)});
+    }
+    // Category and target names shown beside the cards.
+    AddForEach<GVConsts::EquipCategories>(keys, cards, "equipCategory");
+    for (const auto sub : EnumMembers<GVConsts::EquipSubCategories>())
+        if (sub != GVConsts::EquipSubCategories::None)
+            keys.push_back({cards, "equipSubCategory" + std::string(EnumToName(sub))});
+    AddForEach<GameCardSpell::SpellTargets>(keys, cards, "spellTarget");
+    return keys;
+}
+
+// Names of the enemy kinds and of the hero classes, with the classes' abilities.
+Keys CharacterKeys() {
+    Keys keys;
+    AddForEach<GVConsts::EnemiesTypes>(keys, GRes::FILE_NAME, "enemy_");
+    AddForEach<GVConsts::HeroesTypes>(keys, GRes::FILE_NAME, "herorace");
+    AddForEach<GVConsts::HeroesTypes>(keys, GRes::FILE_NAME, "heroAbilities");
+    return keys;
+}
+
+Keys AchievementKeys() {
+    Keys keys;
+    for (const auto& code : AchievementHelper::GetAllCodes()) {
+        keys.push_back({GAchievRes::FILE_NAME, AchievementHelper::TitleKey(code)});
+        keys.push_back({GAchievRes::FILE_NAME, AchievementHelper::DescriptionKey(code)});
+    }
+    return keys;
+}
+
+// One function per family of keys.
+using Section = Keys (*)();
+const Section kSections[] = {FixedKeys, CardKeys, CharacterKeys, AchievementKeys};
+
+}  // namespace
+
+std::vector<LanguageKeys::Key> LanguageKeys::All() {
+    Keys all;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Section section : kSections)
+        for (auto& key : section())
+            if (seen.emplace(key.Table, BaseResourceManager::NormaliseKey(key.Name)).second) all.push_back(key);
+    return all;
+}

@@ -1,9 +1,0 @@
-#include "core/CompletedDungeonStatus.h"
-
-#include "core/DungeonStatus.h"
-
-CompletedDungeonStatus::CompletedDungeonStatus(const DungeonStatus& dungeon)
-    : LevelNumber(dungeon.LevelNumber),
-      LevelGold(dungeon.ResultBonusGold),
-      SavesCount(dungeon.SavesCount),
-      CompletedDate(DateTime::Now()) {}

@@ -1,5 +1,0 @@
-#include "core/EditorItem.h"
-
-void EditorItem::TriggerChanged() {
-    if (!PropertyChanged.Empty()) PropertyChanged.Raise(*this, "IsSelected");
-}

@@ -1,8 +1,0 @@
-#pragma once
-#include "core/BaseResourceManager.h"
-
-// The language table of the achievement titles and descriptions.
-class GAchievRes : public ResourceFront<GAchievRes> {
-public:
-    static constexpr const char* FILE_NAME = "gachievres";
-};

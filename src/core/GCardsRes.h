@@ -1,8 +1,0 @@
-#pragma once
-#include "core/BaseResourceManager.h"
-
-// The language table of the card names and descriptions.
-class GCardsRes : public ResourceFront<GCardsRes> {
-public:
-    static constexpr const char* FILE_NAME = "gcardsres";
-};

@@ -1,5 +1,0 @@
-#include "core/GameHeroStatsEnemy.h"
-
-#include "characters/Enemy.h"
-
-GameHeroStatsEnemy::GameHeroStatsEnemy(const Enemy& enemy) : CharId(enemy.CharId), EnemyType(enemy.EnemyType) {}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/records/EditorLevelInfo.h"
+#include "core/records/EditorQuestInfo.h"
+#include "core/GVGameContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "scenes/game/AutoPlayRun.h"
+#include "scenes/game/GameSceneBuilder.h"
+
+namespace {
+
+class AutoPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::Log::SetLevel(eng::Log::Level::Error); }
+    eng::Runtime runtime;
+};
+
+// Every generated level is played to an end with its result line, and a seed always gives the same line.
+TEST_F(AutoPlayTest, GeneratedLevelsEndWithTheirResultAndRepeatBySeed) {
+    constexpr uint32_t kSeeds = 200;
+    std::map<uint32_t, std::string> lines;
+    int exits = 0;
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        const AutoPlayStats stats = AutoPlayRun::PlayGenerated(runtime, seed);
+        ASSERT_TRUE(stats.Finished) << "seed " << seed;
+        EXPECT_NE(stats.Outcome, AutoPlayStats::Outcomes::Running) << "seed " << seed;
+        EXPECT_NE(stats.Outcome, AutoPlayStats::Outcomes::TurnLimit) << "seed " << seed << ": " << stats.Line();
+        EXPECT_FALSE(stats.Line().empty());
+        if (stats.Outcome == AutoPlayStats::Outcomes::ExitReached) {
+            ++exits;
+            EXPECT_GT(stats.HeroesExited, 0) << stats.Line();
+            EXPECT_GT(stats.Turns, 0) << stats.Line();
+        }
+        lines[seed] = stats.Line();
+    }
+    // Generated levels always have a reachable exit, so most runs end there.
+    EXPECT_GT(exits, static_cast<int>(kSeeds) / 2);
+    for (uint32_t seed : {1u, 2u, 57u, 123u, 200u})
+        EXPECT_EQ(AutoPlayRun::PlayGenerated(runtime, seed).Line(), lines[seed]) << "seed " << seed;
+}
+
+// The built-in Tutorial's levels are played through to their exit whatever the dice do: their rooms are open
+// inside and no enemy holds the only way on.
+TEST_F(AutoPlayTest, TutorialLevelsReachTheirExit) {
+    for (int number : {1, 2}) {
+        for (uint32_t seed : {1u, 7u, 42u}) {
+            std::shared_ptr<EditorQuestInfo> quest;
+            EditorLevelInfo levelInfo;
+            ASSERT_TRUE(GameSceneBuilder::LoadQuestLevel("Tutorial", number, quest, levelInfo)) << "level " << number;
+            GVGameContext::Rnd.Seed(seed);
+            eng::Random::SeedLooks(seed);
+            const AutoPlayStats stats = AutoPlayRun::Play(runtime, levelInfo, quest);
+            EXPECT_EQ(stats.Outcome, AutoPlayStats::Outcomes::ExitReached)
+                << "level " << number << ", seed " << seed << ": " << stats.Line();
+            EXPECT_EQ(stats.HeroesExited, 4) << stats.Line();
+        }
+    }
+}
+
+} // namespace
