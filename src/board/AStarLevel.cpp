@@ -1,7 +1,7 @@
 #include "board/AStarLevel.h"
 
 #include "board/LevelHelper.h"
-#include "context/GVContext.h"
+#include "core/GVGameContext.h"
 
 AStarLevel::AStarLevel(const LevelSquares& level, bool doorsAreBlocking)
     : level(&level), doorsAreBlocking(doorsAreBlocking) {}
@@ -17,7 +17,7 @@ bool AStarLevel::blocked(int x, int y) const {
     if (!square) return true;
     if (x == targetX && y == targetY) return false;
     if (x % 2 != 0 && y % 2 != 0) return true;  // a separator corner: never a way between squares
-    if (square->Character && !GVContext::IsTestAutoStart) return true;
+    if (square->Character && !GVGameContext::IsTestAutoStart) return true;
     if (square->SquareType == SquareTypes::Normal &&
         (!square->Tile || square->Tile->TileType == GVConsts::LevelTileTypes::empty)) {
         return true;

@@ -6,7 +6,7 @@
 // between squares is two cells. x is the column, y the row.
 class AStarLevel : public TileBasedMap {
 public:
-    // Characters block the way, except while the automatic play drives the heroes (GVContext::IsTestAutoStart).
+    // Characters block the way, except while the automatic play drives the heroes (GVGameContext::IsTestAutoStart).
     AStarLevel(const LevelSquares& level, bool doorsAreBlocking);
 
     int getWidthInTiles() const override;

@@ -6,7 +6,7 @@
 #include "board/Level.h"
 #include "characters/CharacterVisual.h"
 #include "characters/Enemy.h"
-#include "context/GVContext.h"
+#include "core/GVGameContext.h"
 #include "core/records/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
@@ -38,7 +38,7 @@ void CameraEngine::SetMode(int mode) {
 void CameraEngine::BeginPlayerTurn() { SetMode(STRATEGY_MODE); }
 
 void CameraEngine::BeginCpuTurn() {
-    const bool isStatic = GVContext::Settings && GVContext::Settings->IsEnemyCameraStaticGet();
+    const bool isStatic = GVGameContext::Settings && GVGameContext::Settings->IsEnemyCameraStaticGet();
     SetMode(isStatic ? STRATEGY_MODE : FOLLOW_MODE);
 }
 

@@ -17,7 +17,6 @@
 #include "generator/GeneratorDefaults.h"
 #include "core/records/GeneratorOptions.h"
 #include "generator/GeneratorRunner.h"
-#include "context/GVContext.h"
 #include "core/GVGameContext.h"
 #include "core/cards/GameCardSpell.h"
 #include "core/records/GameSettings.h"
@@ -460,7 +459,7 @@ namespace {
 // The player's settings, or the defaults before the game context has loaded them.
 const GameSettings& PlayerSettings() {
     static const GameSettings defaults;
-    return GVContext::Settings ? *GVContext::Settings : defaults;
+    return GVGameContext::Settings ? *GVGameContext::Settings : defaults;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "characters/Hero.h"
 #include "core/GVConsts.h"
 #include "core/cards/GameCardEquipment.h"
+#include "core/records/CompletedDungeonStatus.h"
 #include "core/records/QuestStats.h"
 
 // The dungeon being played: the party, its stock and gold, and the saved board.
@@ -25,6 +26,8 @@ public:
 
     // Repairs after loading: missing statistics are created, then each hero and each card is initialised.
     void InitAfterLoad();
+    // Number, saves and prize (ResultBonusGold) of the dungeon, completed now.
+    CompletedDungeonStatus ToCompletedStatus() const;
 
     template <class V>
     void Fields(V& v) {

@@ -10,8 +10,8 @@
 #include "characters/Hero.h"
 #include "characters/HeroStatsHelper.h"
 #include "context/AchievementContext.h"
-#include "context/CompletedDungeonStatus.h"
-#include "context/CompletedQuestStatus.h"
+#include "core/records/CompletedDungeonStatus.h"
+#include "core/records/CompletedQuestStatus.h"
 #include "core/lang/CultureContext.h"
 #include "core/lang/GAchievRes.h"
 #include "core/lang/GCardsRes.h"
@@ -21,10 +21,10 @@
 #include "core/GVGameContext.h"
 #include "core/lang/GVHelper.h"
 #include "core/cards/GameCardEquipmentHelper.h"
-#include "context/GameGlobalResults.h"
+#include "core/records/GameGlobalResults.h"
 #include "core/records/GameSettings.h"
 #include "context/GameSlots.h"
-#include "context/GameStatus.h"
+#include "core/records/GameStatus.h"
 #include "core/records/HelpMessages.h"
 #include "context/LeaderboardsHelper.h"
 #include "core/records/LeaderboardsLocal.h"
@@ -59,7 +59,7 @@ void LocateQuest(QuestStatus& status) {
     const int next = status.GetNextDungeonNumber();
     try {
         if (status.IsDownloadedQuest) {
-            status.Quest = PCContext::GetQuestSystemQuest(status.QuestSystemFileName);
+            status.Quest = QuestsHelper::GetQuestSystemQuest(status.QuestSystemFileName);
         } else {
             status.Quest = QuestsHelper::GetEmbeddedQuestInfo(status.QuestSystemFileName);
         }
@@ -314,7 +314,7 @@ bool GVContext::ConfirmDungeonStatus() {
     if (!isLast) {
         quest.LastCompletedDungeonNumber = n;
         quest.PlayerGold = dungeon->PlayerGold;
-        quest.CompletedDungeonStatuses.emplace_back(*dungeon);
+        quest.CompletedDungeonStatuses.push_back(dungeon->ToCompletedStatus());
         for (auto& hero : dungeon->Heroes)
             if (hero) hero->PrepareForSave(false);
         quest.Heroes = DeepCopy(dungeon->Heroes);
@@ -333,7 +333,7 @@ bool GVContext::ConfirmDungeonStatus() {
         SaveCurrentSlot();
         if (GameStatus) {
             try {
-                GameStatus->StoreQuestCompletedStatus(CompletedQuestStatus(quest));
+                GameStatus->StoreQuestCompletedStatus(quest.ToCompletedStatus());
             } catch (const std::exception& error) {
                 LogHelper::LogDebug(std::string("Error saving global status: ") + error.what());
             }

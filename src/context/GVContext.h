@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "core/GVConsts.h"
+#include "core/GVGameContext.h"
 #include "core/StackList.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 class GameCardEquipment;
 class GameGlobalResults;
@@ -33,7 +34,7 @@ public:
     static inline bool IsInitialized = false;
     // Shared with the scene framework's context, so both read one value.
     static inline bool& IsAdsEnabled = SceneContext::IsAdsEnabled;
-    static inline std::shared_ptr<GameSettings> Settings;
+    static inline std::shared_ptr<GameSettings>& Settings = GVGameContext::Settings;
     static inline std::shared_ptr<HelpMessages> HelpMsgs;
     static inline std::shared_ptr<GameGlobalResults> GlobalResults;
     static inline std::shared_ptr<::GameStatus> GameStatus;
@@ -51,7 +52,7 @@ public:
     static inline StackList<std::string>& ScenesStack = SceneContext::ScenesStack;
 
     // Automatic play.
-    static inline bool IsTestAutoStart = false;
+    static inline bool& IsTestAutoStart = GVGameContext::IsTestAutoStart;
     static inline std::string AutoStartReport;
     static inline int AutoStartDungeonNumber = 0;
     static inline bool IsTestAutoStartCleanup = false;

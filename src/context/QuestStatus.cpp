@@ -24,3 +24,23 @@ void QuestStatus::InitAfterLoad() {
 }
 
 void DungeonStatus::InitAfterLoad() { RepairPartyAndStock(*this); }
+
+CompletedDungeonStatus DungeonStatus::ToCompletedStatus() const {
+    CompletedDungeonStatus completed;
+    completed.LevelNumber = LevelNumber;
+    completed.LevelGold = ResultBonusGold;
+    completed.SavesCount = SavesCount;
+    completed.CompletedDate = DateTime::Now();
+    return completed;
+}
+
+CompletedQuestStatus QuestStatus::ToCompletedStatus() const {
+    CompletedQuestStatus completed;
+    completed.QuestSystemFileName = QuestSystemFileName;
+    completed.QuestType = Quest ? Quest->QuestType
+                                : (IsDownloadedQuest ? GVConsts::QuestTypes::Downloaded : GVConsts::QuestTypes::Embedded);
+    completed.QuestInfoId = Quest && Quest->QuestInfo ? Quest->QuestInfo->QuestId : std::string();
+    completed.CompletedDate = DateTime::Now();
+    completed.CompletedDungeons = CompletedDungeonStatuses;
+    return completed;
+}

@@ -35,6 +35,8 @@ public:
     // Repairs after loading or creation: finds the quest, creates missing statistics, initialises each hero and
     // each card, then the dungeon being played.
     void InitAfterLoad();
+    // The summary of this quest and its quest record, completed now.
+    CompletedQuestStatus ToCompletedStatus() const;
 
     template <class V>
     void Fields(V& v) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "context/CompletedQuestStatus.h"
+#include "core/records/CompletedQuestStatus.h"
 #include "core/records/EditorQuestInfo.h"
 #include "core/GVConsts.h"
 

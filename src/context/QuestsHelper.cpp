@@ -1,12 +1,14 @@
 #include "context/QuestsHelper.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "board/LevelHelper.h"
 #include "core/records/EditorQuestInfo.h"
 #include "core/GVConsts.h"
 #include "core/storage/ObjectHelper.h"
 #include "context/QuestSystemQuest.h"
+#include "online/DownloadedQuest.h"
 #include "online/PCContext.h"
 
 namespace {
@@ -51,8 +53,25 @@ QuestsHelper::QuestList QuestsHelper::GetDownloadedQuests() {
     PCContext::LoadAll();
     QuestList quests;
     for (const auto& downloaded : PCContext::Quests)
-        if (downloaded) quests.push_back(downloaded->ToQuestSystem());
+        if (downloaded) quests.push_back(ToQuestSystem(downloaded));
     return quests;
+}
+
+std::shared_ptr<QuestSystemQuest> QuestsHelper::ToQuestSystem(const std::shared_ptr<DownloadedQuest>& downloaded) {
+    auto quest = std::make_shared<QuestSystemQuest>();
+    quest->FileName = downloaded->QuestFileName;
+    quest->QuestType = GVConsts::QuestTypes::Downloaded;
+    quest->IsDownloaded = true;
+    quest->DownloadedQuest = downloaded;
+    return quest;
+}
+
+std::shared_ptr<QuestSystemQuest> QuestsHelper::GetQuestSystemQuest(const std::string& fileName) {
+    const auto entry = PCContext::GetDownloadedQuestByFileName(fileName);
+    if (!entry) throw std::runtime_error("no downloaded quest is stored as " + fileName);
+    auto quest = ToQuestSystem(entry);
+    quest->QuestInfo = PCContext::OpenQuestFile(*entry);
+    return quest;
 }
 
 QuestsHelper::QuestList QuestsHelper::GetAllQuestsForList() {

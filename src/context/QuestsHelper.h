@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class DownloadedQuest;
 class EditorQuestTranslatedData;
 class QuestSystemQuest;
 
@@ -19,6 +20,11 @@ public:
     // One quest per downloaded quest, in the store's order.
     static QuestList GetDownloadedQuests();
     static QuestList GetAllQuestsForList();
+    // The downloaded quest as the quest list offers it, holding its store entry.
+    static std::shared_ptr<QuestSystemQuest> ToQuestSystem(const std::shared_ptr<DownloadedQuest>& downloaded);
+    // The downloaded quest stored under that file name, with its quest record opened from the stored archive;
+    // throws when the store has no such quest or its archive does not open.
+    static std::shared_ptr<QuestSystemQuest> GetQuestSystemQuest(const std::string& fileName);
     // A deep copy of the quest with its record loaded from the resources (so for built-in quests).
     static std::shared_ptr<QuestSystemQuest> GetLoadedQuest(const QuestSystemQuest& quest);
     // The built-in quest with exactly that file name, with its record; null when there is none.

@@ -5,10 +5,8 @@
 
 #include "online/ListLevelsSingleResult.h"
 
-class QuestSystemQuest;
-
 // A quest downloaded from the service: its list entry, the name of its stored file and the player's rating.
-class DownloadedQuest : public ListLevelsSingleResult, public std::enable_shared_from_this<DownloadedQuest> {
+class DownloadedQuest : public ListLevelsSingleResult {
 public:
     std::string QuestFileName;
     int32_t MyRating = 0;  // 0: not rated
@@ -17,9 +15,6 @@ public:
     // Copies the list entry's members; the file name comes from its id (std::invalid_argument for an id that
     // cannot name a file).
     explicit DownloadedQuest(const ListLevelsSingleResult& result);
-
-    // The quest as the quest list offers it, holding this entry.
-    std::shared_ptr<QuestSystemQuest> ToQuestSystem();
 
     template <class V>
     void Fields(V& v) {

@@ -9,7 +9,6 @@
 #include "core/storage/JsonVisitor.h"
 #include "core/LogHelper.h"
 #include "core/storage/PlatformContext.h"
-#include "context/QuestSystemQuest.h"
 #include "core/storage/StorageEngine.h"
 #include "engine/platform/DeviceInfo.h"
 #include "online/PCHelper.h"
@@ -173,14 +172,6 @@ std::shared_ptr<EditorLevelInfo> PCContext::OpenLevelFile(const std::string& lev
     if (!level)
         throw std::runtime_error("the stored quest file " + levelFileName + " has no level " + std::to_string(levelNumber));
     return level;
-}
-
-std::shared_ptr<QuestSystemQuest> PCContext::GetQuestSystemQuest(const std::string& fileName) {
-    const auto entry = GetDownloadedQuestByFileName(fileName);
-    if (!entry) throw std::runtime_error("no downloaded quest is stored as " + fileName);
-    auto quest = entry->ToQuestSystem();
-    quest->QuestInfo = OpenQuestFile(*entry);
-    return quest;
 }
 
 void PCContext::DeleteDownloadedQuest(const DownloadedQuest& entry) {

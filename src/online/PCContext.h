@@ -10,7 +10,6 @@
 
 class EditorLevelInfo;
 class EditorQuestInfo;
-class QuestSystemQuest;
 
 // The online quest service's context: who this device and player are in every request, and the store of
 // downloaded quests in "downloads" (the list "questslist" and one archive "DL_<id>.gvs" per quest). The fields
@@ -57,8 +56,6 @@ public:
     static std::shared_ptr<EditorQuestInfo> OpenQuestFile(const DownloadedQuest& quest);
     // Level `levelNumber` (1: the first dungeon) of a stored quest file; throws when it is missing.
     static std::shared_ptr<EditorLevelInfo> OpenLevelFile(const std::string& levelFileName, int levelNumber);
-    // The stored quest with that file name with its quest record loaded; throws when there is none.
-    static std::shared_ptr<QuestSystemQuest> GetQuestSystemQuest(const std::string& fileName);
     // Removes a quest from the list and deletes its file; a missing file is no error.
     static void DeleteDownloadedQuest(const DownloadedQuest& quest);
     static void DeleteQuestFile(const DownloadedQuest& quest);

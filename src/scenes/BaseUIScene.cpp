@@ -22,7 +22,7 @@
 #include "scenes/ConfirmDialog.h"
 #include "scenes/HelpPanel.h"
 #include "scenes/MusicManager.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 #include "scenes/SceneFaderHelper.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/UIHelper.h"

@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIAnimation.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 const std::array<HelpPanel::Page, 7> HelpPanel::PAGES{{
     {"gamestart", &HelpPanel::pnlGameStart},

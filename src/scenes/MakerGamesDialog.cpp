@@ -7,7 +7,7 @@
 #include "core/LogHelper.h"
 #include "engine/objects/GameObject.h"
 #include "scenes/ExternalLink.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 namespace {
 

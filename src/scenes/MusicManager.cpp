@@ -5,7 +5,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "scenes/MusicTrack.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 void MusicManager::Awake() {
     if (instance && instance != this) {

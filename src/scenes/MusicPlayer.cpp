@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "scenes/MusicTrack.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 void MusicPlayer::Awake() {
     audioSource = Owner()->GetComponent<eng::AudioSource>();

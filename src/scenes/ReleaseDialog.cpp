@@ -5,7 +5,7 @@
 #include "core/records/GameSettings.h"
 #include "core/LogHelper.h"
 #include "scenes/ExternalLink.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 const ReleaseDialog::Game GV4ReleaseDialog::GAME{&GameSettings::GV4ReleaseLink, &GameSettings::GV4TrailerLink,
                                                  "https://www.youtube.com/@deepward-games", "gv4_dialog_play",

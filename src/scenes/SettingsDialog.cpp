@@ -17,7 +17,7 @@
 #include "scenes/DialogLook.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/MusicManager.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 #include "scenes/UIHelper.h"
 #include "scenes/game/GameWidgets.h"
 

@@ -17,7 +17,7 @@
 #include "engine/scene3d/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 namespace {
 

@@ -179,7 +179,7 @@ TEST_F(SaveSlotsTest, RecordsKeepTheirKeysAndNotSavedMembers) {
     ASSERT_EQ(back->Heroes[0]->Items.size(), 1u);
     EXPECT_EQ(back->Level->Enemies[0]->EnemyType, GVConsts::EnemiesTypes::ogre);
 
-    CompletedDungeonStatus completed(dungeon);
+    const CompletedDungeonStatus completed = dungeon.ToCompletedStatus();
     EXPECT_EQ(completed.LevelGold, 550);
     EXPECT_EQ(completed.LevelNumber, 4);
     EXPECT_FALSE(completed.CompletedDate.IsMinValue());

@@ -1,7 +1,7 @@
 #include "ContextFixture.h"
 #include "characters/Hero.h"
 #include "context/GameSlots.h"
-#include "context/GameStatus.h"
+#include "core/records/GameStatus.h"
 #include "context/QuestsHelper.h"
 #include "context/QuestSystemQuest.h"
 #include "context/SaveSlotStatus.h"

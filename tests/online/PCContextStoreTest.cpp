@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "OnlineTestSupport.h"
+#include "context/QuestsHelper.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
 #include "context/QuestSystemQuest.h"
@@ -126,7 +127,7 @@ TEST_F(PCContextStoreTest, RefusedDownloadsLeaveTheStoreAsItWas) {
 
 TEST_F(PCContextStoreTest, OpensStoredQuestsAndTheirLevels) {
     PCContext::SaveDownloadedQuest(Entry("Vault", 3, 1), vault);
-    const auto quest = PCContext::GetQuestSystemQuest("DL_Vault.gvs");
+    const auto quest = QuestsHelper::GetQuestSystemQuest("DL_Vault.gvs");
     EXPECT_EQ(quest->QuestType, GVConsts::QuestTypes::Downloaded);
     EXPECT_TRUE(quest->IsDownloaded);
     EXPECT_EQ(quest->DownloadedQuest, PCContext::Quests[0]);
@@ -137,7 +138,7 @@ TEST_F(PCContextStoreTest, OpensStoredQuestsAndTheirLevels) {
 
     EXPECT_EQ(PCContext::OpenLevelFile("DL_Vault.gvs", 2)->LevelNumber, 2);
     EXPECT_THROW(PCContext::OpenLevelFile("DL_Vault.gvs", 3), std::exception);
-    EXPECT_THROW(PCContext::GetQuestSystemQuest("DL_Unknown.gvs"), std::exception);
+    EXPECT_THROW(QuestsHelper::GetQuestSystemQuest("DL_Unknown.gvs"), std::exception);
 }
 
 TEST_F(PCContextStoreTest, DeletingRemovesRecordAndFileAndCopesWithAMissingFile) {
@@ -148,7 +149,7 @@ TEST_F(PCContextStoreTest, DeletingRemovesRecordAndFileAndCopesWithAMissingFile)
     ASSERT_TRUE(a);
     EXPECT_NO_THROW(PCContext::DeleteDownloadedQuest(*a));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"B"}));
-    EXPECT_THROW(PCContext::GetQuestSystemQuest("DL_A.gvs"), std::exception);
+    EXPECT_THROW(QuestsHelper::GetQuestSystemQuest("DL_A.gvs"), std::exception);
 
     PCContext::LoadQuestsList();
     EXPECT_EQ(Ids(), (std::vector<std::string>{"B"}));

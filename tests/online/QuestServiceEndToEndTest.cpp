@@ -4,6 +4,7 @@
 
 #include "OnlineTestSupport.h"
 #include "QuestServer.h"
+#include "context/QuestsHelper.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
 #include "context/QuestSystemQuest.h"
@@ -107,7 +108,7 @@ TEST_F(QuestServiceEndToEndTest, LogInListDownloadOpenRenameAndRate) {
     PCContext::Quests.clear();
     PCContext::IsLoaded = false;
     PCContext::LoadAll();
-    const auto quest = PCContext::GetQuestSystemQuest("DL_SunkenVault-01.gvs");
+    const auto quest = QuestsHelper::GetQuestSystemQuest("DL_SunkenVault-01.gvs");
     ASSERT_TRUE(quest->QuestInfo);
     EXPECT_EQ(quest->QuestInfo->SuggestedTeamSize, 3);
     EXPECT_EQ(quest->QuestTitle(), "The Sunken Vault");

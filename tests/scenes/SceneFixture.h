@@ -19,7 +19,7 @@
 #include "engine/ui/UITestDriver.h"
 #include "scenes/AdsEngine.h"
 #include "scenes/BaseUIScene.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 #include "scenes/SceneFaderHelper.h"
 #include "scenes/SceneTemplates.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/objects/GameObject.h"
 #include "scenes/MusicPlayer.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 namespace {
 using M = GVConsts::Musics;

@@ -62,7 +62,7 @@
 #include "scenes/game/AutoPlayRules.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/game/GameSceneBuilder.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 #include "scenes/SettingsDialog.h"
 #include "scenes/UIHelper.h"
 #include "scenes/game/DicePanel.h"

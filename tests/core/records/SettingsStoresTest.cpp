@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/TempDataFolder.h"
-#include "context/GameGlobalResults.h"
+#include "core/records/GameGlobalResults.h"
 #include "core/records/GameSettings.h"
-#include "context/GameStatus.h"
+#include "core/records/GameStatus.h"
 #include "core/records/HelpMessages.h"
 #include "core/storage/StorageEngine.h"
 

@@ -43,7 +43,7 @@
 #include "scenes/ConfirmDialog.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 #include "scenes/MusicPlayer.h"
 #include "scenes/SettingsDialog.h"
 #include "scenes/game/GameCameraControls.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "context/CompletedQuestStatus.h"
+#include "core/records/CompletedQuestStatus.h"
 
 // Results over all games, file "gvsettings"/"xrsussx".
 class GameGlobalResults {

@@ -2,19 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "context/CompletedDungeonStatus.h"
+#include "core/records/CompletedDungeonStatus.h"
 #include "core/lang/DateTime.h"
 #include "core/GVConsts.h"
-
-class QuestStatus;
 
 // The summary of a finished quest, kept by the global stores.
 class CompletedQuestStatus {
 public:
-    CompletedQuestStatus() = default;
-    // From a quest status and its quest, completed now.
-    explicit CompletedQuestStatus(const QuestStatus& status);
-
     std::string QuestSystemFileName;
     GVConsts::QuestTypes QuestType = GVConsts::QuestTypes::Embedded;
     std::string QuestInfoId;  // the quest's EditorQuestInfo.QuestId

@@ -1,4 +1,4 @@
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 #include "engine/ui/Canvas.h"
 

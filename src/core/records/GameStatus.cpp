@@ -1,4 +1,4 @@
-#include "context/GameStatus.h"
+#include "core/records/GameStatus.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "context/GameGlobalResults.h"
+#include "core/records/GameGlobalResults.h"
 
 #include <algorithm>
 

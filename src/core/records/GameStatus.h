@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "context/CompletedQuestStatus.h"
+#include "core/records/CompletedQuestStatus.h"
 
 // The completed quests, file "gvsettings"/"gvssyytdr": the first completion of each.
 class GameStatus {
