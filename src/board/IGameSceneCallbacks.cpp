@@ -1,10 +1,6 @@
 #include "board/IGameSceneCallbacks.h"
 
-#include "characters/Enemy.h"
-#include "context/AchievementContext.h"
-#include "context/GVContext.h"
-#include "context/QuestStatus.h"
-#include "context/SaveSlotStatus.h"
+#include "board/IGameRecords.h"
 
 namespace {
 std::shared_ptr<IGameSceneCallbacks>& Installed() {
@@ -19,35 +15,18 @@ void IGameSceneCallbacks::Install(std::shared_ptr<IGameSceneCallbacks> scene) {
     Installed() = scene ? std::move(scene) : std::make_shared<IGameSceneCallbacks>();
 }
 
-void IGameSceneCallbacks::AddPlayerGold(int amount) {
-    const auto& slot = GVContext::Slot;
-    if (slot && slot->QuestStatus && slot->QuestStatus->PlayingDungeonStatus)
-        slot->QuestStatus->PlayingDungeonStatus->PlayerGold += amount;
-    GVContext::StatsIncreaseGoldAmount(amount);
-}
+void IGameSceneCallbacks::AddPlayerGold(int amount) { IGameRecords::Current().AddPlayerGold(amount); }
 
-void IGameSceneCallbacks::RecordDamage(bool isTaken, int amount) {
-    if (isTaken) {
-        GVContext::StatsIncreaseDamageTaken(amount);
-    } else {
-        GVContext::StatsIncreaseDamageDone(amount);
-    }
-}
+void IGameSceneCallbacks::RecordDamage(bool isTaken, int amount) { IGameRecords::Current().RecordDamage(isTaken, amount); }
 
-void IGameSceneCallbacks::RecordEnemyKilled(Enemy& enemy) {
-    AchievementContext::EnemyKilled(enemy);
-    GVContext::StatsIncreaseEnemiesKilled();
-}
+void IGameSceneCallbacks::RecordEnemyKilled(Enemy& enemy) { IGameRecords::Current().RecordEnemyKilled(enemy); }
 
-void IGameSceneCallbacks::RecordGoldFound(int amount) { AchievementContext::GoldFound(amount); }
+void IGameSceneCallbacks::RecordGoldFound(int amount) { IGameRecords::Current().RecordGoldFound(amount); }
 
-void IGameSceneCallbacks::RecordTrapDisarmed() { AchievementContext::TrapDisarmed(); }
+void IGameSceneCallbacks::RecordTrapDisarmed() { IGameRecords::Current().RecordTrapDisarmed(); }
 
-void IGameSceneCallbacks::RecordTrapDiscovered() { AchievementContext::TrapDiscovered(); }
+void IGameSceneCallbacks::RecordTrapDiscovered() { IGameRecords::Current().RecordTrapDiscovered(); }
 
-void IGameSceneCallbacks::RecordTurnPlayed() { GVContext::StatsIncreaseTurns(); }
+void IGameSceneCallbacks::RecordTurnPlayed() { IGameRecords::Current().RecordTurnPlayed(); }
 
-void IGameSceneCallbacks::RecordItemSearched(bool isEmpty) {
-    AchievementContext::ItemSearched();
-    if (isEmpty) AchievementContext::EmptyItemFound();
-}
+void IGameSceneCallbacks::RecordItemSearched(bool isEmpty) { IGameRecords::Current().RecordItemSearched(isEmpty); }

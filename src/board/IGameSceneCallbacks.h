@@ -16,7 +16,7 @@ class LevelSquare;
 // What the board and the characters ask of the game scene, which owns selection, the dice panels, toasts, sounds
 // and the level end. The game scene installs itself with Install; with none installed every call does nothing
 // and the queries answer as a scene that handles the CPU and lets every character be selected; gold, statistics
-// and achievements go straight to the game context.
+// and achievements go to the installed IGameRecords (the game context's).
 class IGameSceneCallbacks {
 public:
     virtual ~IGameSceneCallbacks() = default;

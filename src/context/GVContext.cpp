@@ -30,6 +30,7 @@
 #include "core/records/LeaderboardsLocal.h"
 #include "core/LogHelper.h"
 #include "core/storage/ObjectHelper.h"
+#include "context/ContextGameRecords.h"
 #include "context/QuestsHelper.h"
 #include "context/SaveSlotStatus.h"
 #include "engine/platform/DeviceInfo.h"
@@ -41,6 +42,8 @@ std::shared_ptr<LeaderboardsLocal> GVContext::LeaderboardsLocalScores = std::mak
 
 // Scenes start the game context when their object is created.
 static const bool kSceneStartHook = (SceneContext::Initialize = &GVContext::Initialize, true);
+// The board's gold, statistics and achievement reports reach this context.
+static const bool kRecordsHook = (IGameRecords::Install(std::make_shared<ContextGameRecords>()), true);
 
 namespace {
 
