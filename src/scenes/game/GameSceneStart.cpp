@@ -1,0 +1,284 @@
+// The game scene's start (building or restoring the level) and its turn flow.
+#include "scenes/game/GameScene.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "board/CameraEngine.h"
+#include "board/Level.h"
+#include "board/LevelGestures.h"
+#include "board/LevelMoves.h"
+#include "board/LevelTurns.h"
+#include "characters/CharacterVisual.h"
+#include "characters/LevelCharacter.h"
+#include "characters/MovementHandler.h"
+#include "context/DungeonStatus.h"
+#include "context/GVContext.h"
+#include "context/QuestStatus.h"
+#include "context/SaveSlotStatus.h"
+#include "core/storage/ObjectHelper.h"
+#include "engine/core/Log.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "scenes/SettingsDialog.h"
+#include "scenes/game/GameActionBarPanel.h"
+#include "scenes/game/GameCameraControls.h"
+#include "scenes/game/GameHud.h"
+#include "scenes/game/GameMusic.h"
+#include "scenes/game/GamePausedDialog.h"
+#include "scenes/game/GameSaveHelper.h"
+#include "scenes/game/GameStartPanel.h"
+#include "scenes/game/GameToastPanel.h"
+#include "scenes/game/LevelEndWindow.h"
+#include "scenes/game/LevelGameOverWindow.h"
+
+using Statuses = GVConsts::GameStatuses;
+
+// --- turn cycle
+
+void GameScene::BeginPlayerTurn(bool isFromSavedGame, bool showToast, bool showMovementDiceSpin) {
+    if (!IsGamePlaying()) return;
+    Status = Statuses::PlayerTurn;
+    UpdateEnabledActions();
+    if (SelectedEnemy) UnselectCharacter(*SelectedEnemy);
+    if (showToast) ShowToastMessage("gamePlayerTurn", 1.4f, false);
+    if (!isFromSavedGame) MovementHandler::CalculateResult(level->Heroes);
+    if (!isFromSavedGame && showMovementDiceSpin) SpinMovementDice();
+    turns->BeginPlayerTurn(isFromSavedGame);
+}
+
+void GameScene::EndPlayerTurn() {
+    if (!IsGamePlaying()) return;
+    try {
+        if (turns->IsAnyCharacterMoving()) {
+            ShowToastMessage("gameWaitCharsMoving", 1.5f, true);
+            return;
+        }
+        turns->EndPlayerTurn();
+        HideAllPanels(true);
+        if (CheckTurnsLimit()) BeginCpuTurn(false);
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+void GameScene::BeginCpuTurn(bool isFromSavedGame) {
+    if (!IsGamePlaying()) return;
+    Status = Statuses::CpuTurn;
+    if (SelectedHero) UnselectCharacter(*SelectedHero);
+    UpdateEnabledActions();
+    if (turns->HasPlayingEnemies()) ShowToastMessage("gameCpuTurn", 0.8f, false);
+    turns->BeginCpuTurn(isFromSavedGame);
+}
+
+void GameScene::EndCpuTurn() {
+    HideAllPanels(true);
+    BeginPlayerTurn(false, true, true);
+}
+
+void GameScene::ContinueCpuTurn() {
+    if (turns && IsGamePlaying()) turns->ContinueCpuTurnAction();
+}
+
+bool GameScene::CheckTurnsLimit() {
+    try {
+        if (level->TurnsLimit <= 0) return true;
+        if (actionsPanel) actionsPanel->UpdateTurnsLimit(level->CurrentTurn, level->TurnsLimit);
+        if (level->CurrentTurn < level->TurnsLimit) return true;
+        LevelFailed();
+        return false;
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error checking turns limit: ") + e.what());
+        return true;
+    }
+}
+
+// --- selection
+
+void GameScene::SelectCharacter(LevelCharacter& character, bool centerOnChar) {
+    if (character.IsMonster()) {
+        SelectedEnemy = &character;
+        if (centerOnChar) CameraEngine::CenterOnCharacter(character);
+        return;
+    }
+    if (Status != Statuses::PlayerTurn && Status != Statuses::GuestTurn) return;
+    if (character.Status != GVConsts::CharStatuses::Normal) return;
+    turns->UnselectAllCharacters(true, false);
+    SelectedHero = &character;
+    character.SetIsSelected(true);
+    if (centerOnChar) CameraEngine::CenterOnCharacter(character);
+    // What the hero can do is what the board's taps act on.
+    if (Status == Statuses::PlayerTurn) LevelMoves::HighlightPlayerActions(*level, character);
+}
+
+void GameScene::UnselectCharacter(LevelCharacter& character) {
+    if (Status == Statuses::CpuTurn || Status == Statuses::GuestTurn) CameraEngine::StopFollowingCharacter(character);
+    if (character.IsMonster()) {
+        if (SelectedEnemy == &character) SelectedEnemy = nullptr;
+    } else if (SelectedHero && SelectedHero->CharId == character.CharId) {
+        SelectedHero->SetIsSelected(false);
+        SelectedHero = nullptr;
+        if (Status == Statuses::PlayerTurn) LevelMoves::ClearTileHighlights(*level);
+    }
+}
+
+// --- start
+
+void GameScene::Start() {
+    BaseUIScene::Start();
+    try {
+        InitGUI();
+        Status = Statuses::PlayerTurn;
+        BuildLevel();
+        CreateActionPanels();
+        CameraEngine::InitializeForGame();
+        if (cameraRig) cameraControls = GameCameraControls::Create(GameHud::Create(*this)->Owner());
+        EnableCameraControls();
+        InitStartPanel();
+        BeginGame();
+        if (IsAutoPlayRequested) XTestAutoStart();
+    } catch (const std::exception& e) {
+        HandleFlowError(e);
+    }
+}
+
+void GameScene::InitGUI() {
+    eng::EventSystem::Instance();
+    eng::GameObject* canvasObject = eng::GameObject::Create("GameCanvas", Owner());
+    auto* canvas = canvasObject->AddComponent<eng::Canvas>();
+    canvas->SortOrder = 10;
+    canvasObject->AddComponent<eng::CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
+    if (!uiCanvas) uiCanvas = canvas;
+    panelStart = GameStartPanel::Create(canvasObject);
+    panelStart->FadeOutCompleted.Add([this] { panelStart_FadeOutCompleted(); });
+    toastPanel = GameToastPanel::Create(canvasObject);
+    dlgPause = GamePausedDialog::Create(canvasObject);
+    dlgLevelComplete = LevelEndWindow::Create(canvasObject);
+    dlgLevelFailed = LevelGameOverWindow::Create(canvasObject);
+    dlgSettings = SettingsDialog::Create(canvasObject);
+    dlgSettings->SettingsDialogClosed.Add([this](bool) { GameSettingsDialogTransitionCompleted(); });
+    const auto onHidden = [](auto handler) {
+        return [handler](eng::UIWindow*, eng::UIWindow::VisualState state) {
+            if (state == eng::UIWindow::VisualState::Hidden) handler();
+        };
+    };
+    dlgPause->TransitionCompleted.Add(onHidden([this] { GamePauseDialogTransitionCompleted(); }));
+    dlgLevelComplete->TransitionCompleted.Add(onHidden([this] { LevelCompleteWindowTransitionCompleted(); }));
+    dlgLevelFailed->TransitionCompleted.Add(onHidden([this] { LevelFailedWindowTransitionCompleted(); }));
+    music = GameMusic::Create(Owner());
+}
+
+void GameScene::BuildLevel() {
+    auto* board = eng::GameObject::Create("Level");
+    board->SetParent(Owner());
+    level = board->AddComponent<Level>();
+    turns = board->AddComponent<LevelTurns>();
+    board->AddComponent<LevelGestures>();
+    CharacterVisual::Install(board);
+    const auto dungeon = SlotDungeon();
+    if (!hasGivenLevel && !GVContext::Slot) throw std::runtime_error("the game scene has no level and no save slot");
+    if (!hasGivenLevel && dungeon && dungeon->Level) {
+        isNewGame = false;
+        party.assign(dungeon->Heroes.begin(), dungeon->Heroes.end());
+        RestoreLevel(*dungeon->Level, party);
+    } else {
+        BuildNewLevel();
+    }
+    turns->AttachCharacters();
+    ConnectBoardNotifications();
+    FocusCamera();
+}
+
+void GameScene::BuildNewLevel() {
+    isNewGame = true;
+    if (!hasGivenLevel) {
+        // A playing dungeon never saved in the level (or one whose board is lost) starts from its beginning.
+        GVContext::CreateNewDungeonStatus(GVContext::Slot->QuestStatus->GetNextDungeonNumber());
+        const auto info = GVContext::Slot->LevelInfo();
+        if (!info) throw std::runtime_error("the save slot's quest has no level to play");
+        quest = GVContext::Slot->QuestInfo();
+        levelInfo = *info;
+        const auto& heroes = GameSaveHelper::PlayingDungeon()->Heroes;
+        party.assign(heroes.begin(), heroes.end());
+    }
+    level->InitNewGame(quest.get(), levelInfo, party);
+}
+
+void GameScene::RestoreLevel(const LevelState& state, const std::vector<std::shared_ptr<LevelCharacter>>& heroes) {
+    // The board reads the saved state through a copy, so the slot's record stays as it was saved.
+    const auto copy = ObjectHelper<LevelState>::JSonClone(state);
+    if (!copy) throw std::runtime_error("the saved level cannot be read");
+    level->LoadFromSavedStatus(*copy);
+    level->InitSavedGame(heroes);
+    if (const auto info = GVContext::Slot->LevelInfo()) levelInfo = *info;
+    quest = GVContext::Slot->QuestInfo();
+}
+
+void GameScene::ConnectBoardNotifications() {
+    level->EnemyDiscovered.Add([this](Enemy&) { EnemyDiscovered(); });
+    level->BossDiscovered.Add([this](Enemy&) { BossDiscovered(); });
+}
+
+void GameScene::InitStartPanel() {
+    try {
+        // The fade is started first: the turn toast and the start help follow it, whatever the title.
+        SetActive(panelStart.Get(), true);
+        panelStart->FadeOutDelayed();
+        // A generated level has no texts, so no title.
+        if (!levelInfo.TranslatedItems.empty()) panelStart->SetTitle(levelInfo.GetCurrentTranslatedData().Title);
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error init panel start: ") + e.what());
+    }
+}
+
+void GameScene::BeginGame() {
+    if (isNewGame)
+        BeginPlayerTurn(false, false, false);
+    else
+        RestoreGameStatus();
+    StartRoutine(PlayMusicDelayed());
+    CheckTurnsLimit();
+}
+
+eng::Routine GameScene::PlayMusicDelayed() {
+    co_await eng::WaitForSeconds(START_MUSIC_DELAY);
+    PlayGameMusic();
+}
+
+void GameScene::RestoreGameStatus() {
+    const auto dungeon = SlotDungeon();
+    Status = dungeon ? dungeon->GameStatus : Statuses::PlayerTurn;
+    switch (Status) {
+    case Statuses::PlayerTurn: BeginPlayerTurn(true, false, false); break;
+    case Statuses::CpuTurn: BeginCpuTurn(true); break;
+    case Statuses::GameComplete: LevelCompleted(); break;
+    case Statuses::GameOver: LevelFailed(); break;
+    default: break;
+    }
+}
+
+void GameScene::panelStart_FadeOutCompleted() {
+    try {
+        if (panelStart) eng::Destroy(panelStart->Owner());
+        // A level restored as ended has its window open by now: no turn to announce over it.
+        if (IsGamePlaying()) ShowToastMessage("gamePlayerTurn", 1.4f, false);
+        if (!isNewGame) return;
+        const bool isDiceHidden = GVContext::Settings && GVContext::Settings->IsMoveDiceHidden;
+        SpinMovementDice();
+        StartRoutine(ShowStartHelp(isDiceHidden ? START_HELP_DELAY_NO_DICE : START_HELP_DELAY));
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+eng::Routine GameScene::ShowStartHelp(float delay) {
+    co_await eng::WaitForSeconds(delay);
+    CheckGameHelp(0.2f, {"gamestart", "gamecommands"});
+}
+
+std::shared_ptr<DungeonStatus> GameScene::SlotDungeon() const {
+    return hasGivenLevel ? nullptr : GameSaveHelper::PlayingDungeon();
+}
