@@ -50,6 +50,9 @@ public:
     virtual void TriggerTrap(LevelCharacter&, LevelItem&) {}
     virtual void AutoDisarmTrap(LevelCharacter&, LevelItem&) {}
     virtual void OpenItemDialog(const std::shared_ptr<GameCardItem>&) {}
+    // A spell's card for information (an effect icon pressed) or as an enemy casts it.
+    virtual void OpenEnemySpellDialog(const std::shared_ptr<GameCardSpell>&, bool /*playSfx*/,
+                                      bool /*isEnemySpellCast*/) {}
     virtual void DropRewardForKill(LevelCharacter* /*attacker*/, Enemy&) {}
     virtual void SpecialItemFound() {}
     // An equipment card found on the board goes to the playing dungeon's finds.

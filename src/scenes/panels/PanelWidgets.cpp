@@ -1,0 +1,105 @@
+#include "scenes/panels/PanelWidgets.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/DialogLook.h"
+
+namespace Look = DialogLook;
+
+eng::GameObject* PanelWidgets::Widget(const std::string& name, eng::GameObject* parent) {
+    eng::GameObject* o = eng::GameObject::Create(name, parent);
+    o->AddComponent<eng::RectTransform>();
+    return o;
+}
+
+eng::GameObject* PanelWidgets::Box(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                                   glm::vec2 position) {
+    eng::GameObject* o = Widget(name, parent);
+    RectOf(o)->SetAnchoredBox(anchor, size, position);
+    return o;
+}
+
+eng::GameObject* PanelWidgets::Fill(const std::string& name, eng::GameObject* parent, float margin) {
+    eng::GameObject* o = Widget(name, parent);
+    RectOf(o)->SetStretched(margin, margin, margin, margin);
+    return o;
+}
+
+eng::RectTransform* PanelWidgets::RectOf(eng::GameObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
+
+eng::Image* PanelWidgets::AddImage(eng::GameObject* o, glm::vec4 colour, const std::string& sprite) {
+    auto* image = o->AddComponent<eng::Image>();
+    image->Color = colour;
+    image->SpritePath = sprite;
+    return image;
+}
+
+eng::Image* PanelWidgets::Picture(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                                  glm::vec2 position, const std::string& sprite) {
+    eng::Image* image = AddImage(Box(name, parent, anchor, size, position), glm::vec4(1.0f), sprite);
+    image->IsPreservingAspect = true;
+    image->IsRaycastTarget = false;
+    return image;
+}
+
+eng::Text* PanelWidgets::AddText(eng::GameObject* o, float maxSize, eng::TextAlignment alignment, glm::vec4 colour) {
+    auto* text = o->AddComponent<eng::Text>();
+    text->Color = colour;
+    text->Alignment = alignment;
+    text->IsBestFit = true;
+    text->MinSize = MIN_TEXT_SIZE;
+    text->MaxSize = maxSize < MIN_TEXT_SIZE ? MIN_TEXT_SIZE : maxSize;
+    text->FontSize = text->MaxSize;
+    return text;
+}
+
+eng::Text* PanelWidgets::Label(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                               glm::vec2 position, float maxSize, eng::TextAlignment alignment) {
+    return AddText(Box(name, parent, anchor, size, position), maxSize, alignment);
+}
+
+eng::Button* PanelWidgets::MakeButton(eng::GameObject* o) {
+    eng::GameObject* sound = eng::GameObject::Create("ClickAudio", o);
+    auto* source = sound->AddComponent<eng::AudioSource>();
+    source->Clip = "Sounds/Sfx/click";
+    auto* button = o->AddComponent<eng::Button>();
+    const eng::Ref<eng::AudioSource> click(source);
+    // The sound's object is hidden while the sound setting is off (UIHelper::InitComponentSfx).
+    button->Clicked.Add(button, [click] {
+        if (click && click->Owner()->ActiveInHierarchy()) click->Play();
+    });
+    return button;
+}
+
+eng::Button* PanelWidgets::Button(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                                  glm::vec2 position, const std::string& caption, glm::vec4 colour) {
+    eng::GameObject* o = Box(name, parent, anchor, size, position);
+    AddImage(o, colour);
+    eng::Text* label = AddText(Fill("Label", o, 6.0f), 30.0f);
+    label->Value = caption;
+    return MakeButton(o);
+}
+
+void PanelWidgets::SetInteractable(eng::Button* button, bool interactable) {
+    if (!button) return;
+    button->Interactable = interactable;
+    if (auto* image = button->Owner()->GetComponent<eng::Image>()) image->Color.a = interactable ? 1.0f : 0.4f;
+}
+
+eng::GameObject* PanelWidgets::Frame(eng::GameObject* box, glm::vec4 panelColour) {
+    eng::GameObject* frame = Fill("Frame", box);
+    AddImage(frame, Look::Frame);
+    eng::GameObject* panel = Fill("Panel", frame, Look::FrameWidth);
+    AddImage(panel, panelColour);
+    return panel;
+}
+
+void PanelWidgets::Shade(eng::GameObject* window) {
+    eng::GameObject* shade = Widget("Shade", window);
+    RectOf(shade)->SetStretched(-Look::ShadeReach, -Look::ShadeReach, -Look::ShadeReach, -Look::ShadeReach);
+    AddImage(shade, Look::Shade);
+    shade->SetSiblingIndex(0);
+}
