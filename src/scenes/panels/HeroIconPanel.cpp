@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 #include "core/records/GameSettings.h"
 #include "scenes/panels/GameCharInfoEffectPanel.h"
 #include "scenes/panels/GameHealthBar.h"

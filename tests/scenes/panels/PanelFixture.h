@@ -26,7 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
-#include "scenes/SceneContext.h"
+#include "context/SceneContext.h"
 
 // The panels on a canvas of the game's reference size, headless, in a fresh data folder, with the game context
 // loaded and a new game of the Tutorial for a party of four heroes of different classes, each with equipment and
