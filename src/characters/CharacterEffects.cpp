@@ -15,7 +15,7 @@
 #include "characters/LevelCharacterVisual.h"
 #include "core/cards/GameCardSpell.h"
 #include "engine/core/Log.h"
-#include "scenes/game/GameUIHelper.h"
+#include "characters/GameUIHelper.h"
 
 namespace {
 using Texts = HudEffectTextTypes;

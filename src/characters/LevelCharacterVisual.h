@@ -6,7 +6,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
-#include "scenes/game/GameUIHelper.h"
+#include "characters/GameUIHelper.h"
 
 namespace eng {
 class Animator;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/IGameRecords.h"
 #include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelHelper.h"
@@ -14,6 +15,7 @@
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
 #include "context/AchievementContext.h"
+#include "context/ContextGameRecords.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/GVGameContext.h"
 #include "core/storage/ObjectHelper.h"
@@ -315,6 +317,7 @@ TEST_F(LevelTest, TrapsStayHiddenUntilSearchedAndAMonsterOnOneSpringsIt) {
 }
 
 TEST_F(LevelTest, AFoundTrapCountsForTheAchievementsWithoutAGameScene) {
+    IGameRecords::Install(std::make_shared<ContextGameRecords>());  // as the game context installs them
     Build({"1 T ."});
     const auto before = AchievementContext::Stats->trapsDiscovered;
     level->SetSecretsVisibleToHeroes(4, 6);

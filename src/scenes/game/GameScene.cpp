@@ -8,6 +8,7 @@
 #include "characters/CharacterEffects.h"
 #include "characters/CharacterSounds.h"
 #include "characters/CharacterVisual.h"
+#include "characters/GameUIHelper.h"
 #include "characters/CharacterWalk.h"
 #include "characters/CombatHandler.h"
 #include "characters/Enemy.h"
@@ -234,6 +235,7 @@ void GameScene::EnableCameraControls() {
 
 void GameScene::CreateCharacterFeedback() {
     HudText = eng::GameObject::Create("HudText", Owner())->AddComponent<eng::FloatingTextEmitter>();
+    GameUIHelper::HudText = HudText;
     CharacterSounds::Install(Owner());
     CharacterSounds::Settings = &settings;
     CharacterWalk::Settings = &settings;  // the walking speed

@@ -1,4 +1,4 @@
-#include "scenes/game/GameUIHelper.h"
+#include "characters/GameUIHelper.h"
 
 #include <exception>
 
@@ -7,7 +7,6 @@
 #include "core/lang/GRes.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FloatingTextEmitter.h"
-#include "scenes/game/GameScene.h"
 
 namespace {
 
@@ -48,8 +47,7 @@ std::string GameUIHelper::HudEffectText(HudEffectTextTypes textType, int value) 
 
 void GameUIHelper::CreateHudTextEffect(HudEffectTextTypes textType, eng::GameObject* charVisual, int value) {
     try {
-        GameScene* scene = GameScene::Instance();
-        eng::FloatingTextEmitter* emitter = scene ? scene->HudText.Get() : nullptr;
+        eng::FloatingTextEmitter* emitter = HudText.Get();
         if (!emitter || !charVisual) return;
         emitter->IsReusingTexts = false;
         emitter->FadeSpeed = 75;
