@@ -127,6 +127,36 @@ Keys FixedKeys() {
         {GUIRes::FILE_NAME, "settingsLanguageFrench"},
         {GUIRes::FILE_NAME, "settingsLanguageGerman"},
         {GUIRes::FILE_NAME, "settingsLanguageSpanish"},
+        // the card, spell and hero panels
+        {GRes::FILE_NAME, "itemDetailsTitle"},
+        {GRes::FILE_NAME, "itemCategoryConsumable"},
+        {GRes::FILE_NAME, "equipDetailsTitle"},
+        {GRes::FILE_NAME, "itemPurchase"},
+        {GRes::FILE_NAME, "itemSell"},
+        {GRes::FILE_NAME, "itemEquip"},
+        {GRes::FILE_NAME, "itemUnequip"},
+        {GRes::FILE_NAME, "itemDrop"},
+        {GRes::FILE_NAME, "itemUse"},
+        {GRes::FILE_NAME, "itemPass"},
+        {GRes::FILE_NAME, "shopEquippedBy"},
+        {GRes::FILE_NAME, "itemNoEquipment"},
+        {GRes::FILE_NAME, "spellDetailsTitle"},
+        {GRes::FILE_NAME, "spellDetailsEnemySpellTitle"},
+        {GRes::FILE_NAME, "heroSelect"},
+        {GRes::FILE_NAME, "heroDeselect"},
+        {GUIRes::FILE_NAME, "heroesmanagementspelltargetlabel"},
+        {GUIRes::FILE_NAME, "heroesmanagementspellareasizelabel"},
+        {GUIRes::FILE_NAME, "spellCategoryWinTxtSpellCat"},
+        // the shared quests' list
+        {GRes::FILE_NAME, "onlineQuestLevelsCount"},
+        {GRes::FILE_NAME, "onlineQuestAutoGen"},
+        {GRes::FILE_NAME, "onlineQuestAuthor"},
+        {GRes::FILE_NAME, "onlineQuestDownloads"},
+        {GRes::FILE_NAME, "onlineQuestRating"},
+        {GRes::FILE_NAME, "onlineQuestDownloadTime"},
+        {GRes::FILE_NAME, "onlineQuestUploadTime"},
+        {GRes::FILE_NAME, "onlineQuestTest"},
+        {GRes::FILE_NAME, "onlineQuestDownload"},
     };
 }
 
@@ -156,6 +186,9 @@ Keys CardKeys() {
         if (sub != GVConsts::EquipSubCategories::None)
             keys.push_back({cards, "equipSubCategory" + std::string(EnumToName(sub))});
     AddForEach<GameCardSpell::SpellTargets>(keys, cards, "spellTarget");
+    // The categories a hero may choose its spells from.
+    for (const char* category : {"air", "fire", "nature", "water", "poison"})
+        keys.push_back({cards, "spellCategory" + std::string(category)});
     return keys;
 }
 
