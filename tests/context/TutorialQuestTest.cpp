@@ -11,6 +11,7 @@
 #include "core/records/EditorQuestInfo.h"
 #include "context/QuestSystemQuest.h"
 #include "context/QuestsHelper.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/CameraRig.h"
@@ -32,8 +33,7 @@ TEST_F(TutorialQuestTest, CatalogueListsTheSixBuiltInQuestsInOrder) {
         EXPECT_EQ(quests[i]->QuestType, GVConsts::QuestTypes::Embedded);
         EXPECT_EQ(quests[i]->HasLeaderboard, i > 0);
     }
-    ASSERT_TRUE(quests[0]->QuestInfo);
-    EXPECT_FALSE(quests[1]->QuestInfo) << "a quest whose resource is missing stays listed without a record";
+    for (const auto& quest : {quests[0], quests[1]}) EXPECT_TRUE(quest->QuestInfo) << quest->FileName;
     EXPECT_FALSE(QuestsHelper::GetEmbeddedQuests(false)[0]->QuestInfo);
     EXPECT_FALSE(QuestsHelper::GetEmbeddedQuestInfo("tutorial")) << "file names match exactly";
     EXPECT_EQ(QuestsHelper::GetAllQuestsForList().size(), std::size(names)) << "no downloaded quests yet";
@@ -135,6 +135,23 @@ TEST_F(TutorialQuestTest, FirstLevelHasAnEnemyWithinReachOfAStart) {
 } // namespace
 
 namespace {
+
+// A built-in quest whose resource is missing stays in the list, without a record.
+TEST_F(TutorialQuestTest, QuestWithoutItsResourceStaysListedWithoutARecord) {
+    const std::filesystem::path assets = eng::Resources::Folder();
+    const std::filesystem::path partial = folder_ / "assets";
+    std::filesystem::create_directories(partial / "Levels");
+    std::filesystem::copy(assets / "Levels" / "Tutorial", partial / "Levels" / "Tutorial");
+    eng::Resources::SetFolder(partial);
+    const auto quests = QuestsHelper::GetEmbeddedQuests(true);
+    const auto arena = QuestsHelper::GetEmbeddedQuestInfo("TheArena");
+    eng::Resources::SetFolder(assets);
+    ASSERT_EQ(quests.size(), 6u);
+    EXPECT_TRUE(quests[0]->QuestInfo);
+    for (std::size_t i = 1; i < quests.size(); ++i) EXPECT_FALSE(quests[i]->QuestInfo) << quests[i]->FileName;
+    ASSERT_TRUE(arena);
+    EXPECT_FALSE(arena->QuestInfo);
+}
 
 TEST_F(TutorialQuestTest, DownloadedQuestsFollowTheBuiltInOnes) {
     auto downloaded = std::make_shared<DownloadedQuest>();
