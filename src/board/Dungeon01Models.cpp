@@ -43,6 +43,17 @@ std::shared_ptr<eng::Material> Colour(const std::string& name, glm::vec4 colour,
     return eng::MaterialLibrary::Instance().Define(material);
 }
 
+// A surface of stone, wood or metal: a board texture (assets/Textures, drawn by art/pictures/board.py) that
+// repeats once a square, tinted.
+std::shared_ptr<eng::Material> Surface(const std::string& name, const char* texture, glm::vec3 tint = glm::vec3(1)) {
+    eng::Material material;
+    material.Name = name;
+    material.Color = glm::vec4(tint, 1.0f);
+    material.TexturePath = std::string("Textures/") + texture;
+    material.TextureTiling = SQUARE;
+    return eng::MaterialLibrary::Instance().Define(material);
+}
+
 GameObject* Part(GameObject* parent, const char* name, std::shared_ptr<const Mesh> mesh,
                  std::shared_ptr<eng::Material> material, glm::vec3 position = {}) {
     GameObject* part = GameObject::Create(name, parent);
@@ -126,25 +137,28 @@ void RegisterFloor(const std::string& name, float width, float depth, std::share
 }
 
 void RegisterTiles() {
-    RegisterFloor("tile001", SQUARE, SQUARE, Colour("tile_path", {0.42f, 0.38f, 0.33f, 1}));
+    RegisterFloor("tile001", SQUARE, SQUARE, Surface("tile_path", "floor-path", {0.85f, 0.82f, 0.78f}));
     RegisterFloor("tile_empty01", SQUARE, SQUARE, Colour("tile_empty", {0.08f, 0.08f, 0.1f, 1}));
     RegisterFloor("tile_border", 2 * SQUARE, 2 * SQUARE, Colour("tile_border", {0.05f, 0.05f, 0.07f, 1}));
 
-    // Rooms: a floor in the colour of the room's family, with a torch in one corner that fades in when seen.
-    const glm::vec4 families[] = {{0.5f, 0.45f, 0.38f, 1}, {0.44f, 0.4f, 0.46f, 1}, {0.38f, 0.44f, 0.4f, 1},
-                                  {0.5f, 0.4f, 0.32f, 1},  {0.36f, 0.36f, 0.42f, 1}, {0.46f, 0.42f, 0.3f, 1}};
-    const auto torchMaterial = Colour("room_torch", {1.0f, 0.6f, 0.2f, 1}, {1.0f, 0.5f, 0.1f});
+    // Rooms: a flagstone floor tinted by the room's family, with a torch in one corner that fades in when seen.
+    const glm::vec3 families[] = {{1.0f, 0.92f, 0.8f}, {0.9f, 0.84f, 0.95f}, {0.82f, 0.95f, 0.86f},
+                                  {1.0f, 0.85f, 0.7f},  {0.82f, 0.84f, 0.95f}, {0.98f, 0.92f, 0.7f}};
+    const auto torchMaterial = Surface("room_torch", "wood-planks", {0.7f, 0.55f, 0.4f});
+    const auto flameMaterial = Colour("room_flame", {1.0f, 0.75f, 0.3f, 1}, {1.0f, 0.55f, 0.15f});
     for (const RoomTemplate& room : ROOM_TEMPLATES) {
         const int family = room.name[4] - '1';
         const std::string name = room.name;
         const float width = SQUARE * static_cast<float>(room.w);
         const float depth = SQUARE * static_cast<float>(room.h);
-        const auto floor = Colour(std::string("room_") + room.name[4], families[family % 6]);
-        eng::ObjectTemplates::Register(TILES + name, [name, width, depth, floor, torchMaterial](GameObject* parent) {
+        const auto floor = Surface(std::string("room_") + room.name[4], family % 2 ? "floor-stone" : "floor-room",
+                                   families[family % 6]);
+        eng::ObjectTemplates::Register(TILES + name, [=](GameObject* parent) {
             GameObject* tile = GameObject::Create(name, parent);
             Part(tile, "Floor", Mesh::Box({width - 0.04f, 0.1f, depth - 0.04f}), floor, {0, -0.05f, 0});
             GameObject* torch = Part(tile, "Torch", Mesh::Cylinder(0.08f, 0.5f), torchMaterial,
                                      {-width / 2 + 0.3f, 0.25f, -depth / 2 + 0.3f});
+            Part(torch, "Flame", Mesh::Cone(0.1f, 0.25f), flameMaterial, {0, 0.36f, 0});
             GameObject* light = GameObject::Create("Light", torch);
             light->localPosition = {0, 0.4f, 0};
             auto* lamp = light->AddComponent<eng::Light>();
@@ -178,10 +192,10 @@ void RegisterItem(const std::string& name, std::vector<Shape> shapes, const char
 
 // Walls and doors run along x: the board turns the ones on a vertical separator.
 void RegisterWallsAndDoors() {
-    const auto stone = Colour("wall_stone", {0.55f, 0.55f, 0.58f, 1});
-    const auto darkStone = Colour("wall_stone_dark", {0.42f, 0.42f, 0.46f, 1});
-    const auto wood = Colour("door_wood", {0.45f, 0.28f, 0.12f, 1});
-    const auto iron = Colour("door_iron", {0.3f, 0.3f, 0.32f, 1});
+    const auto stone = Surface("wall_stone", "wall-stone");
+    const auto darkStone = Surface("wall_stone_dark", "wall-stone", {0.75f, 0.75f, 0.8f});
+    const auto wood = Surface("door_wood", "wood-door");
+    const auto iron = Surface("door_iron", "metal-plate", {0.7f, 0.7f, 0.75f});
     const glm::vec3 wallSize{SQUARE + 0.1f, 1.6f, 0.3f};
     const char* walls[] = {"awall_h_05", "awall_h_06"};
     for (const char* wall : walls) {
@@ -224,12 +238,13 @@ void RegisterWallsAndDoors() {
 }
 
 void RegisterFurniture() {
-    const auto chestWood = Colour("chest_wood", {0.55f, 0.35f, 0.15f, 1});
+    const auto chestWood = Surface("chest_wood", "wood-chest");
     const auto gold = Colour("chest_gold", {0.95f, 0.8f, 0.2f, 1}, {0.2f, 0.15f, 0.0f});
     const auto purple = Colour("special_glow", {0.6f, 0.2f, 0.8f, 1}, {0.25f, 0.05f, 0.35f});
-    const auto steel = Colour("armory_steel", {0.65f, 0.68f, 0.72f, 1});
+    const auto steel = Surface("armory_steel", "metal-plate");
     const auto spikes = Colour("trap_spikes", {0.7f, 0.7f, 0.7f, 1});
-    const auto rock = Colour("block_rock", {0.35f, 0.33f, 0.3f, 1});
+    const auto rock = Surface("block_rock", "floor-stone", {0.7f, 0.68f, 0.65f});
+    const auto plate = Surface("trap_plate", "metal-rust");
     const glm::vec3 chestSize{0.9f, 0.6f, 0.6f};
     for (const char* chest : {"chest01", "chest02", "chest03", "chest04"}) {
         RegisterItem(chest, {{Mesh::Box(chestSize), chestWood, {0, 0.3f, 0}}, {Mesh::Box({0.95f, 0.1f, 0.65f}), gold, {0, 0.62f, 0}}},
@@ -247,9 +262,9 @@ void RegisterFurniture() {
     RegisterItem("block01", {{Mesh::Box({1.3f, 1.1f, 1.3f}), rock, {0, 0.55f, 0}}}, "ITEMS", {1.3f, 1.1f, 1.3f});
 
     // A trap: a plate of spikes that springs with its animation.
-    eng::ObjectTemplates::Register(ITEMS + "trap_dmg", [spikes, rock](GameObject* parent) {
+    eng::ObjectTemplates::Register(ITEMS + "trap_dmg", [spikes, plate](GameObject* parent) {
         GameObject* trap = GameObject::Create("trap_dmg", parent);
-        Part(trap, "Plate", Mesh::Box({1.1f, 0.04f, 1.1f}), rock, {0, 0.02f, 0});
+        Part(trap, "Plate", Mesh::Box({1.1f, 0.04f, 1.1f}), plate, {0, 0.02f, 0});
         for (float x : {-0.3f, 0.3f}) {
             for (float z : {-0.3f, 0.3f}) Part(trap, "Spike", Mesh::Cone(0.1f, 0.35f), spikes, {x, 0.18f, z});
         }
@@ -260,7 +275,7 @@ void RegisterFurniture() {
     });
 
     // Decorations: barrels, crates, statues, tables... one shape each, by number.
-    const auto barrel = Colour("deco_barrel", {0.5f, 0.32f, 0.16f, 1});
+    const auto barrel = Surface("deco_barrel", "wood-planks");
     const auto bone = Colour("deco_bone", {0.85f, 0.82f, 0.72f, 1});
     const auto moss = Colour("deco_moss", {0.25f, 0.45f, 0.2f, 1});
     struct Decoration {

@@ -15,6 +15,8 @@ struct Material {
     glm::vec3 Emission{0.0f};      // added light, unaffected by scene lights
     bool IsTransparent = false;    // drawn after opaque surfaces, blended by Color.a
     float Raise = 0.0f;            // drawn this far towards the camera to win over coplanar surfaces (highlights)
+    float TextureTiling = 0.0f;    // > 0: the picture repeats every this many world units over each surface, laid
+                                   // from the side the surface faces (floors, walls); 0: it follows the mesh once
 };
 
 // Materials by name. Asking for a missing name gives a fresh white material of that name, never a null one.

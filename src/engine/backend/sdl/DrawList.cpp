@@ -28,6 +28,7 @@ uint64_t Signature(const DrawScene& scene) {
     for (const DrawMaterial& material : scene.materials) {
         hash = HashBytes(hash, &material.color, sizeof(glm::vec4));
         hash = HashBytes(hash, material.texture.data(), material.texture.size());
+        hash = HashBytes(hash, &material.tiling, sizeof(float));
         hash = HashBytes(hash, &material.emission, sizeof(glm::vec3));
         hash = HashBytes(hash, &material.raise, sizeof(float));
         hash = HashBytes(hash, &material.transparent, sizeof(bool));

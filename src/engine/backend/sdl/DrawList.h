@@ -31,6 +31,7 @@ struct DrawMaterial {
     glm::vec3 emission{0.0f};
     float raise = 0.0f;              // moves the surface this far towards the camera, over coplanar ones
     bool transparent = false;        // drawn after opaque pieces, back to front, blended
+    float tiling = 0.0f;             // world units per repeat of the picture; 0 for the mesh's own mapping
 };
 
 // One piece: a mesh (by a key that stays the same while its geometry does) in a material at a place.

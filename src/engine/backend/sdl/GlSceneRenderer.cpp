@@ -42,6 +42,7 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
+uniform float uTiling;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -50,8 +51,17 @@ uniform vec4 uPointPosition[8];  // xyz and range
 uniform vec4 uPointColor[8];     // colour times intensity
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
+    vec4 base;
+    if (uTiling > 0.0) {
+        // Laid in world space from the axis the surface faces; the gradients of the unwrapped coordinates keep
+        // the mip level steady across the repeat's seams.
+        vec3 a = abs(n);
+        vec2 w = (a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy)) / uTiling;
+        base = uColor * textureGrad(uTexture, fract(w), dFdx(w), dFdy(w));
+    } else {
+        base = uColor * texture(uTexture, vUv);
+    }
     if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
     for (int i = 0; i < 8; ++i) {
@@ -258,6 +268,7 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
             meshShader_.Set("uColor", material.color);
             meshShader_.Set("uEmission", material.emission);
             meshShader_.Set("uRaise", material.raise);
+            meshShader_.Set("uTiling", material.tiling);
             glBindTexture(GL_TEXTURE_2D,
                           material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
             boundMaterial = batch.material;

@@ -74,6 +74,7 @@ uint32_t SceneAdapter::MaterialOf(const Material* material, DrawScene& scene) {
     if (material) {
         drawn.color = material->Color;
         drawn.texture = material->TexturePath;
+        drawn.tiling = material->TextureTiling;
         drawn.emission = material->Emission;
         drawn.raise = material->Raise;
         drawn.transparent = material->IsTransparent;
