@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "characters/CharacterGear.h"
 #include "characters/CharacterMountPoints.h"
 #include "characters/CharacterNames.h"
 #include "characters/LevelCharacterVisual.h"
@@ -34,8 +35,8 @@ const std::pair<H, Look> kHeroLooks[] = {
     {H::dwarf, {1.35f, 0.70f, {0.45f, 0.45f, 0.50f}, {0.80f, 0.55f, 0.40f}, {0.35f, 0.30f, 0.25f}, false}},
     {H::wizard, {1.80f, 0.55f, {0.20f, 0.25f, 0.65f}, {0.85f, 0.70f, 0.60f}, {0.15f, 0.20f, 0.50f}, true}},
     {H::paladin, {1.75f, 0.62f, {0.85f, 0.85f, 0.90f}, {0.90f, 0.75f, 0.65f}, {0.70f, 0.65f, 0.40f}, false}},
-    {H::evoker, {1.70f, 0.55f, {0.50f, 0.15f, 0.55f}, {0.90f, 0.75f, 0.65f}, {0.35f, 0.10f, 0.40f}, true}},
-    {H::druid, {1.70f, 0.58f, {0.25f, 0.50f, 0.20f}, {0.85f, 0.70f, 0.55f}, {0.40f, 0.30f, 0.15f}, true}},
+    {H::evoker, {1.70f, 0.55f, {0.50f, 0.15f, 0.55f}, {0.90f, 0.75f, 0.65f}, {0.35f, 0.10f, 0.40f}, false}},
+    {H::druid, {1.70f, 0.58f, {0.25f, 0.50f, 0.20f}, {0.85f, 0.70f, 0.55f}, {0.40f, 0.30f, 0.15f}, false}},
     {H::assassin, {1.72f, 0.55f, {0.12f, 0.12f, 0.14f}, {0.80f, 0.65f, 0.55f}, {0.20f, 0.18f, 0.18f}, false}},
     {H::warmage, {1.75f, 0.58f, {0.65f, 0.15f, 0.15f}, {0.90f, 0.75f, 0.65f}, {0.45f, 0.40f, 0.45f}, true}},
 };
@@ -83,7 +84,8 @@ std::string DefineColour(const std::string& name, glm::vec3 colour) {
     return name;
 }
 
-void RegisterFigure(const std::string& path, const std::string& name, const Look& look) {
+void RegisterFigure(const std::string& path, const std::string& name, const Look& look,
+                    const std::vector<CharacterGear::Piece>& gear) {
     eng::FigureLook figure;
     figure.Name = name;
     figure.Height = look.Height;
@@ -93,8 +95,9 @@ void RegisterFigure(const std::string& path, const std::string& name, const Look
     figure.LimbMaterial = DefineColour("char_" + name + "_limbs", look.Limbs);
     figure.HasHat = look.HasHat;
     figure.HatMaterial = figure.BodyMaterial;
-    eng::ObjectTemplates::Register(path, [figure](GameObject* parent) {
+    eng::ObjectTemplates::Register(path, [figure, &gear](GameObject* parent) {
         GameObject* top = eng::Figure::Build(figure, parent);
+        CharacterGear::Dress(top, gear, figure.Height, figure.Name);
         auto* animator = top->GetComponent<eng::Animator>();
         // The engine's figure poses any attack or spell state as a strike; the names only need to exist.
         for (const auto& state : AnimationStates())
@@ -104,24 +107,72 @@ void RegisterFigure(const std::string& path, const std::string& name, const Look
     });
 }
 
-// A held item hanging from its "Grip" point: a blade, a wand or a shield by the card's category.
+// A held item hanging from its "Grip" point, shaped by the card's kind: a sword with its guard, an axe, a
+// hammer, a spear, a short blade, a wand with a glowing stone in its projectile's colour, or a shield.
+struct HeldPart {
+    std::shared_ptr<const eng::Mesh> Mesh;
+    glm::vec3 Colour, Glow, At;
+};
+
+std::vector<HeldPart> HeldShape(const GameCardEquipment& card) {
+    using Sub = GVConsts::EquipSubCategories;
+    using eng::Mesh;
+    const glm::vec3 steel{0.78f, 0.8f, 0.85f}, wood{0.45f, 0.3f, 0.15f}, gold{0.9f, 0.72f, 0.25f}, none{0.0f};
+    if (card.EquipmentCategory == GVConsts::EquipCategories::Shield)
+        return {{Mesh::Box({0.5f, 0.6f, 0.06f}), {0.2f, 0.35f, 0.65f}, none, {0, 0, 0.08f}},
+                {Mesh::Box({0.56f, 0.08f, 0.07f}), steel, none, {0, 0.26f, 0.08f}},
+                {Mesh::Sphere(0.08f), gold, none, {0, 0, 0.04f}}};
+    switch (card.EquipmentSubCategory) {
+        case Sub::Wand: {
+            const std::string& projectile = card.Effect.ProjectileType;
+            const glm::vec3 stone = projectile.find("Fire") != std::string::npos ? glm::vec3(1.0f, 0.45f, 0.1f)
+                                    : projectile.find("Green") != std::string::npos || projectile.find("Acid") != std::string::npos
+                                        ? glm::vec3(0.4f, 0.95f, 0.3f)
+                                    : projectile.find("Arcane") != std::string::npos ? glm::vec3(0.7f, 0.35f, 1.0f)
+                                    : projectile.find("Rainbow") != std::string::npos ? glm::vec3(1.0f, 0.5f, 0.8f)
+                                                                                       : glm::vec3(0.5f, 0.85f, 1.0f);
+            return {{Mesh::Cylinder(0.025f, 0.55f, 8), wood, none, {0, -0.4f, 0}},
+                    {Mesh::Sphere(0.06f), stone, stone * 0.8f, {0, -0.7f, 0}}};
+        }
+        case Sub::Axe:
+            return {{Mesh::Cylinder(0.03f, 0.85f, 8), wood, none, {0, -0.4f, 0}},
+                    {Mesh::Box({0.3f, 0.22f, 0.03f}), steel, none, {0.12f, -0.72f, 0}}};
+        case Sub::Hammer:
+            return {{Mesh::Cylinder(0.03f, 0.8f, 8), wood, none, {0, -0.38f, 0}},
+                    {Mesh::Box({0.34f, 0.17f, 0.17f}), steel * 0.85f, none, {0, -0.74f, 0}}};
+        case Sub::Spear:
+            return {{Mesh::Cylinder(0.025f, 1.5f, 8), wood, none, {0, -0.5f, 0}},
+                    {Mesh::Cone(0.06f, 0.22f, 8), steel, none, {0, 0.35f, 0}}};
+        case Sub::Blade:
+            return {{Mesh::Box({0.05f, 0.42f, 0.015f}), steel, none, {0, -0.26f, 0}},
+                    {Mesh::Box({0.14f, 0.03f, 0.04f}), gold, none, {0, -0.04f, 0}}};
+        default:
+            return {{Mesh::Box({0.07f, 0.85f, 0.02f}), steel, none, {0, -0.48f, 0}},
+                    {Mesh::Box({0.24f, 0.04f, 0.05f}), gold, none, {0, -0.05f, 0}}};
+    }
+}
+
 void RegisterEquipment(const GameCardEquipment& card) {
-    const bool isShield = card.EquipmentCategory == GVConsts::EquipCategories::Shield;
-    const bool isWand = card.EquipmentSubCategory == GVConsts::EquipSubCategories::Wand;
-    const std::string material = DefineColour("equip_" + card.PrefabName,
-                                              isShield ? glm::vec3(0.55f, 0.40f, 0.20f)
-                                              : isWand ? glm::vec3(0.45f, 0.30f, 0.15f)
-                                                       : glm::vec3(0.75f, 0.75f, 0.80f));
     const std::string name = card.PrefabName;
+    std::vector<std::pair<std::shared_ptr<const eng::Mesh>, std::shared_ptr<eng::Material>>> parts;
+    std::vector<glm::vec3> places;
+    int index = 0;
+    for (const HeldPart& part : HeldShape(card)) {
+        eng::Material look;
+        look.Name = "equip_" + name + "_" + std::to_string(index++);
+        look.Color = glm::vec4(part.Colour, 1.0f);
+        look.Emission = part.Glow;
+        parts.emplace_back(part.Mesh, eng::MaterialLibrary::Instance().Define(look));
+        places.push_back(part.At);
+    }
     eng::ObjectTemplates::Register(CharacterModels::EQUIPMENT + name, [=](GameObject* parent) {
         GameObject* top = GameObject::Create(name, parent);
         GameObject::Create("Grip", top);
-        GameObject* shape = GameObject::Create("Shape", top);
-        const auto mesh = isShield ? eng::Mesh::Box({0.5f, 0.6f, 0.06f})
-                          : isWand ? eng::Mesh::Cylinder(0.025f, 0.55f, 8)
-                                   : eng::Mesh::Box({0.06f, 0.8f, 0.02f});
-        shape->localPosition = {0.0f, isShield ? 0.0f : -0.4f, isShield ? 0.08f : 0.0f};
-        shape->AddComponent<eng::MeshComponent>(mesh, eng::MaterialLibrary::Instance().Get(material));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            GameObject* shape = GameObject::Create("Shape", top);
+            shape->localPosition = places[i];
+            shape->AddComponent<eng::MeshComponent>(parts[i].first, parts[i].second);
+        }
         top->AddComponent<CharacterMountPoints>()->Points = {"Grip"};
         return top;
     });
@@ -137,11 +188,11 @@ void CharacterModels::Register() {
     });
     for (const auto& [type, look] : kHeroLooks) {
         const std::string name = CharacterNames::HeroTemplateName(type);
-        RegisterFigure(HEROES + name, name, look);
+        RegisterFigure(HEROES + name, name, look, CharacterGear::Of(type));
     }
     for (const auto& [type, look] : kMonsterLooks) {
         const std::string name = CharacterNames::EnemyTemplateName(type);
-        RegisterFigure(MONSTERS + name, name, look);
+        RegisterFigure(MONSTERS + name, name, look, CharacterGear::Of(type));
     }
     std::vector<GVConsts::EquipCardTypes> types;
     for (int i = 0; i <= static_cast<int>(GVConsts::EquipCardTypes::ArmorDefWarmage); ++i)
