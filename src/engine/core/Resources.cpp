@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -74,6 +75,21 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
 
 bool Resources::Exists(std::string_view path) {
     return Resolve(path, {".txt", ".json", ".png", ".jpg", ".ogg", ".wav"}).has_value();
+}
+
+std::vector<std::string> Resources::List(std::string_view folder,
+                                         std::initializer_list<std::string_view> extensions) {
+    std::vector<std::string> paths;
+    if (!IsSafe(folder)) return paths;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder() / std::string(folder), ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string ext = entry.path().extension().string();
+        for (std::string_view wanted : extensions)
+            if (ext == wanted) paths.push_back(std::string(folder) + "/" + entry.path().stem().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 bool Resources::WarnMissing(std::string_view kind, std::string_view path) {

@@ -35,6 +35,9 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view path,
                                                         std::initializer_list<std::string_view> extensions = {});
     static bool Exists(std::string_view path);
+    // The resource paths, without extension and sorted, of the files directly in `folder` that end in one of
+    // `extensions` ("Cards/Spells", {".png"} -> "Cards/Spells/card-sp-Fire1", ...); empty when there is none.
+    static std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> extensions);
 
     // The text (UTF-8, a byte-order mark removed); "" when missing.
     static std::string LoadText(std::string_view path);
