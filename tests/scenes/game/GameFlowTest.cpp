@@ -672,3 +672,19 @@ TEST_F(GameFlowTest, SettingsFromThePauseMenuKeepTimeStoppedUntilClosedThenPlayF
     EXPECT_TRUE(game.cameraControls->Owner()->ActiveSelf());
     EXPECT_TRUE(GameSettings::Load()->IsGameCameraControlsEnabled);
 }
+
+TEST_F(GameFlowTest, ALevelInPlayAsksForNoMissingTemplateSoundOrPicture) {
+    // Every miss is a warning: a placeholder shown or a sound not played.
+    std::vector<std::string> misses;
+    eng::Log::SetLevel(eng::Log::Level::Warning);
+    eng::Log::SetListener([&](eng::Log::Level, const std::string& text) {
+        if (text.starts_with("Missing ") || text.starts_with("Audio clip not found")) misses.push_back(text);
+    });
+    GameScene& game = StartScene();
+    Wait(GameScene::START_MUSIC_DELAY + 0.5f);  // the level's music has started
+    game.EndPlayerTurn();
+    ASSERT_TRUE(RunCpuTurn());
+    Wait(1.0f);
+    EXPECT_EQ(game.Status, Statuses::PlayerTurn);
+    EXPECT_TRUE(misses.empty()) << misses.front();
+}
