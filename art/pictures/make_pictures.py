@@ -6,7 +6,7 @@ rsvg-convert into assets/ at their resource paths (scripts/install-asset-tools i
 
 The names follow what the game asks for: hero icons "Heroes/Icons/char-<class>-icon" and portraits
 "Heroes/icons-wide/<class>-icon-wide"; enemies "characters/monsters/char-enemy-<kind>" (wide) and "...-icon";
-cards "Cards/Equipment/card-eq-<category>-<type>", "Cards/Items/card-it-<type>", "Cards/Spells/card-sp-<type>";
+cards "Cards/Equipment/card-eq-<category>-<type>" (belts and accessories also "...-centred", unframed), "Cards/Items/card-it-<type>", "Cards/Spells/card-sp-<type>";
 dice "Dice/die-<combat|move|disarm>-<face>"; icons "Icons/Stats/icon-<stat>", "Icons/Categories/icon-equip-<c>",
 "icon-spell-<c>"; "UI/logo", "UI/Backgrounds/<name>", "UI/Frames/frame-<kind>"; board textures
 "Textures/<name>".
@@ -60,6 +60,12 @@ def wide(bg, draw):
     return make
 
 
+def _bare(draw):
+    s = Svg()
+    draw(s)
+    return s
+
+
 def catalogue():
     """Resource path (no extension) -> a function making its Svg."""
     pictures = {}
@@ -77,6 +83,8 @@ def catalogue():
         pictures["characters/monsters/char-enemy-%s-icon" % kind] = icon(entry[-1], draw, rim="#f0e0a0")
     for name, draw in cards.EQUIPMENT.items():
         pictures["Cards/Equipment/card-eq-%s" % name] = icon(cards.EQUIP_BG, draw, shape="square")
+        if name.startswith(("belt-", "accessories-")):  # the item details show these centred, without a frame
+            pictures["Cards/Equipment/card-eq-%s-centred" % name] = lambda draw=draw: _bare(draw)
     for name, draw in cards.ITEMS.items():
         pictures["Cards/Items/card-it-%s" % name] = icon(cards.ITEM_BG, draw, shape="square")
     for name, draw in cards.SPELLS.items():

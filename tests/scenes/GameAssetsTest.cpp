@@ -73,8 +73,14 @@ TEST_F(GameAssets, EveryCharacterCardAchievementAndDiePictureIsShipped) {
 
     using T = GVConsts::EquipCardTypes;
     for (T type : EnumMembers<T>())
-        if (type != T::EnemyWeapon && type != T::EnemyArmor)  // those come from the enemies above
-            ExpectPicture(GameIcons::Equipment(), GameCardEquipment(type).GetImageFileNameNoPath());
+        if (type != T::EnemyWeapon && type != T::EnemyArmor) {  // those come from the enemies above
+            const GameCardEquipment card(type);
+            ExpectPicture(GameIcons::Equipment(), card.GetImageFileNameNoPath());
+            // The card details show belts and accessories centred, without their frame.
+            using C = GVConsts::EquipCategories;
+            if (card.EquipmentCategory == C::Belt || card.EquipmentCategory == C::Accessories)
+                ExpectPicture(GameIcons::Equipment(), card.GetImageFileNameNoPath() + "-centred");
+        }
     for (auto type : EnumMembers<GVConsts::ItemCardTypes>())
         ExpectPicture(GameIcons::Items(), GameCardItem(type, 0).GetImageFileNameNoPath());
     for (auto type : EnumMembers<GVConsts::SpellCardTypes>())
