@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,52 @@ TEST(AStarPathFinder, ManhattanEstimateKeepsShortestLengthOnAGrid) {
     const auto path = finder.findPath(0, 1, 7, 1);
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(path->getLength(), 10);
+}
+
+// Steps of the shortest 4-connected way by a breadth-first walk; -1 when there is none.
+int ShortestSteps(const TextMap& map, int sx, int sy, int tx, int ty) {
+    const int w = map.getWidthInTiles(), h = map.getHeightInTiles();
+    std::vector<int> steps(static_cast<std::size_t>(w * h), -1);
+    std::deque<std::pair<int, int>> queue{{sx, sy}};
+    steps[static_cast<std::size_t>(sy * w + sx)] = 0;
+    while (!queue.empty()) {
+        const auto [x, y] = queue.front();
+        queue.pop_front();
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || map.blocked(nx, ny)) continue;
+            int& seen = steps[static_cast<std::size_t>(ny * w + nx)];
+            if (seen >= 0) continue;
+            seen = steps[static_cast<std::size_t>(y * w + x)] + 1;
+            queue.emplace_back(nx, ny);
+        }
+    }
+    return steps[static_cast<std::size_t>(ty * w + tx)];
+}
+
+// On random boards of every density, one finder serving many searches finds each shortest way (or none) and
+// walks it through free cells only.
+TEST(AStarPathFinder, RandomBoardsGiveTheShortestPathsOnAReusedFinder) {
+    std::mt19937 random(5);
+    for (const int percentBlocked : {0, 10, 20, 30, 40}) {
+        std::vector<std::string> rows(24, std::string(30, '.'));
+        for (auto& row : rows)
+            for (char& cell : row)
+                if (static_cast<int>(random() % 100) < percentBlocked) cell = '#';
+        TextMap map(rows);
+        AStarPathFinder finder(map, 2500, false);
+        for (int i = 0; i < 60; ++i) {
+            const int sx = static_cast<int>(random() % 30), sy = static_cast<int>(random() % 24);
+            const int tx = static_cast<int>(random() % 30), ty = static_cast<int>(random() % 24);
+            if (map.blocked(tx, ty)) continue;  // a blocked target has no path by definition
+            const int expected = ShortestSteps(map, sx, sy, tx, ty);
+            const auto path = finder.findPath(sx, sy, tx, ty);
+            ASSERT_EQ(path.has_value(), expected >= 0) << percentBlocked << "% pair " << i;
+            if (!path) continue;
+            EXPECT_EQ(path->getLength() - 1, expected) << percentBlocked << "% pair " << i;
+            ExpectConnected(*path, map, false);
+        }
+    }
 }
 
 TEST(AStarPath, StepsEditsAndLookups) {
