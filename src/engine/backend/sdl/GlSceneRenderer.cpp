@@ -54,11 +54,9 @@ void main() {
     vec3 n = normalize(vNormal);
     vec4 base;
     if (uTiling > 0.0) {
-        // Laid in world space from the axis the surface faces; the gradients of the unwrapped coordinates keep
-        // the mip level steady across the repeat's seams.
+        // Laid in world space from the axis the surface faces, read through the repeating sampler.
         vec3 a = abs(n);
-        vec2 w = (a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy)) / uTiling;
-        base = uColor * textureGrad(uTexture, fract(w), dFdx(w), dFdy(w));
+        base = uColor * texture(uTexture, (a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy)) / uTiling);
     } else {
         base = uColor * texture(uTexture, vUv);
     }
@@ -110,6 +108,7 @@ GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, DrawGeometrySource me
 GlSceneRenderer::~GlSceneRenderer() {
     ForgetMeshes();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (repeatSampler_) glDeleteSamplers(1, &repeatSampler_);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
     if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
     if (particleBuffer_) glDeleteBuffers(1, &particleBuffer_);
@@ -119,6 +118,12 @@ bool GlSceneRenderer::Init() {
     if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment)) return false;
     if (!particleShader_.Build("particle", kParticleVertex, kParticleFragment)) return false;
     glGenBuffers(1, &instanceBuffer_);
+    // Pictures are clamped at their edges; a repeating one is read through this sampler instead.
+    glGenSamplers(1, &repeatSampler_);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
     glGenVertexArrays(1, &particleVao_);
@@ -269,6 +274,7 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
             meshShader_.Set("uEmission", material.emission);
             meshShader_.Set("uRaise", material.raise);
             meshShader_.Set("uTiling", material.tiling);
+            glBindSampler(0, material.tiling > 0.0f ? repeatSampler_ : 0);
             glBindTexture(GL_TEXTURE_2D,
                           material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
             boundMaterial = batch.material;
@@ -284,6 +290,7 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
         ++drawCalls_;
     }
     glBindVertexArray(0);
+    glBindSampler(0, 0);
 }
 
 void GlSceneRenderer::DrawParticles(const DrawScene& scene) {

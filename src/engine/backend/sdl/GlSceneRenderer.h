@@ -53,6 +53,7 @@ private:
     GlShader meshShader_, particleShader_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;
+    unsigned repeatSampler_ = 0;  // for materials whose picture repeats over the surface
     unsigned particleVao_ = 0, particleQuad_ = 0, particleBuffer_ = 0;
     std::vector<Batch> batches_;
     std::vector<glm::mat4> matrices_;
