@@ -1,4 +1,4 @@
-// One frame of the window drawing a full board: 48 x 40 boxes in a few materials, lit, at 1280 x 720, with a
+// One frame of the window drawing a full board: 48 x 40 boxes in a few textured materials, lit, at 1280 x 720, with a
 // panel of 200 widgets. Prints the median frame time and the draw calls per frame. Without a display it starts
 // itself again under xvfb-run with Mesa's software OpenGL.
 #include <benchmark/benchmark.h>
@@ -36,12 +36,16 @@ constexpr float kSquare = 1.5f;
 void BuildBoard() {
     using namespace eng;
     const char* names[] = {"BenchStone", "BenchMoss", "BenchSand", "BenchSlate"};
-    const glm::vec3 colors[] = {{0.5f, 0.5f, 0.5f}, {0.3f, 0.5f, 0.3f}, {0.7f, 0.6f, 0.4f}, {0.3f, 0.3f, 0.4f}};
+    const glm::vec3 colors[] = {{0.9f, 0.9f, 0.9f}, {0.7f, 0.9f, 0.7f}, {1.0f, 0.9f, 0.7f}, {0.7f, 0.7f, 0.8f}};
+    // The board's own textures, repeating once a square as the game's floors and walls do.
+    const char* textures[] = {"Textures/floor-stone", "Textures/floor-room", "Textures/wood-planks", "Textures/wall-stone"};
     std::vector<std::shared_ptr<Material>> materials;
     for (int i = 0; i < 4; ++i) {
         Material m;
         m.Name = names[i];
         m.Color = glm::vec4(colors[i], 1.0f);
+        m.TexturePath = textures[i];
+        m.TextureTiling = kSquare;
         materials.push_back(MaterialLibrary::Instance().Define(m));
     }
     auto box = Mesh::Box(glm::vec3(kSquare * 0.9f, 0.6f, kSquare * 0.9f));
