@@ -163,7 +163,7 @@ TEST_F(SlotLifecycleTest, MissingSlotFileAndMissingEntryAreErrorsForTheCaller) {
 
 TEST_F(SlotLifecycleTest, QuestWithoutTextsSavesWithAQuestionMark) {
     QuestSystemQuest missing;
-    missing.FileName = "TheArena";  // listed, but its record is not among the resources yet
+    missing.FileName = "NoSuchQuest";  // no record among the resources
     GVContext::CreateNewGameSlot(GVConsts::GameModes::ModeNormal, missing, {});
     ASSERT_TRUE(GVContext::SaveCurrentSlot());
     EXPECT_EQ(GVContext::Slots->SavedSlotsInfos.front().QuestTitle, "?");
