@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "core/lang/BaseResourceManager.h"
 #include "core/GVGameContext.h"
+#include "core/storage/StorageEngine.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,7 @@ void ApplyOptions(const CommandLine& options) {
     if (!options.dataDir.empty()) eng::DataFolder::SetOverride(options.dataDir);
     eng::Log::OpenFile(eng::DataFolder::Root() / "logs" / "deepward.log");
     eng::Log::Info("Deepward starting, data folder " + eng::DataFolder::Root().string());
+    StorageEngine::RemoveStaleTemporaryFiles();
     if (!options.assetsDir.empty()) {
         eng::Resources::SetFolder(options.assetsDir);
         BaseResourceManager::SetResourceFolder(options.assetsDir);

@@ -14,13 +14,16 @@ class RecordFile {
 public:
     using Logger = void (*)(const std::string&);
 
-    // The record in the file; null when the file is missing or holds null. An unreadable file is logged as
-    // prefix + error text and kept as "<file>.damaged", so the fresh record the caller makes never overwrites
-    // what the player had.
+    // The record in the file; null when the file is missing or holds null. An unreadable file (or a folder in its
+    // place) is logged as prefix + error text and kept as "<file>.damaged", so the fresh record the caller makes
+    // never overwrites what the player had.
     static std::shared_ptr<T> Load(std::string_view folder, std::string_view file, bool setDefaults, Logger log,
                                    const std::string& prefix, bool encrypted = false) {
         try {
-            if (!StorageEngine::FileExists(folder, file)) return nullptr;
+            if (!StorageEngine::FileExists(folder, file)) {
+                if (StorageEngine::NameIsTaken(folder, file)) throw StorageError("not a file");
+                return nullptr;
+            }
             const std::string text =
                 encrypted ? EncryptionHelper::DecryptFromBytes_AesToString(StorageEngine::ReadFileBytes(folder, file))
                           : StorageEngine::ReadFile(folder, file);
@@ -48,7 +51,8 @@ public:
 
     static void KeepAsDamaged(std::string_view folder, std::string_view file, Logger log) {
         try {
-            if (StorageEngine::FileExists(folder, file)) StorageEngine::KeepAsDamaged(folder, file);
+            // A folder in the file's place is moved aside too, or no fresh file could ever be written.
+            if (StorageEngine::NameIsTaken(folder, file)) StorageEngine::KeepAsDamaged(folder, file);
         } catch (const std::exception& error) {
             log(std::string("Cannot keep the damaged file: ") + error.what());
         }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +21,37 @@ namespace {
 std::function<void(const fs::path&)>& BeforeReplaceHook() {
     static std::function<void(const fs::path&)> hook;
     return hook;
+}
+
+std::optional<size_t>& SpaceLeft() {
+    static std::optional<size_t> bytes;
+    return bytes;
+}
+
+// When this process started, as near as the storage layer can tell: before any of its own writes.
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporarySuffixLength = 6;  // the XXXXXX of mkstemp
+
+// ".NAME.tmp-XXXXXX", as WriteBytes names its temporary files.
+bool IsTemporaryName(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 &&
+           name.size() == mark + kTemporaryMark.size() + kTemporarySuffixLength;
+}
+
+// write(2), limited by the space a test left on the device.
+ssize_t WriteSome(int fd, const char* bytes, size_t size) {
+    auto& left = SpaceLeft();
+    if (!left) return ::write(fd, bytes, size);
+    if (*left == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t count = ::write(fd, bytes, std::min(size, *left));
+    if (count > 0) *left -= static_cast<size_t>(count);
+    return count;
 }
 
 void CheckName(std::string_view name, const char* what) {
@@ -113,7 +146,7 @@ void StorageEngine::WriteBytes(std::string_view folderName, std::string_view fil
         const auto* bytes = static_cast<const char*>(data);
         size_t written = 0;
         while (written < size) {
-            const ssize_t count = ::write(file.fd, bytes + written, size - written);
+            const ssize_t count = WriteSome(file.fd, bytes + written, size - written);
             if (count < 0) {
                 if (errno == EINTR) continue;
                 ThrowErrno("cannot write", temporary);
@@ -172,6 +205,39 @@ void StorageEngine::KeepAsDamaged(std::string_view folderName, std::string_view 
     if (::rename(path.c_str(), kept.c_str()) != 0) ThrowErrno("cannot keep", path);
 }
 
+bool StorageEngine::NameIsTaken(std::string_view folderName, std::string_view fileName) {
+    std::error_code error;
+    return fs::symlink_status(ExistingFilePath(folderName, fileName), error).type() != fs::file_type::not_found &&
+           !error;
+}
+
+int StorageEngine::RemoveStaleTemporaryFiles() {
+    const auto cutoff = std::min(fs::file_time_type::clock::now() - std::chrono::minutes(1), kProcessStart);
+    int removed = 0;
+    try {
+        const fs::path root = eng::DataFolder::Root();
+        if (!fs::is_directory(root)) return 0;
+        std::vector<fs::path> folders{root};
+        for (const auto& entry : fs::directory_iterator(root))
+            if (entry.is_directory() && !entry.is_symlink()) folders.push_back(entry.path());
+        for (const auto& folder : folders) {
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                if (!entry.is_regular_file() || !IsTemporaryName(entry.path().filename().string())) continue;
+                if (entry.last_write_time() >= cutoff) continue;
+                std::error_code error;
+                if (fs::remove(entry.path(), error)) ++removed;
+                else eng::Log::Error("Cannot remove the stale temporary file " + entry.path().string());
+            }
+        }
+    } catch (const std::exception& error) {
+        eng::Log::Error(std::string("Cannot look for stale temporary files: ") + error.what());
+    }
+    if (removed > 0) eng::Log::Info("Removed " + std::to_string(removed) + " temporary files of interrupted writes");
+    return removed;
+}
+
 void StorageEngine::SetBeforeReplaceHook(std::function<void(const fs::path&)> hook) {
     BeforeReplaceHook() = std::move(hook);
 }
+
+void StorageEngine::SetSpaceLeft(std::optional<size_t> bytes) { SpaceLeft() = bytes; }

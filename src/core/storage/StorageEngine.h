@@ -4,6 +4,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,10 +43,19 @@ public:
     static std::vector<std::string> ListFiles(std::string_view folderName);
     // Keeps the file as fileName + ".damaged" (replacing an older one) so a fresh file can take its place.
     static void KeepAsDamaged(std::string_view folderName, std::string_view fileName);
+    // A regular file, or something else (a folder) holds that name.
+    static bool NameIsTaken(std::string_view folderName, std::string_view fileName);
+    // Removes the temporary files of writes that a kill or a crash interrupted (".NAME.tmp-XXXXXX" in the data
+    // folder and its folders) that are older than a minute and older than this process, so no write still in
+    // progress loses its file. Returns how many were removed; errors are logged, never raised.
+    static int RemoveStaleTemporaryFiles();
 
     // Tests: called after the temporary file is written and synced, before it replaces the old file; a hook that
     // throws makes the write fail there. Pass nullptr to remove it.
     static void SetBeforeReplaceHook(std::function<void(const std::filesystem::path& temporaryFile)> hook);
+    // Tests: the device has room for `bytes` more bytes of written data; a write that needs more fails as on a
+    // full disk (ENOSPC) after filling the room. nullopt gives back the real device.
+    static void SetSpaceLeft(std::optional<size_t> bytes);
 
 private:
     static void WriteBytes(std::string_view folderName, std::string_view fileName, const void* data, size_t size);

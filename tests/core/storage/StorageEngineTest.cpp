@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/TempDataFolder.h"
 #include "core/StackList.h"
@@ -10,7 +13,10 @@ namespace {
 
 class StorageEngineTest : public ::testing::Test {
 protected:
-    void TearDown() override { StorageEngine::SetBeforeReplaceHook(nullptr); }
+    void TearDown() override {
+        StorageEngine::SetBeforeReplaceHook(nullptr);
+        StorageEngine::SetSpaceLeft(std::nullopt);
+    }
     TempDataFolder folder_;
 };
 
@@ -55,6 +61,57 @@ TEST_F(StorageEngineTest, FailedWriteKeepsTheOldFileAndReportsTheError) {
     EXPECT_EQ(StorageEngine::ReadFile("gvsvs", "gvsixs"), "old");
     EXPECT_FALSE(std::filesystem::exists(seenTemporary));
     EXPECT_EQ(StorageEngine::ListFiles("gvsvs"), std::vector<std::string>{"gvsixs"});
+}
+
+// A device that runs out of space in the middle of a write: the write fails with the system's own error, the old
+// file stays whole and the temporary file is gone, whether the space ends before the first byte or within.
+TEST_F(StorageEngineTest, FullDiskKeepsTheOldFileWhole) {
+    const std::string old(5000, 'o');
+    StorageEngine::WriteFile("gvsvs", "gvsixs", old);
+    for (const size_t room : {size_t{0}, size_t{1}, size_t{4096}}) {
+        StorageEngine::SetSpaceLeft(room);
+        try {
+            StorageEngine::WriteFile("gvsvs", "gvsixs", std::string(8000, 'n'));
+            ADD_FAILURE() << "a write beyond the space left succeeded, room " << room;
+        } catch (const StorageError& error) {
+            EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+        }
+        StorageEngine::SetSpaceLeft(std::nullopt);
+        EXPECT_EQ(StorageEngine::ReadFile("gvsvs", "gvsixs"), old) << room;
+        EXPECT_EQ(StorageEngine::ListFiles("gvsvs"), std::vector<std::string>{"gvsixs"}) << room;
+    }
+    StorageEngine::SetSpaceLeft(10);
+    EXPECT_NO_THROW(StorageEngine::WriteFile("gvsvs", "small", "fits"));  // a write within the room succeeds
+}
+
+// Temporary files of writes a kill interrupted are removed at start once they are older than a minute (and than
+// the process); anything else, and a write that may still be running, stays.
+TEST_F(StorageEngineTest, StaleTemporaryFilesAreRemoved) {
+    namespace fs = std::filesystem;
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        const char* folder;
+        const char* name;
+        std::chrono::seconds age;
+        bool removed;
+    } files[] = {
+        {"gvsvs", ".gvsixs.tmp-a1B2c3", std::chrono::seconds(120), true},
+        {"gvsvs", ".gvss_x.gvqs.tmp-Zz9999", std::chrono::seconds(600), true},
+        {"", ".settings.tmp-000000", std::chrono::seconds(3600), true},
+        {"gvsvs", ".gvsixs.tmp-q7w8e9", std::chrono::seconds(20), false},   // a write still in progress
+        {"gvsvs", "gvss_x.gvqs", std::chrono::seconds(3600), false},         // a slot
+        {"gvsvs", ".gvsixs.tmp-toolong1", std::chrono::seconds(3600), false}, // not our name
+        {"gvsvs", ".hidden", std::chrono::seconds(3600), false},
+    };
+    for (const auto& file : files) {
+        const fs::path path = folder_.Path() / file.folder / file.name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "x";
+        fs::last_write_time(path, now - file.age);
+    }
+    EXPECT_EQ(StorageEngine::RemoveStaleTemporaryFiles(), 3);
+    for (const auto& file : files)
+        EXPECT_EQ(fs::exists(folder_.Path() / file.folder / file.name), !file.removed) << file.name;
 }
 
 TEST_F(StorageEngineTest, MissingFilesAndDeletion) {
