@@ -14,6 +14,7 @@
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
 #include "characters/LevelCharacter.h"
+#include "core/records/DataBounds.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
 #include "core/GVGameContext.h"
@@ -32,19 +33,12 @@ using Statuses = GVConsts::CharStatuses;
 
 eng::Ref<Level> live;
 
-constexpr int MAX_MAP_CELLS = 64;  // rows and columns read from level data
+constexpr int MAX_MAP_CELLS = DataBounds::MAX_MAP_CELLS;
 
 bool IsEven(int index) { return index % 2 == 0; }
 
-constexpr int MAX_DICE = 12;
-constexpr int MAX_GOLD = 1'000'000;
-
 // Keeps a value of level data at most `limit`; true when it had to.
-bool Clamp(int& value, int limit) {
-    if (value <= limit) return false;
-    value = limit;
-    return true;
-}
+bool Clamp(int& value, int limit) { return DataBounds::Clamp(value, std::min(value, limit), limit); }
 
 // A piece's size clamped to the squares left in the map from its origin; the shared record is copied first.
 bool ClampPiece(std::shared_ptr<EditorItem>& piece, int squaresDown, int squaresAcross) {
@@ -74,9 +68,9 @@ std::vector<std::vector<MapItem>> ClampedMap(const std::vector<std::vector<MapIt
             const int across = std::max(1, (cols - j + 1) / 2);
             clampedAny |= ClampPiece(cell.Tile, down, across);
             clampedAny |= ClampPiece(cell.Item, down, across);
-            clampedAny |= Clamp(cell.PrizeGold, MAX_GOLD);
-            clampedAny |= Clamp(cell.CustomAttackDice, MAX_DICE);
-            clampedAny |= Clamp(cell.CustomDefenseDice, MAX_DICE);
+            clampedAny |= Clamp(cell.PrizeGold, DataBounds::MAX_GOLD);
+            clampedAny |= Clamp(cell.CustomAttackDice, DataBounds::MAX_DICE);
+            clampedAny |= Clamp(cell.CustomDefenseDice, DataBounds::MAX_DICE);
         }
     }
     if (clampedAny) eng::Log::Warning("Level data beyond the board's limits: clamped");
@@ -444,167 +438,6 @@ void Level::SetExitDisabled(bool disabled) {
         for (const auto& square : row) {
             if (square && LevelHelper::IsItemExit(square->Item.get())) square->Item->SetIsExitDisabled(disabled);
         }
-    }
-}
-
-// --- saved state
-
-LevelState Level::GetSaveStatus() const {
-    LevelState state;
-    state.Squares = Squares;
-    state.HeroCreatures = HeroCreatures;
-    state.Enemies = Enemies;
-    state.TurnsLimit = TurnsLimit;
-    state.CurrentTurn = CurrentTurn;
-    state.IsBossInPlay = IsBossInPlay;
-    state.IsBossRequiredToExitAndAlive = IsBossRequiredToExitAndAlive;
-    state.IsItemRequiredToExitAndToBeSearched = IsItemRequiredToExitAndToBeSearched;
-    return state;
-}
-
-void Level::LoadFromSavedStatus(const LevelState& state) {
-    Squares = state.Squares;
-    HeroCreatures = state.HeroCreatures;
-    Enemies = state.Enemies;
-    TurnsLimit = state.TurnsLimit;
-    CurrentTurn = state.CurrentTurn;
-    IsBossInPlay = state.IsBossInPlay;
-    IsBossRequiredToExitAndAlive = state.IsBossRequiredToExitAndAlive;
-    IsItemRequiredToExitAndToBeSearched = state.IsItemRequiredToExitAndToBeSearched;
-}
-
-namespace {
-
-// Whether a square of the live board is kept in the saved form: a separator with an item, or a square with a
-// tile that is not empty.
-bool IsSaved(const LevelSquare& square) {
-    if (square.SquareType == SquareTypes::Separator) return square.Item != nullptr;
-    return square.Tile && square.Tile->TileType != TileTypes::empty;
-}
-
-bool KeepsTile(const LevelSquare& square) {
-    return square.Tile && (GVGameContext::HasClonedTiles ||
-                           (square.Tile->Row == square.Row && square.Tile->Col == square.Col));
-}
-
-bool KeepsItem(const LevelSquare& square) {
-    return square.Item && !square.Item->IsClonedItem(square.Row, square.Col);
-}
-
-} // namespace
-
-void Level::PrepareForSave() {
-    for (auto& row : Squares) {
-        for (auto& square : row) {
-            if (!square) continue;
-            if (!IsSaved(*square)) {
-                square.reset();
-                continue;
-            }
-            if (!KeepsTile(*square)) square->Tile.reset();
-            if (!KeepsItem(*square)) square->Item.reset();
-        }
-    }
-}
-
-LevelState Level::CreateSaveSnapshot() const {
-    LevelState state = GetSaveStatus();
-    for (std::size_t r = 0; r < Squares.size(); ++r) {
-        for (std::size_t c = 0; c < Squares[r].size(); ++c) {
-            const LevelSquare* square = Squares[r][c].get();
-            auto& saved = state.Squares[r][c];
-            saved.reset();
-            if (!square || !IsSaved(*square)) continue;
-            saved = std::make_shared<LevelSquare>();
-            saved->SquareType = square->SquareType;
-            saved->Location = square->Location;
-            saved->Row = square->Row;
-            saved->Col = square->Col;
-            saved->IsVisibleToHeroes = square->IsVisibleToHeroes;
-            if (KeepsTile(*square)) saved->Tile = square->Tile;
-            if (KeepsItem(*square)) saved->Item = square->Item;
-        }
-    }
-    return state;
-}
-
-void Level::InitSavedGame(const std::vector<std::shared_ptr<LevelCharacter>>& party) {
-    LoadLevelInfos();
-    Heroes.clear();
-    for (const auto& hero : party) {
-        LevelCharacterSetup::Current().InitAsset(*hero);
-        Heroes.push_back(hero);
-    }
-    for (const auto& creature : HeroCreatures) {
-        LevelCharacterSetup::Current().Init(*creature);
-        Heroes.push_back(creature);
-    }
-    RestoreSquares();
-    RestoreHeroes();
-    RestoreEnemies();
-    if (GVGameContext::HasClonedTiles) {
-        FinalizeSquares();
-        PrepareLayer();
-    } else {
-        PrepareLayer();
-        FinalizeSquares();
-    }
-    // The exits open from what the board holds now, whatever the saved flags said.
-    CheckWinningConditions();
-}
-
-void Level::RestoreSquares() {
-    for (std::size_t r = 0; r < Squares.size(); ++r) {
-        for (std::size_t c = 0; c < Squares[r].size(); ++c) {
-            const int row = static_cast<int>(r);
-            const int col = static_cast<int>(c);
-            auto& square = Squares[r][c];
-            if (!square) {
-                if (!IsEven(row) || !IsEven(col)) {
-                    CreateEmptySeparator(row, col);
-                } else {
-                    CreateEmptyTile(row, col, false);
-                }
-                continue;
-            }
-            square->Row = row;  // a square is where the board holds it
-            square->Col = col;
-            LevelTile* tile = square->Tile.get();
-            bool restoreSize = false;
-            if (GVGameContext::HasClonedTiles) {
-                restoreSize = tile && !tile->IsClonedTile && (tile->HeightRows != tile->OriginalHeightRows ||
-                                                              tile->WidthCols != tile->OriginalWidthCols);
-                if (restoreSize) {
-                    tile->HeightRows = tile->OriginalHeightRows;
-                    tile->WidthCols = tile->OriginalWidthCols;
-                }
-            } else if (tile && (tile->Row != row || tile->Col != col)) {
-                square->Tile.reset();
-            }
-            if (square->Item && square->Item->IsClonedItem(row, col)) square->Item.reset();
-            square->Init();
-            if (restoreSize) square->Tile->HeightRows = square->Tile->WidthCols = 1;
-        }
-    }
-}
-
-void Level::RestoreHeroes() {
-    for (const auto& hero : Heroes) {
-        if (hero->Status == Statuses::Moving) hero->Status = Statuses::Normal;
-        if (hero->IsPlaying() && !hero->IsRemovedFromLevel) PlaceCharacter(hero);
-    }
-}
-
-void Level::RestoreEnemies() {
-    PlayingEnemies.clear();
-    for (const auto& enemy : Enemies) {
-        LevelCharacterSetup::Current().Init(*enemy);
-        if (enemy->Status == Statuses::Moving) enemy->Status = Statuses::Normal;
-        if (!enemy->IsPlaying()) continue;
-        PlaceCharacter(enemy);
-        if (!enemy->IsInPlay) continue;
-        PlayingEnemies.push_back(enemy);
-        if (enemy->IsEnemyBoss) IsBossInPlay = true;
     }
 }
 

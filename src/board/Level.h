@@ -99,6 +99,9 @@ public:
     void RestoreSquares();
     void RestoreHeroes();
     void RestoreEnemies();
+    // Places each character in play whose saved square is outside the board or taken (damaged data) on the free
+    // square nearest the first party member; with none free it is taken off the level.
+    void PlaceStrayCharacters();
     // Strips the board in place to its saved form; the live game cannot go on afterwards.
     void PrepareForSave();
 
@@ -128,6 +131,7 @@ protected:
 private:
     // Puts the character on its own square (Row, Col) when that square exists and is free.
     void PlaceCharacter(const std::shared_ptr<LevelCharacter>& character);
+    bool StandsOnItsSquare(const LevelCharacter& character) const;
     void PlaceFromMap(const MapItem& cell, int row, int col, std::vector<bool>& placed);
     void FillMissingSquares(std::size_t mapFirstRowLength);
     void PlaceUnplacedHeroes(const std::vector<bool>& placed);

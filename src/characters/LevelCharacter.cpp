@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "characters/CardsHelper.h"
 #include "characters/CharacterServices.h"
 #include "board/LevelHelper.h"
 #include "core/LogHelper.h"
+#include "core/records/DataBounds.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -569,6 +571,39 @@ void LevelCharacter::Fields(JsonVisitor& v) {
     v.Property("cmmm", [&] { return _currentMovementSteps; });
     v.Property("hcmm", [&] { return _hasCompletedMovement; });
 }
+bool LevelCharacter::BoundSavedNumbers() {
+    using B = DataBounds;
+    constexpr int anyLow = std::numeric_limits<int>::min();
+    bool clamped = B::Clamp(CustomAttackDice, anyLow, B::MAX_DICE);  // 0 or less: none
+    clamped |= B::Clamp(CustomDefenseDice, anyLow, B::MAX_DICE);
+    clamped |= B::Clamp(GoldPerKill, 0, B::MAX_GOLD);
+    // No walk is longer than the board.
+    clamped |= B::Clamp(BaseMovePoints, 0, 2 * B::MAX_MAP_CELLS);
+    for (int& bonus : savedKillBonus_) clamped |= B::Clamp(bonus, 0, B::MAX_DICE);
+    if (TransformationEffect) {
+        for (int* dice : {&TransformationEffect->TransformAtkValue, &TransformationEffect->TransformDefValue,
+                          &TransformationEffect->TransformMovementValue})
+            clamped |= B::Clamp(*dice, -B::MAX_DICE, B::MAX_DICE);
+        B::RequireCounter(TransformationEffect->TransformHPValue, "transformation health", false);
+    }
+    for (auto& item : Items)
+        if (item) clamped |= B::Clamp(item->IncreaseGold, 0, B::MAX_GOLD);
+    for (auto& item : ItemEffects)
+        if (item) clamped |= B::Clamp(item->IncreaseGold, 0, B::MAX_GOLD);
+    for (const auto& spell : Spells)
+        if (spell) B::RequireCounter(spell->CurrentCastCount, "spell casts", false);
+
+    B::RequireCounter(BaseHealthPoints, "health", false);
+    B::RequireCounter(_currentHealthPoints, "health", false);
+    B::RequireCounter(_currentAttackOrSearchActions, "actions", false);
+    B::RequireCounter(_currentMovementSteps, "steps", false);
+    B::RequireCounter(EvocationTurns, "evocation turns", false);
+    B::RequireCounter(TransformationTurns, "transformation turns", false);
+    for (const auto* counters : {&savedTurnsLeft_, &savedDefendsLeft_})
+        for (const int value : *counters) B::RequireCounter(value, "effect turns", false);
+    return clamped;
+}
+
 void RecordFields(JsonVisitor& v, GameCardSpellEffect& e) {
     v("DirectDamageDices", e.DirectDamageDices);
     v("DirectDamage", e.DirectDamage);

@@ -192,6 +192,10 @@ public:
     SpellList GetPassiveAbilities() const;
 
     void Fields(JsonVisitor& v) override;
+    // Bounds a character read from a save as level data is bounded, before Init: dice at most 12 and gold at most
+    // 1,000,000 (clamped; true when any was). Throws RecordError for a counter no game reaches (health, actions,
+    // turns), which would overflow the rules' arithmetic. The position is left to the board.
+    bool BoundSavedNumbers();
 
     friend bool operator==(const LevelCharacter& a, const LevelCharacter& b) { return a.CharId == b.CharId; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "core/LogHelper.h"
 #include "core/storage/ObjectHelper.h"
@@ -62,26 +64,70 @@ DateTime FileTime(const std::filesystem::path& path) {
             DateTime::Kind::Local, now.OffsetMinutes()};
 }
 
+bool IsStatusFileName(const std::string& file) {
+    const std::string prefix = SaveSlotStatus::PREF_NAME_PREFIX;
+    const std::string extension = SaveSlotStatus::PREF_NAME_EXTENSION;
+    return file.size() > prefix.size() + extension.size() && file.starts_with(prefix) && file.ends_with(extension);
+}
+
+// The entry of a status file that the list lacks, from what the status file holds. A status file that cannot be
+// read is still listed, so the player sees it as damaged and can delete it.
+SaveSlotInfo EntryFromStatusFile(const std::string& file) {
+    const std::string prefix = SaveSlotStatus::PREF_NAME_PREFIX;
+    const std::string extension = SaveSlotStatus::PREF_NAME_EXTENSION;
+    SaveSlotInfo info;
+    info.SlotId = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
+    info.SlotFileName = file;
+    info.QuestTitle = "?";
+    info.DungeonNumber = 1;
+    info.SaveTime = FileTime(StorageEngine::BuildPath(GameSlots::PREF_FOLDER, file));
+    try {
+        const auto status =
+            ObjectHelper<SlotStatusSummary>::JSonDeserialize(StorageEngine::ReadFile(GameSlots::PREF_FOLDER, file));
+        if (!status) return info;
+        if (!status->SlotId.empty()) info.SlotId = status->SlotId;
+        info.GameMode = status->GameMode;
+        if (status->Quest) {
+            info.QuestFileName = status->Quest->QuestSystemFileName;
+            info.IsDownloadedQuest = status->Quest->IsDownloadedQuest;
+            // A number that cannot be a dungeon's is left at 1; loading the slot refuses it with its error.
+            const int last = status->Quest->LastCompletedDungeonNumber;
+            if (last >= 0 && last < std::numeric_limits<int>::max()) info.DungeonNumber = last + 1;
+            info.IsPlayingDungeon = status->Quest->PlayingDungeonStatus != nullptr;
+        }
+    } catch (const std::exception& error) {
+        LogHelper::LogDebugError("Error loading slots: " + file + ": " + error.what());
+    }
+    return info;
+}
+
 } // namespace
 
 std::shared_ptr<GameSlots> GameSlots::Load() {
+    std::shared_ptr<GameSlots> slots;
+    bool changed = false;
     try {
-        if (!StorageEngine::FileExists(PREF_FOLDER, PREF_NAME)) return std::make_shared<GameSlots>();
-        auto slots = ObjectHelper<GameSlots>::JSonDeserialize(StorageEngine::ReadFile(PREF_FOLDER, PREF_NAME));
-        return slots ? slots : std::make_shared<GameSlots>();
+        if (StorageEngine::FileExists(PREF_FOLDER, PREF_NAME)) {
+            slots = ObjectHelper<GameSlots>::JSonDeserialize(StorageEngine::ReadFile(PREF_FOLDER, PREF_NAME));
+        } else if (StorageEngine::NameIsTaken(PREF_FOLDER, PREF_NAME)) {
+            throw StorageError("the slot list is not a file");
+        }
     } catch (const std::exception& error) {
         LogHelper::LogDebugError(std::string("Error loading slots: ") + error.what());
+        RecordFile<GameSlots>::KeepAsDamaged(PREF_FOLDER, PREF_NAME, &LogSlotsError);
+        changed = true;
     }
-    RecordFile<GameSlots>::KeepAsDamaged(PREF_FOLDER, PREF_NAME, &LogSlotsError);
-    auto rebuilt = RebuildFromStatusFiles();
-    rebuilt->Save();
-    return rebuilt;
+    if (!slots) slots = std::make_shared<GameSlots>();
+    changed |= slots->ListStrayStatusFiles();
+    if (changed) slots->Save();
+    return slots;
 }
 
-std::shared_ptr<GameSlots> GameSlots::RebuildFromStatusFiles() {
-    auto slots = std::make_shared<GameSlots>();
-    const std::string prefix = SaveSlotStatus::PREF_NAME_PREFIX;
-    const std::string extension = SaveSlotStatus::PREF_NAME_EXTENSION;
+bool GameSlots::ListStrayStatusFiles() {
+    // An entry without a file name (a null in the list) can never load; its status file is listed again below.
+    const auto before = SavedSlotsInfos.size();
+    std::erase_if(SavedSlotsInfos, [](const SaveSlotInfo& info) { return info.SlotFileName.empty(); });
+    bool changed = SavedSlotsInfos.size() != before;
     std::vector<std::string> files;
     try {
         files = StorageEngine::ListFiles(PREF_FOLDER);
@@ -89,34 +135,15 @@ std::shared_ptr<GameSlots> GameSlots::RebuildFromStatusFiles() {
         LogHelper::LogDebugError(std::string("Error loading slots: ") + error.what());
     }
     for (const auto& file : files) {
-        if (file.size() <= prefix.size() + extension.size() || !file.starts_with(prefix) || !file.ends_with(extension))
-            continue;
-        SaveSlotInfo info;
-        info.SlotId = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
-        info.SlotFileName = file;
-        info.QuestTitle = "?";
-        info.DungeonNumber = 1;
-        info.SaveTime = FileTime(StorageEngine::BuildPath(PREF_FOLDER, file));
-        try {
-            // A status file that cannot be read is still listed, so the player sees it as damaged and can delete it.
-            const auto status =
-                ObjectHelper<SlotStatusSummary>::JSonDeserialize(StorageEngine::ReadFile(PREF_FOLDER, file));
-            if (status) {
-                if (!status->SlotId.empty()) info.SlotId = status->SlotId;
-                info.GameMode = status->GameMode;
-                if (status->Quest) {
-                    info.QuestFileName = status->Quest->QuestSystemFileName;
-                    info.IsDownloadedQuest = status->Quest->IsDownloadedQuest;
-                    info.DungeonNumber = status->Quest->LastCompletedDungeonNumber + 1;
-                    info.IsPlayingDungeon = status->Quest->PlayingDungeonStatus != nullptr;
-                }
-            }
-        } catch (const std::exception& error) {
-            LogHelper::LogDebugError("Error loading slots: " + file + ": " + error.what());
-        }
-        slots->SavedSlotsInfos.push_back(std::move(info));
+        if (!IsStatusFileName(file)) continue;
+        const bool listed = std::any_of(SavedSlotsInfos.begin(), SavedSlotsInfos.end(),
+                                        [&](const SaveSlotInfo& info) { return info.SlotFileName == file; });
+        if (listed) continue;
+        LogHelper::LogInfo("Saved game " + file + " was missing from the slot list: listed again");
+        SavedSlotsInfos.push_back(EntryFromStatusFile(file));
+        changed = true;
     }
-    return slots;
+    return changed;
 }
 
 bool GameSlots::Save() const {

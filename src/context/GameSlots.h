@@ -7,8 +7,9 @@
 
 class SaveSlotStatus;
 
-// The slot list, file "gvsvs"/"gvsixs". A damaged list is kept as "gvsixs.damaged" and rebuilt from the status
-// files "gvss_*.gvqs", so no saved game disappears with it.
+// The slot list, file "gvsvs"/"gvsixs". A list that is not readable (damaged, null, a folder) is rebuilt from the
+// status files "gvss_*.gvqs", a damaged one kept as "gvsixs.damaged" first, and a status file that the list lacks
+// (a kill between the two writes of a save) is listed again, so no saved game disappears.
 class GameSlots {
 public:
     static constexpr const char* PREF_FOLDER = "gvsvs";
@@ -16,7 +17,7 @@ public:
 
     std::vector<SaveSlotInfo> SavedSlotsInfos;
 
-    // An empty list when the file is missing or holds null; a rebuilt one when it cannot be read.
+    // The list with every status file of the folder in it; written back when it had to be mended.
     static std::shared_ptr<GameSlots> Load();
     // False when the file could not be written (logged as "Error saving slots: "; the old file stays).
     bool Save() const;
@@ -35,6 +36,6 @@ public:
     }
 
 private:
-    // One entry per status file in the folder, from what the status file holds.
-    static std::shared_ptr<GameSlots> RebuildFromStatusFiles();
+    // Drops entries without a file name and adds one for each status file not listed; true when it changed any.
+    bool ListStrayStatusFiles();
 };

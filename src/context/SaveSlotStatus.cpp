@@ -2,6 +2,7 @@
 
 #include "core/LogHelper.h"
 #include "core/storage/RecordFile.h"
+#include "context/SavedSlotCheck.h"
 #include "engine/core/Random.h"
 
 SaveSlotStatus::SaveSlotStatus() : SlotId(eng::Uuid::NewV4()) {}
@@ -19,8 +20,17 @@ std::shared_ptr<EditorQuestInfo> SaveSlotStatus::QuestInfo() const {
 }
 
 std::shared_ptr<SaveSlotStatus> SaveSlotStatus::Load(const SaveSlotInfo& slotInfo) {
-    if (!StorageEngine::FileExists(PREF_FOLDER, slotInfo.SlotFileName)) return nullptr;
-    return ObjectHelper<SaveSlotStatus>::JSonDeserialize(StorageEngine::ReadFile(PREF_FOLDER, slotInfo.SlotFileName));
+    if (!StorageEngine::FileExists(PREF_FOLDER, slotInfo.SlotFileName)) {
+        if (StorageEngine::NameIsTaken(PREF_FOLDER, slotInfo.SlotFileName))
+            throw StorageError("the saved slot " + slotInfo.SlotFileName + " is not a file");
+        return nullptr;
+    }
+    auto slot =
+        ObjectHelper<SaveSlotStatus>::JSonDeserialize(StorageEngine::ReadFile(PREF_FOLDER, slotInfo.SlotFileName));
+    // A file that holds null is damaged, not missing: the player may still have the game elsewhere to find.
+    if (!slot) throw RecordError("the saved slot " + slotInfo.SlotFileName + " holds no game");
+    SavedSlotCheck::Check(*slot);
+    return slot;
 }
 
 bool SaveSlotStatus::Save(const SaveSlotInfo& slotInfo) const {

@@ -30,7 +30,8 @@ public:
     // "gvss_" + SlotId + ".gvqs".
     std::string SlotFileName() const { return PREF_NAME_PREFIX + SlotId + PREF_NAME_EXTENSION; }
 
-    // Null when the slot's file does not exist; a file that cannot be read throws to the caller.
+    // Null when nothing holds the slot's file name; a file that cannot be read, holds null, holds numbers no game
+    // can reach, or a folder in its place throws to the caller (the slot shows as damaged).
     static std::shared_ptr<SaveSlotStatus> Load(const SaveSlotInfo& slotInfo);
     // False when the file could not be written (logged as "--> Error saving slot: "; the old file stays).
     bool Save(const SaveSlotInfo& slotInfo) const;

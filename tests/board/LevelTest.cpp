@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,32 @@ TEST_F(LevelTest, TheSnapshotIsWhatStrippingTheBoardInPlaceGives) {
     EXPECT_EQ(level->GetSquare(0, 0), nullptr);  // margin squares are not saved
     EXPECT_EQ(level->Squares[6][6]->Tile, nullptr);  // a room appears at its origin only
     EXPECT_NE(level->Squares[4][4]->Tile, nullptr);
+}
+
+// A damaged saved board: empty entries are dropped, a character outside the board or on a square another holds is
+// placed on the free square nearest the first hero, and a piece larger than any map is kept within it.
+TEST_F(LevelTest, ADamagedSavedBoardRestoresWithinTheBoard) {
+    Build({"R r . g . .",
+           "           ",
+           "r h . . . ."}, 2);
+    auto json = nlohmann::json::parse(SavedText(*level));
+    json["Enemies"].push_back(nullptr);
+    json["HeroCreatures"] = nlohmann::json::array({nullptr});
+    json["Enemies"][0]["r"] = std::numeric_limits<int>::max();
+    json["Enemies"][0]["c"] = std::numeric_limits<int>::min();
+    json["Squares"][4][4]["TL"]["hr"] = std::numeric_limits<int>::max();
+    json["Squares"][4][4]["TL"]["wc"] = std::numeric_limits<int>::max();
+    party[1]->Row = party[0]->Row;  // saved on the first hero's square
+    party[1]->Col = party[0]->Col;
+
+    Level& again = Restore(json.dump());
+    ASSERT_EQ(again.Enemies.size(), 1u);
+    EXPECT_TRUE(again.HeroCreatures.empty());
+    for (const LevelCharacter* character : {static_cast<LevelCharacter*>(again.Enemies[0].get()), party[0].get(),
+                                            party[1].get()})
+        EXPECT_EQ(again.GetCharAtSquare(character->Row, character->Col), character) << character->CharId;
+    EXPECT_LE(again.GetSquare(4, 4)->Tile->HeightRows, 64);
+    EXPECT_FALSE(again.GetCharVisibleSquares(*party[0]).empty());
 }
 
 TEST_F(LevelTest, ARestoredMovingCharacterStandsStill) {

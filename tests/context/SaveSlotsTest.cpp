@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "core/TempDataFolder.h"
 #include "context/GameSlots.h"
 #include "core/storage/ObjectHelper.h"
@@ -115,6 +122,141 @@ TEST_F(SaveSlotsTest, ListEdgeCases) {
     EXPECT_EQ(SaveSlotStatus::Load(missing), nullptr);
     missing.SlotFileName = "../gvsixs";
     EXPECT_THROW(SaveSlotStatus::Load(missing), StorageError);
+}
+
+// Whatever happened to the slot list, every saved game stays listed and readable, and the list is written back
+// whole: missing, null, a folder, a null entry, damaged, or without a slot whose status file was written (a kill
+// between the two writes of a save).
+TEST_F(SaveSlotsTest, EveryGameStaysListedWhateverHappenedToTheList) {
+    namespace fs = std::filesystem;
+    const fs::path list = folder_.Path() / "gvsvs" / "gvsixs";
+    const auto write = [](const char* text) { return [text] { StorageEngine::WriteFile("gvsvs", "gvsixs", text); }; };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        bool keptAsDamaged;
+    } cases[] = {
+        {"missing", [] { StorageEngine::DeleteFile("gvsvs", "gvsixs"); }, false},
+        {"null", write("null"), false},
+        {"a null entry", write(R"({"sgxss":[null]})"), false},
+        {"damaged", write(R"({"sgxss":[{"ssid":)"), true},
+        {"a folder", [&] {
+             fs::remove(list);
+             fs::create_directories(list / "inside");
+         }, true},
+        {"one slot short", [] {
+             auto slots = GameSlots::Load();
+             slots->SavedSlotsInfos.erase(slots->SavedSlotsInfos.begin());
+             ASSERT_TRUE(slots->Save());
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder_.Path() / "gvsvs");
+        GameSlots slots;
+        const std::string arena = StoreGame(slots, "TheArena", 2, true).first.SlotId;
+        const std::string rune = StoreGame(slots, "TheLostRune", 0, false).first.SlotId;
+        c.damage();
+
+        const auto loaded = GameSlots::Load();
+        EXPECT_EQ(fs::exists(list.string() + ".damaged"), c.keptAsDamaged);
+        ASSERT_EQ(loaded->SavedSlotsInfos.size(), 2u);
+        for (const auto& [id, quest] : {std::pair{arena, "TheArena"}, std::pair{rune, "TheLostRune"}}) {
+            const SaveSlotInfo* info = loaded->GetSlotById(id);
+            ASSERT_NE(info, nullptr) << quest;
+            EXPECT_EQ(info->QuestFileName, quest);
+            const auto status = SaveSlotStatus::Load(*info);
+            ASSERT_TRUE(status) << quest;
+            EXPECT_EQ(status->QuestStatus->QuestSystemFileName, quest);
+        }
+        EXPECT_TRUE(loaded->GetSlotById(arena)->IsPlayingDungeon) << "an entry made again reads its status file";
+        EXPECT_TRUE(fs::is_regular_file(list)) << "the mended list is written back";
+        EXPECT_EQ(GameSlots::Load()->SavedSlotsInfos.size(), 2u);
+    }
+}
+
+// A slot file whose content is damaged shows as damaged (it throws), never as missing, and never hides the others.
+// Numbers beyond the game's limits: dice and gold are clamped as level data is; a counter the rules' arithmetic
+// cannot take refuses the slot. Null entries of the saved lists are dropped.
+TEST_F(SaveSlotsTest, DamagedSlotContentsAreClampedOrRefused) {
+    using Json = nlohmann::json;
+    static constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        std::function<void(Json&)> edit;
+        bool readable;
+        std::function<void(const SaveSlotStatus&)> check;
+    } cases[] = {
+        {"2^31 attack dice", [](Json& j) { j["ccqq"]["qhs"][0]["ccad"] = kMax; }, true,
+         [](const SaveSlotStatus& s) { EXPECT_EQ(s.QuestStatus->Heroes[0]->CustomAttackDice, 12); }},
+        {"gold beyond the limit", [](Json& j) { j["ccqq"]["qppg"] = kMax; }, true,
+         [](const SaveSlotStatus& s) { EXPECT_EQ(s.QuestStatus->PlayerGold, 1'000'000); }},
+        {"an enemy's kill gold", [](Json& j) { j["ccqq"]["qpddss"]["dwllv"]["Enemies"][0]["gpk"] = kMax; }, true,
+         [](const SaveSlotStatus& s) { EXPECT_EQ(s.LevelStatus()->Level->Enemies[0]->GoldPerKill, 1'000'000); }},
+        {"null characters", [](Json& j) {
+             auto& board = j["ccqq"]["qpddss"]["dwllv"];
+             board["Enemies"].push_back(nullptr);
+             board["HeroCreatures"] = Json::array({nullptr});
+             j["ccqq"]["qhs"].push_back(nullptr);
+         }, true, [](const SaveSlotStatus& s) { EXPECT_EQ(s.QuestStatus->Heroes.size(), 1u); }},
+        {"the next dungeon overflows", [](Json& j) { j["ccqq"]["qcld"] = kMax; }, false, nullptr},
+        {"the dungeon prize overflows", [](Json& j) { j["ccqq"]["qpddss"]["dwln"] = kMax; }, false, nullptr},
+        {"the turn counter overflows", [](Json& j) { j["ccqq"]["qpddss"]["dwllv"]["CurrentTurn"] = kMax; }, false,
+         nullptr},
+        {"health overflows", [](Json& j) { j["ccqq"]["qhs"][0]["cuhp"] = kMax; }, false, nullptr},
+        {"a board larger than any map", [](Json& j) {
+             j["ccqq"]["qpddss"]["dwllv"]["Squares"] = Json::array();
+             for (int r = 0; r < 100; ++r) j["ccqq"]["qpddss"]["dwllv"]["Squares"].push_back(Json::array());
+         }, false, nullptr},
+        {"null", [](Json& j) { j = nullptr; }, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_.Path() / "gvsvs");
+        GameSlots slots;
+        SaveSlotStatus status;
+        status.QuestStatus = std::make_shared<QuestStatus>();
+        status.QuestStatus->QuestSystemFileName = "TheArena";
+        status.QuestStatus->Heroes.push_back(std::make_shared<Hero>(GVConsts::HeroesTypes::dwarf));
+        auto dungeon = std::make_shared<DungeonStatus>();
+        dungeon->Level = std::make_shared<LevelState>();
+        dungeon->Level->Enemies.push_back(std::make_shared<Enemy>());
+        status.QuestStatus->PlayingDungeonStatus = dungeon;
+        SaveSlotInfo info;
+        info.SlotId = status.SlotId;
+        info.SlotFileName = status.SlotFileName();
+        ASSERT_TRUE(slots.StoreSlot(info, status));
+        const std::string other = StoreGame(slots, "TheLostRune", 0, false).first.SlotId;
+
+        Json json = Json::parse(StorageEngine::ReadFile("gvsvs", info.SlotFileName));
+        c.edit(json);
+        StorageEngine::WriteFile("gvsvs", info.SlotFileName, json.dump());
+
+        const auto listed = GameSlots::Load();
+        ASSERT_NE(listed->GetSlotById(info.SlotId), nullptr);
+        ASSERT_NE(listed->GetSlotById(other), nullptr);
+        EXPECT_TRUE(SaveSlotStatus::Load(*listed->GetSlotById(other)));
+        if (c.readable) {
+            const auto loaded = SaveSlotStatus::Load(info);
+            ASSERT_TRUE(loaded);
+            loaded->InitAfterLoad();
+            c.check(*loaded);
+        } else {
+            try {
+                SaveSlotStatus::Load(info);
+                ADD_FAILURE() << "the slot was read";
+            } catch (const RecordError& error) {
+                EXPECT_NE(std::string(error.what()).find(info.SlotFileName.substr(5, 8)), std::string::npos)
+                    << "the error names the slot: " << error.what();
+            }
+        }
+    }
+
+    // A folder in a slot file's place is damaged too, not missing.
+    SaveSlotInfo folderSlot;
+    folderSlot.SlotFileName = "gvss_folder.gvqs";
+    std::filesystem::create_directories(folder_.Path() / "gvsvs" / folderSlot.SlotFileName);
+    EXPECT_THROW(SaveSlotStatus::Load(folderSlot), StorageError);
 }
 
 TEST_F(SaveSlotsTest, InitAfterLoadRepairsTheRecord) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/Level.h"
 #include "board/LevelHelper.h"
@@ -79,21 +80,29 @@ bool GameSceneBuilder::CreateFreshSlot(const std::string& questId, int levelNumb
 
 bool GameSceneBuilder::LoadLastPlayingSlot() {
     GVContext::Initialize();
-    const SaveSlotInfo* last = nullptr;
+    std::vector<const SaveSlotInfo*> playing;
     for (const SaveSlotInfo& info : GVContext::Slots->SavedSlotsInfos)
-        if (info.IsPlayingDungeon && (!last || info.SaveTime.Ticks() > last->SaveTime.Ticks())) last = &info;
-    if (!last) {
+        if (info.IsPlayingDungeon) playing.push_back(&info);
+    if (playing.empty()) {
         eng::Log::Error("No saved game with a level in play in " + eng::DataFolder::Root().string());
         return false;
     }
-    try {
-        GVContext::LoadSavedSlot(*last);
-    } catch (const std::exception& e) {
-        eng::Log::Error("The saved game " + last->SlotId + " cannot be read: " + e.what());
-        return false;
+    std::stable_sort(playing.begin(), playing.end(), [](const SaveSlotInfo* a, const SaveSlotInfo* b) {
+        return a->SaveTime.Ticks() > b->SaveTime.Ticks();
+    });
+    // A damaged newest slot does not hide the older ones: the newest readable one is resumed.
+    for (const SaveSlotInfo* info : playing) {
+        try {
+            GVContext::LoadSavedSlot(*info);
+            ClearLevel();
+            return true;
+        } catch (const std::exception& e) {
+            const bool older = info != playing.back();
+            eng::Log::Error("The saved game " + info->SlotId + " cannot be read: " + e.what() +
+                            (older ? "; resuming the newest readable one" : ""));
+        }
     }
-    ClearLevel();
-    return true;
+    return false;
 }
 
 void GameSceneBuilder::Register() {

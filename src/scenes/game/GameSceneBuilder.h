@@ -27,7 +27,8 @@ public:
     // with a logged error, when the quest or the level does not exist or the slot cannot be written.
     static bool CreateFreshSlot(const std::string& questId, int levelNumber);
     // The save slot of the data folder saved last with a dungeon in play becomes the current slot, as the saved
-    // games list would load it. False, with a logged error, when there is none or it cannot be read.
+    // games list would load it; a newer one that cannot be read is reported (logged) and passed over. False, with
+    // a logged error, when none is readable.
     static bool LoadLastPlayingSlot();
     static void Register();
     // A level of a built-in quest by its number from 1; false, with a logged error, when there is none.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,7 @@ protected:
         ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
     }
     void TearDown() override {
+        StorageEngine::SetSpaceLeft(std::nullopt);
         StopScene();
         if (camera) eng::Destroy(camera.Get());
         runtime.Step(0.0f);
@@ -217,6 +220,35 @@ TEST_F(GameFlowTest, PlayPauseSaveAndExitThenRestoreFindsTheBoardAsItWas) {
     EXPECT_EQ(GameSaveHelper::PlayingDungeon()->SavesCount, 1);
     EXPECT_EQ(BoardJson(), board);
     EXPECT_EQ(PartyJson(), heroes);
+}
+
+// A damaged or hand-edited save: empty entries in the board's lists, 2^31 attack dice, a hero far outside the
+// board. The game resumes with the entries dropped, the dice within the game's limit and the hero on the board.
+TEST_F(GameFlowTest, ADamagedSavedBoardResumesWithinTheGamesBounds) {
+    GameScene& game = StartScene();
+    ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, game.Status));
+    const std::size_t enemies = game.level->Enemies.size();
+    ASSERT_GT(enemies, 0u);
+    const std::string file = GVContext::Slot->SlotFileName();
+    auto json = nlohmann::json::parse(StorageEngine::ReadFile("gvsvs", file));
+    auto& dungeon = json["ccqq"]["qpddss"];
+    auto& board = dungeon["dwllv"];
+    board["Enemies"].push_back(nullptr);
+    board["HeroCreatures"] = nlohmann::json::array({nullptr});
+    board["Enemies"][0]["ccad"] = std::numeric_limits<int>::max();
+    dungeon["dwhs"][0]["r"] = std::numeric_limits<int>::max();
+    dungeon["dwhs"][0]["c"] = -5;
+    StorageEngine::WriteFile("gvsvs", file, json.dump());
+
+    GameScene& restored = RestartFromFile();
+    EXPECT_FALSE(restored.isNewGame);
+    EXPECT_EQ(restored.level->Enemies.size(), enemies);
+    EXPECT_TRUE(restored.level->HeroCreatures.empty());
+    EXPECT_EQ(restored.level->Enemies[0]->CustomAttackDice, 12);
+    const LevelCharacter& hero = *restored.level->Heroes[0];
+    EXPECT_EQ(restored.level->GetCharAtSquare(hero.Row, hero.Col), &hero) << "placed again on the board";
+    restored.EndPlayerTurn();
+    EXPECT_TRUE(RunCpuTurn()) << "play goes on";
 }
 
 TEST_F(GameFlowTest, EndingTheTurnWaitsForWalksAndAnEmptyCpuTurnHandsStraightBack) {
@@ -478,10 +510,8 @@ TEST_F(GameFlowTest, AFailedSaveAtTheLevelEndCanBeTriedAgainOrLeavesTheLastGoodS
         GameScene& game = StartScene();
         ASSERT_TRUE(GameSaveHelper::SaveDungeon(*game.level, game.Status));
         leavings.clear();
-        int failures = 1;
-        StorageEngine::SetBeforeReplaceHook([&failures](const auto&) {
-            if (failures-- > 0) throw StorageError("disk full");
-        });
+        // The device is full: every write fails as a real one does (ENOSPC) until the player frees space.
+        StorageEngine::SetSpaceLeft(0);
         if (c.completed) {
             game.LevelCompleted();
             Wait(GameScene::LEVEL_COMPLETE_WAIT_TIME + 0.2f);
@@ -493,9 +523,11 @@ TEST_F(GameFlowTest, AFailedSaveAtTheLevelEndCanBeTriedAgainOrLeavesTheLastGoodS
         }
         driver.Wait(0.5f);
         EXPECT_TRUE(leavings.empty()) << "the error is shown first";
+        StorageEngine::SetSpaceLeft(std::nullopt);
+        for (const auto& file : StorageEngine::ListFiles("gvsvs"))
+            EXPECT_EQ(file.find(".tmp-"), std::string::npos) << "a failed write leaves no temporary file: " << file;
         ASSERT_TRUE(driver.ClickButton(c.retry ? "ButtonConfirm" : "ButtonCancel"));
         driver.Wait(0.5f);
-        StorageEngine::SetBeforeReplaceHook(nullptr);
         EXPECT_EQ(leavings.size(), c.leaves ? 1u : 0u);
         const auto file = SlotFile();
         EXPECT_EQ(file->QuestStatus->LastCompletedDungeonNumber, c.lastCompletedInFile);
