@@ -12,6 +12,7 @@
 #include "core/storage/JsonVisitor.h"
 #include "core/LogHelper.h"
 #include "core/storage/ObjectHelper.h"
+#include "core/storage/RecordFile.h"
 #include "context/QuestStatus.h"
 #include "core/storage/StorageEngine.h"
 #include "engine/services/GameServices.h"
@@ -25,6 +26,11 @@ std::optional<std::string> ReadDecrypted(const char* fileName) {
     if (!StorageEngine::FileExists(AchievementContext::PREF_FOLDER, fileName)) return std::nullopt;
     return EncryptionHelper::DecryptFromBytes_AesToString(
         StorageEngine::ReadFileBytes(AchievementContext::PREF_FOLDER, fileName));
+}
+
+// An unreadable file is kept as "<file>.damaged" before the next unlock or count writes a fresh one over it.
+void KeepAsDamaged(const char* fileName) {
+    RecordFile<AchievementStats>::KeepAsDamaged(AchievementContext::PREF_FOLDER, fileName, &LogHelper::LogDebugError);
 }
 
 bool IsTutorial(const QuestStatus& questStatus) {
@@ -42,6 +48,7 @@ void AchievementContext::Load() {
     } catch (const std::exception& error) {
         LogHelper::LogDebugError(std::string("Error loading achievemnts: ") + error.what());
         UnlockedAchievements.clear();
+        KeepAsDamaged(PREF_ACHS_NAME);
     }
     try {
         if (const auto json = ReadDecrypted(PREF_STATS_NAME)) {
@@ -50,6 +57,7 @@ void AchievementContext::Load() {
         }
     } catch (const std::exception& error) {
         LogHelper::LogDebugError(std::string("Error loading achievemnts stats: ") + error.what());
+        KeepAsDamaged(PREF_STATS_NAME);
     }
     for (auto& achievement : UnlockedAchievements) achievement.Init();
 }
@@ -57,7 +65,8 @@ void AchievementContext::Load() {
 void AchievementContext::WriteEncrypted(const char* fileName, const std::string& json) {
     try {
         StorageEngine::WriteFile(PREF_FOLDER, fileName, EncryptionHelper::EncryptToBytes_Aes(json));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogHelper::LogDebugError(std::string("Error saving achievements: ") + error.what());
     }
 }
 

@@ -95,6 +95,13 @@ TEST_F(AchievementsTest, DamagedFilesLoadAsEmpty) {
     AchievementContext::Load();
     EXPECT_TRUE(AchievementContext::UnlockedAchievements.empty());
     EXPECT_EQ(AchievementContext::Stats->diceRolled, 0);
+    // Both are kept before the next unlock or count writes fresh files over them.
+    AchievementContext::DiceRolled();
+    AchievementContext::SaveStats();
+    const std::string folder = AchievementContext::PREF_FOLDER;
+    EXPECT_EQ(StorageEngine::ReadFile(folder, std::string(AchievementContext::PREF_ACHS_NAME) + ".damaged"),
+              "not encrypted");
+    EXPECT_TRUE(StorageEngine::FileExists(folder, std::string(AchievementContext::PREF_STATS_NAME) + ".damaged"));
 }
 
 TEST_F(AchievementsTest, DungeonAndPurchaseHooks) {

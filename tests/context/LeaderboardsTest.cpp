@@ -48,6 +48,9 @@ TEST_F(LeaderboardsTest, DamagedFileGivesAnEmptyStoreThatWritesAgain) {
     EXPECT_TRUE(local->Scores.empty());
     local->ReportScore("board", 7);
     EXPECT_EQ(LeaderboardsLocal::Load()->GetScore("board")->ScoreValue, 7);
+    // What the player had is kept beside the fresh file.
+    EXPECT_EQ(StorageEngine::ReadFile(LeaderboardsLocal::PREF_FOLDER, std::string(LeaderboardsLocal::PREF_NAME) + ".damaged"),
+              "{broken");
 }
 
 TEST_F(LeaderboardsTest, ReportGoesLocalThenToTheServices) {

@@ -7,7 +7,7 @@
 
 std::shared_ptr<GameGlobalResults> GameGlobalResults::Load() {
     auto results =
-        RecordFile<GameGlobalResults>::Load(PREF_FOLDER, PREF_NAME, false, &LogHelper::LogInfo, "Error loading: ");
+        RecordFile<GameGlobalResults>::Load(PREF_FOLDER, PREF_NAME, false, &LogHelper::LogDebugError, "Error loading: ");
     return results ? results : std::make_shared<GameGlobalResults>();
 }
 

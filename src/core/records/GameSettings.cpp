@@ -5,7 +5,7 @@
 #include "core/storage/RecordFile.h"
 
 std::shared_ptr<GameSettings> GameSettings::Load() {
-    auto settings = RecordFile<GameSettings>::Load(PREF_FOLDER, PREF_NAME, true, &LogHelper::LogDebug,
+    auto settings = RecordFile<GameSettings>::Load(PREF_FOLDER, PREF_NAME, true, &LogHelper::LogDebugError,
                                                    "Settings Load Error: ");
     return settings ? settings : std::make_shared<GameSettings>();
 }

@@ -6,7 +6,7 @@
 #include "core/storage/RecordFile.h"
 
 std::shared_ptr<GameStatus> GameStatus::Load() {
-    auto status = RecordFile<GameStatus>::Load(PREF_FOLDER, PREF_NAME, false, &LogHelper::LogInfo, "Error loading: ");
+    auto status = RecordFile<GameStatus>::Load(PREF_FOLDER, PREF_NAME, false, &LogHelper::LogDebugError, "Error loading: ");
     return status ? status : std::make_shared<GameStatus>();
 }
 

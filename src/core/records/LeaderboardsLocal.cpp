@@ -5,18 +5,14 @@
 
 #include "core/LogHelper.h"
 #include "core/storage/ObjectHelper.h"
+#include "core/storage/RecordFile.h"
 #include "core/storage/StorageEngine.h"
 
 std::shared_ptr<LeaderboardsLocal> LeaderboardsLocal::Load() {
-    try {
-        if (StorageEngine::FileExists(PREF_FOLDER, PREF_NAME)) {
-            auto store = ObjectHelper<LeaderboardsLocal>::JSonDeserialize(StorageEngine::ReadFile(PREF_FOLDER, PREF_NAME));
-            if (store) return store;
-        }
-    } catch (const std::exception& error) {
-        LogHelper::LogDebug(std::string("Leader Load Error: ") + error.what());
-    }
-    return std::make_shared<LeaderboardsLocal>();
+    // A file that cannot be read is kept as ".damaged" before the next score writes a fresh one.
+    auto store = RecordFile<LeaderboardsLocal>::Load(PREF_FOLDER, PREF_NAME, false, &LogHelper::LogDebugError,
+                                                     "Leader Load Error: ");
+    return store ? store : std::make_shared<LeaderboardsLocal>();
 }
 
 void LeaderboardsLocal::Save() const {

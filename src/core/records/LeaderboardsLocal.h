@@ -14,7 +14,8 @@ public:
 
     std::vector<LeaderboardsLocalScore> Scores;
 
-    // A new empty store when the file is missing, holds null or cannot be read (logged).
+    // A new empty store when the file is missing, holds null or cannot be read (logged, the file kept as
+    // "xlocscrs.damaged").
     static std::shared_ptr<LeaderboardsLocal> Load();
     // Writes the file; a failure is logged.
     void Save() const;
