@@ -5,7 +5,9 @@
 #include "context/QuestsHelper.h"
 #include "context/QuestSystemQuest.h"
 #include "context/SaveSlotStatus.h"
+#include "core/GVGameContext.h"
 #include "core/storage/StorageEngine.h"
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -185,6 +187,24 @@ TEST_F(SlotLifecycleTest, InitializeLoadsTheStoresOnce) {
     ASSERT_TRUE(SceneContext::Initialize);
     SceneContext::Initialize();
     EXPECT_EQ(GVContext::Slots, slots);
+}
+
+} // namespace
+
+namespace {
+
+// Two games of the same seed in one data folder are two saved games: their ids come from the system's entropy.
+TEST_F(SlotLifecycleTest, TwoSeededGamesInOneDataFolderKeepTheirOwnSlots) {
+    for (int game = 0; game < 2; ++game) {
+        GVGameContext::Rnd.Seed(7);
+        eng::Random::SeedLooks(7);
+        StartTutorial();
+        ASSERT_TRUE(GVContext::SaveCurrentSlot());
+    }
+    Restart();
+    ASSERT_EQ(GVContext::Slots->SavedSlotsInfos.size(), 2u);
+    EXPECT_NE(GVContext::Slots->SavedSlotsInfos[0].SlotId, GVContext::Slots->SavedSlotsInfos[1].SlotId);
+    for (const auto& info : GVContext::Slots->SavedSlotsInfos) EXPECT_TRUE(SaveSlotStatus::Load(info)) << info.SlotId;
 }
 
 } // namespace

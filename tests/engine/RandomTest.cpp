@@ -57,7 +57,8 @@ TEST(Random, LooksSourceIsSeparateAndRepeatsWithTheGameSeed) {
     const std::string id = eng::Uuid::NewV4();
     eng::Random::SeedLooks(7);
     EXPECT_EQ(eng::Random::Looks().Range(0, 1'000'000), first);
-    EXPECT_EQ(eng::Uuid::NewV4(), id);  // ids of a seeded game repeat too
+    // Ids never repeat with the seed: two seeded games in one data folder would overwrite each other's save.
+    EXPECT_NE(eng::Uuid::NewV4(), id);
     eng::Random rules(7);
     eng::Random::SeedLooks(7);
     // Same seed, different stream: a looks draw never shifts the rules' sequence.

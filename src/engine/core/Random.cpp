@@ -19,10 +19,24 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
-std::string Uuid::NewV4(Random& source) {
+Random& Random::Looks() {
+    static Random source(std::random_device{}());
+    return source;
+}
+
+void Random::SeedLooks(uint32_t gameSeed) {
+    // A fixed odd constant gives the looks a stream of their own from the same seed.
+    Looks().Seed(gameSeed ^ 0x9E3779B9u);
+}
+
+namespace {
+
+// The text form of 16 random bytes, with the version and variant bits of a version 4 UUID.
+template <class Draw>
+std::string UuidFrom(Draw&& draw) {
     uint8_t bytes[16];
     for (int i = 0; i < 16; i += 4) {
-        const uint32_t v = source.NextUInt32();
+        const uint32_t v = draw();
         for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(v >> (8 * k));
     }
     bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
@@ -35,16 +49,15 @@ std::string Uuid::NewV4(Random& source) {
     return text;
 }
 
-Random& Random::Looks() {
-    static Random source(std::random_device{}());
-    return source;
+} // namespace
+
+std::string Uuid::NewV4(Random& source) {
+    return UuidFrom([&] { return source.NextUInt32(); });
 }
 
-void Random::SeedLooks(uint32_t gameSeed) {
-    // A fixed odd constant gives the looks a stream of their own from the same seed.
-    Looks().Seed(gameSeed ^ 0x9E3779B9u);
+std::string Uuid::NewV4() {
+    thread_local std::random_device entropy;
+    return UuidFrom([&] { return static_cast<uint32_t>(entropy()); });
 }
-
-std::string Uuid::NewV4() { return NewV4(Random::Looks()); }
 
 } // namespace eng

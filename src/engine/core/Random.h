@@ -20,8 +20,8 @@ public:
     // A float in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive);
 
-    // The second source, for looks that change no rule (model variants, music choice) and for ids: seeded from
-    // the game seed too, so a seeded game repeats exactly without a looks draw moving the rules' sequence.
+    // The second source, for looks that change no rule (model variants, music choice): seeded from the game seed
+    // too, so a seeded game repeats exactly without a looks draw moving the rules' sequence.
     // Seeded from the system's entropy until SeedLooks is called.
     static Random& Looks();
     static void SeedLooks(uint32_t gameSeed);
@@ -34,7 +34,8 @@ private:
 class Uuid {
 public:
     static std::string NewV4(Random& source);
-    // From the looks source (Random::Looks), so the ids of a seeded game repeat.
+    // From the system's entropy, never from a seeded source: two games of the same seed in one data folder must
+    // not share slot or card ids.
     static std::string NewV4();
 };
 
