@@ -2,7 +2,11 @@
 
 #include <openssl/evp.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -17,8 +21,43 @@ struct Settings {
     EncryptionHelper::IV iv = kDefaultIV;
 };
 
+// The bytes of a hex setting of exactly N bytes; false when it is missing or malformed.
+template <size_t N>
+bool ReadHexSetting(const char* name, std::array<uint8_t, N>& out) {
+    const char* text = std::getenv(name);
+    if (!text || !*text) return false;
+    const std::string_view hex(text);
+    std::array<uint8_t, N> bytes{};
+    const auto nibble = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    bool valid = hex.size() == 2 * N;
+    for (size_t i = 0; valid && i < N; ++i) {
+        const int high = nibble(hex[2 * i]), low = nibble(hex[2 * i + 1]);
+        valid = high >= 0 && low >= 0;
+        bytes[i] = static_cast<uint8_t>(high * 16 + low);
+    }
+    if (!valid) {
+        eng::Log::Error(std::string(name) + " is not " + std::to_string(N) + " bytes of hex: the built-in default is used");
+        return false;
+    }
+    out = bytes;
+    return true;
+}
+
+// The built-in default, or DEEPWARD_AES_KEY and DEEPWARD_AES_IV (hex) where they are set.
+Settings FromEnvironment() {
+    Settings settings;
+    ReadHexSetting("DEEPWARD_AES_KEY", settings.key);
+    ReadHexSetting("DEEPWARD_AES_IV", settings.iv);
+    return settings;
+}
+
 Settings& CurrentSettings() {
-    static Settings settings;
+    static Settings settings = FromEnvironment();
     return settings;
 }
 
@@ -91,4 +130,4 @@ std::string EncryptionHelper::DecryptFromBytes_AesToString(const std::vector<uin
 
 void EncryptionHelper::SetKeyAndIV(const Key& key, const IV& iv) { CurrentSettings() = {key, iv}; }
 
-void EncryptionHelper::ResetKeyAndIV() { CurrentSettings() = {}; }
+void EncryptionHelper::ResetKeyAndIV() { CurrentSettings() = FromEnvironment(); }

@@ -13,8 +13,9 @@ public:
 };
 
 // AES-256-CBC with PKCS7 padding for files that should not be edited by hand (the achievements). This keeps casual
-// hands off; it protects nothing secret. Key and initialisation vector are settings with a built-in default that
-// must stay the same across versions, or files written earlier can no longer be read.
+// hands off; it protects nothing secret. Key and initialisation vector are settings: DEEPWARD_AES_KEY (64 hex
+// digits) and DEEPWARD_AES_IV (32 hex digits) when set, else a built-in default that must stay the same across
+// versions, or files written earlier can no longer be read.
 class EncryptionHelper {
 public:
     using Key = std::array<uint8_t, 32>;
@@ -29,7 +30,7 @@ public:
     static std::string DecryptFromBytes_AesToString(const std::vector<uint8_t>& cipherText);
 
     static void SetKeyAndIV(const Key& key, const IV& iv);
-    // Back to the built-in default.
+    // Back to the settings: the environment's, else the built-in default.
     static void ResetKeyAndIV();
 
 private:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "core/storage/EncryptionHelper.h"
 
 namespace {
@@ -40,6 +43,33 @@ TEST(EncryptionHelperTest, KeyIsASetting) {
     EXPECT_NE(EncryptionHelper::EncryptToBytes_Aes("same text"), cipher);
     EncryptionHelper::ResetKeyAndIV();
     EXPECT_EQ(EncryptionHelper::EncryptToBytes_Aes("same text"), cipher);
+}
+
+// The key and initialisation vector come from the environment when set there; a malformed value is refused
+// (logged) and the built-in default used.
+TEST(EncryptionHelperTest, KeyAndIVFromTheEnvironment) {
+    const auto builtIn = EncryptionHelper::EncryptToBytes_Aes("same text");
+    EncryptionHelper::Key key{};
+    EncryptionHelper::IV iv{};
+    key[31] = 0xAB;
+    iv[0] = 0x01;
+    EncryptionHelper::SetKeyAndIV(key, iv);
+    const auto expected = EncryptionHelper::EncryptToBytes_Aes("same text");
+
+    setenv("DEEPWARD_AES_KEY", (std::string(62, '0') + "aB").c_str(), 1);
+    setenv("DEEPWARD_AES_IV", ("01" + std::string(30, '0')).c_str(), 1);
+    EncryptionHelper::ResetKeyAndIV();
+    EXPECT_EQ(EncryptionHelper::EncryptToBytes_Aes("same text"), expected);
+
+    for (const std::string& malformed : {std::string(63, '0'), std::string(62, '0') + "zz", std::string(66, '0')}) {
+        setenv("DEEPWARD_AES_KEY", malformed.c_str(), 1);
+        unsetenv("DEEPWARD_AES_IV");
+        EncryptionHelper::ResetKeyAndIV();
+        EXPECT_EQ(EncryptionHelper::EncryptToBytes_Aes("same text"), builtIn) << malformed;
+    }
+    unsetenv("DEEPWARD_AES_KEY");
+    EncryptionHelper::ResetKeyAndIV();
+    EXPECT_EQ(EncryptionHelper::EncryptToBytes_Aes("same text"), builtIn);
 }
 
 } // namespace
