@@ -181,7 +181,8 @@ TEST_F(ShopTest, ScoreGoesToTheQuestsLeaderboardOnly) {
     ASSERT_EQ(scores_.size(), 1u);
     EXPECT_EQ(scores_[0].first, LeaderboardsConsts::LeaderboardIds::TheDarkTower);
     EXPECT_EQ(scores_[0].second, 47510);
-    const auto* local = LeaderboardsLocal::Load()->GetScore(LeaderboardsConsts::LeaderboardIds::TheDarkTower);
+    const auto stored = LeaderboardsLocal::Load();  // kept: the score points into it
+    const auto* local = stored->GetScore(LeaderboardsConsts::LeaderboardIds::TheDarkTower);
     ASSERT_TRUE(local);
     EXPECT_EQ(local->ScoreValue, 47510);
 }

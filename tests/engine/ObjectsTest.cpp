@@ -34,8 +34,8 @@ class Marker : public eng::Component {};
 using Log = std::vector<std::string>;
 
 TEST(GameObject, LifeStepsInOrder) {
+    Log log;  // outlives the runtime, whose end destroys the objects that write to it
     eng::Runtime runtime;
-    Log log;
     auto* object = eng::GameObject::Create("A");
     object->AddComponent<Journal>(log, "a");
     EXPECT_EQ(log, (Log{"a:Awake", "a:OnEnable"}));
@@ -56,8 +56,8 @@ TEST(GameObject, LifeStepsInOrder) {
 }
 
 TEST(GameObject, InactiveObjectsWaitForAwakeAndSkipUpdate) {
+    Log log;  // outlives the runtime, whose end destroys the objects that write to it
     eng::Runtime runtime;
-    Log log;
     auto* parent = eng::GameObject::Create("Parent");
     parent->SetActive(false);
     auto* child = eng::GameObject::Create("Child", parent);
@@ -119,8 +119,8 @@ TEST(GameObject, ReparentingRefusesCyclesAndCanKeepWorldPlace) {
 }
 
 TEST(Ref, ReadsEmptyOnceDestroyedWithChildrenAndComponents) {
+    Log log;  // outlives the runtime, whose end destroys the objects that write to it
     eng::Runtime runtime;
-    Log log;
     auto* parent = eng::GameObject::Create("Parent");
     auto* child = eng::GameObject::Create("Child", parent);
     eng::Ref<eng::GameObject> parentRef = parent, childRef = child;
@@ -161,8 +161,8 @@ protected:
 };
 
 TEST(Ref, DestroyDuringUpdateIsSafeAndStopsLaterSteps) {
+    Log log;  // outlives the runtime, whose end destroys the objects that write to it
     eng::Runtime runtime;
-    Log log;
     auto* killer = eng::GameObject::Create("Killer")->AddComponent<SelfDestroyer>();
     auto* victim = eng::GameObject::Create("Victim");
     victim->AddComponent<Journal>(log, "v");
