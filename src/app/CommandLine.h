@@ -14,7 +14,7 @@ struct CommandLine {
     bool hasSeed = false;
     long frames = -1;      // stop after this many frames; -1 runs until quit
     double fixedDt = 0.0;  // 0: the window runs at the display rate, headless at 1/60 s
-    std::string scene;     // the start scene; empty: "Boot"
+    std::string scene;     // the start scene; empty: the main menu
     std::string assetsDir; // empty: the assets folder the build knows
     // The window's options.
     std::string screenshot;      // PNG of the window written after --frames frames (or the first), then quit

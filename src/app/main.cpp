@@ -23,6 +23,8 @@
 #include "board/LevelHelper.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
+#include "context/GVContext.h"
+#include "menus/MenuScenes.h"
 #include "scenes/game/AutoPlayRun.h"
 #include "scenes/game/GameSceneBuilder.h"
 #ifdef DEEPWARD_HAS_WINDOW
@@ -30,8 +32,6 @@
 #endif
 
 namespace {
-
-constexpr const char* kBootScene = "Boot";
 
 void ApplyOptions(const CommandLine& options) {
     if (!options.dataDir.empty()) eng::DataFolder::SetOverride(options.dataDir);
@@ -130,19 +130,23 @@ int main(int argc, char** argv) {
     options.Register(app);
     CLI11_PARSE(app, argc, argv);
     if (options.hasGenerate) return RunGenerateCommand(options.generateSeed, std::cout);
-    // A resumed game is the player's own, in the data folder it was saved in.
-    const bool playsLevel = options.autoplay || options.generated || !options.quest.empty();
-    if (playsLevel && !options.continueGame && options.dataDir.empty()) options.dataDir = TemporaryDataFolder().string();
+    // Automatic play and generated levels use a fresh temporary folder; every game a player plays (the menus, a
+    // quest's level started directly, a resumed game) is the player's own, in the data folder.
+    const bool isThrowaway = options.autoplay || options.generated;
+    if (isThrowaway && !options.continueGame && options.dataDir.empty()) options.dataDir = TemporaryDataFolder().string();
     ApplyOptions(options);
     if (options.autoplay) return RunAutoPlay(options);
 
     eng::Runtime runtime;
-    if (!eng::SceneManager::IsRegistered(kBootScene)) eng::SceneManager::Register(kBootScene, [] {});
-    std::string start = options.scene.empty() ? kBootScene : options.scene;
+    MenuScenes::Register();
+    std::string start = options.scene.empty() ? MenuScenes::START_SCENE : options.scene;
     if (options.scene.empty() && (options.generated || !options.quest.empty() || options.continueGame)) {
         if (!(options.generated ? PrepareGeneratedLevel() : PrepareQuestLevel(options))) return 1;
         start = GameSceneBuilder::SCENE_NAME;
     }
+    // Whatever the game starts in, going back from it leads to the main menu.
+    if (start != MenuScenes::START_SCENE) GVContext::ScenesStack.Push(MenuScenes::START_SCENE);
+    eng::Log::Info("Start scene " + start);
     if (!eng::SceneManager::Current().LoadScene(start)) return 2;
 
     bool headless = true;

@@ -160,6 +160,64 @@ Keys FixedKeys() {
     };
 }
 
+// Keys of the menu scenes, their panels and windows.
+Keys MenuKeys() {
+    return {
+        {GUIRes::FILE_NAME, "menuBack"},
+        {GUIRes::FILE_NAME, "menuClose"},
+        {GUIRes::FILE_NAME, "mainAdventure"},
+        {GUIRes::FILE_NAME, "mainLoadGame"},
+        {GUIRes::FILE_NAME, "mainAchievements"},
+        {GUIRes::FILE_NAME, "mainInfo"},
+        {GUIRes::FILE_NAME, "mainSettings"},
+        {GUIRes::FILE_NAME, "mainHelp"},
+        {GUIRes::FILE_NAME, "mainRate"},
+        {GUIRes::FILE_NAME, "mainMakerGames"},
+        {GUIRes::FILE_NAME, "mainQuit"},
+        {GUIRes::FILE_NAME, "mainHelpTitle"},
+        {GUIRes::FILE_NAME, "mainHelpText"},
+        {GUIRes::FILE_NAME, "reviewTitle"},
+        {GUIRes::FILE_NAME, "reviewText"},
+        {GUIRes::FILE_NAME, "reviewYes"},
+        {GUIRes::FILE_NAME, "reviewNo"},
+        {GUIRes::FILE_NAME, "reviewLater"},
+        {GUIRes::FILE_NAME, "makerGamesTitle"},
+        {GUIRes::FILE_NAME, "makerGameGV4"},
+        {GUIRes::FILE_NAME, "makerGameGVL"},
+        {GUIRes::FILE_NAME, "makerGameGV3"},
+        {GUIRes::FILE_NAME, "makerGameGV2"},
+        {GUIRes::FILE_NAME, "makerGameGVA"},
+        {GUIRes::FILE_NAME, "releaseTitle"},
+        {GUIRes::FILE_NAME, "releaseText"},
+        {GUIRes::FILE_NAME, "releasePlay"},
+        {GUIRes::FILE_NAME, "releaseTrailer"},
+        {GRes::FILE_NAME, "mainConfirmExit"},
+        {GUIRes::FILE_NAME, "modeSelectionTitle"},
+        {GUIRes::FILE_NAME, "modeNormal"},
+        {GUIRes::FILE_NAME, "modeHardcore"},
+        {GUIRes::FILE_NAME, "modeselectionnormaldesc"},
+        {GUIRes::FILE_NAME, "modeselectionhardcoredesc"},
+        {GUIRes::FILE_NAME, "loadingText"},
+        {GUIRes::FILE_NAME, "hubHeroes"},
+        {GUIRes::FILE_NAME, "hubBlacksmith"},
+        {GUIRes::FILE_NAME, "hubPlay"},
+        {GRes::FILE_NAME, "stdConfirm"},
+        {GRes::FILE_NAME, "questHubConfirmExit"},
+        {GUIRes::FILE_NAME, "questEndScore"},
+        {GUIRes::FILE_NAME, "questEndContinue"},
+        {GRes::FILE_NAME, "questSuccessDefaultText"},
+        {GUIRes::FILE_NAME, "achievementsTitle"},
+        {GUIRes::FILE_NAME, "menuGameServices"},
+        {GRes::FILE_NAME, "servicesLocalView"},
+        {GUIRes::FILE_NAME, "infoTitle"},
+        {GUIRes::FILE_NAME, "infoSocialPage"},
+        {GUIRes::FILE_NAME, "infoNewsPage"},
+        {GUIRes::FILE_NAME, "infoWeb"},
+        {GUIRes::FILE_NAME, "infoPrivacy"},
+        {GRes::FILE_NAME, "infoCreditsText"},
+    };
+}
+
 // Prefix + member name for every member of an enumeration.
 template <class E>
 void AddForEach(Keys& keys, const char* table, const char* prefix) {
@@ -212,7 +270,7 @@ Keys AchievementKeys() {
 
 // One function per family of keys.
 using Section = Keys (*)();
-const Section kSections[] = {FixedKeys, CardKeys, CharacterKeys, AchievementKeys};
+const Section kSections[] = {FixedKeys, MenuKeys, CardKeys, CharacterKeys, AchievementKeys};
 
 }  // namespace
 

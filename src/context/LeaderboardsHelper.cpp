@@ -34,8 +34,9 @@ std::optional<std::string> LeaderboardsHelper::GetLeaderboardId(const QuestSyste
 }
 
 // The local services have no leaderboard screen of their own; the game's leaderboard window shows the scores.
-void LeaderboardsHelper::ShowLeaderboard(const std::string& leaderboardId) {
+bool LeaderboardsHelper::ShowLeaderboard(const std::string& leaderboardId) {
     LogHelper::LogDebug("Show leaderboard: " + leaderboardId);
+    return eng::GameServices::Instance().ShowLeaderboard(leaderboardId);
 }
 
 void LeaderboardsHelper::ReportScore(int64_t score, const std::string& leaderboardId, const ReportCallback& callback) {

@@ -15,7 +15,8 @@ public:
 
     // The leaderboard of the quest, by its exact file name; none for the tutorial and downloaded quests.
     static std::optional<std::string> GetLeaderboardId(const QuestSystemQuest& quest);
-    static void ShowLeaderboard(const std::string& leaderboardId);
+    // The game services' own view of the leaderboard; false when they have none.
+    static bool ShowLeaderboard(const std::string& leaderboardId);
     // Records the score locally (a failure there is logged and does not stop the report), then reports it to the
     // game services; the callback gets whether that report succeeded.
     static void ReportScore(int64_t score, const std::string& leaderboardId, const ReportCallback& callback);

@@ -64,6 +64,15 @@ public:
 
     // Logs the error and, unless logOnly, shows the error alert with `message` (the standard one when empty).
     void HandleException(const std::exception& ex, const std::string& message = {}, bool logOnly = false);
+    // Runs a handler of the scene; a failure goes to HandleException.
+    template <class F>
+    void RunHandled(F&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& ex) {
+            HandleException(ex);
+        }
+    }
 
     // Shows the help pages of `helpCodes` after `delayTime` seconds, unless the first code was shown before.
     void CheckGameHelp(float delayTime, const std::vector<std::string>& helpCodes);

@@ -48,6 +48,11 @@ public:
     // The best `count` scores, best first.
     virtual void LoadTopScores(const std::string& leaderboardId, int count, const Object* owner,
                                std::function<void(std::vector<Score>)> done) = 0;
+
+    // Opens the services' own achievements or leaderboard screen; false when the services have none (the local
+    // ones: the game's own screens show what they keep).
+    virtual bool ShowAchievements() { return false; }
+    virtual bool ShowLeaderboard(const std::string& /*leaderboardId*/) { return false; }
 };
 
 } // namespace eng

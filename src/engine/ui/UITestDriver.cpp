@@ -27,8 +27,20 @@ UITestDriver::UITestDriver(Runtime& runtime, HeadlessBackend& backend, float fra
 }
 
 GameObject* UITestDriver::FindActive(const std::string& name) {
-    for (GameObject* root : Runtime::Current().GetWorld().Roots())
-        if (GameObject* found = FindIn(root, name)) return found;
+    const size_t slash = name.find('/');
+    const std::string head = name.substr(0, slash);
+    for (GameObject* root : Runtime::Current().GetWorld().Roots()) {
+        GameObject* found = FindIn(root, head);
+        if (!found || slash == std::string::npos) {
+            if (found) return found;
+            continue;
+        }
+        // A path below the first object of that name: every object on it active.
+        GameObject* at = found->Find(name.substr(slash + 1));
+        for (GameObject* o = at; o && o != found; o = o->Parent())
+            if (!o->ActiveSelf()) at = nullptr;
+        if (at) return at;
+    }
     return nullptr;
 }
 

@@ -30,7 +30,8 @@ public:
     void Step(int frames = 1);
     void Wait(float seconds);
 
-    // The first active object of that name in the world, depth first, or null.
+    // The first active object of that name in the world, depth first, or null. "Row/Button" names the active
+    // object at that path below the first active object named "Row".
     static GameObject* FindActive(const std::string& name);
     // The centre of an object's widget on screen (its RectTransform), or (-1, -1) without one.
     static glm::vec2 ScreenCentre(const GameObject* object);

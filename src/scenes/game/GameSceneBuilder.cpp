@@ -147,7 +147,7 @@ void GameSceneBuilder::Build() {
     light->Type = eng::Light::Kind::Directional;
     light->Intensity = 0.9f;
 
-    eng::GameObject* sceneObject = eng::GameObject::Create(SCENE_NAME);
+    eng::GameObject* sceneObject = eng::GameObject::Create("GameScene");
     sceneObject->AddComponent<LevelPrefabs>();
     sceneObject->AddComponent<ParticlesPrefabs>();
     auto* scene = sceneObject->AddComponent<GameScene>();

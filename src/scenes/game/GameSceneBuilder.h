@@ -8,11 +8,11 @@
 class EditorQuestInfo;
 class LevelCharacter;
 
-// The "GameScene" scene: the camera rig with the camera modes of the assets, the light, the board's catalogues
+// The game scene "Dungeon01": the camera rig with the camera modes of the assets, the light, the board's catalogues
 // and the game scene controller, playing the level given last to SetLevel.
 class GameSceneBuilder {
 public:
-    static constexpr const char* SCENE_NAME = "GameScene";
+    static constexpr const char* SCENE_NAME = "Dungeon01";
     // The camera mode the level starts in.
     static constexpr int START_CAMERA_MODE = 1;
     static constexpr std::size_t DEFAULT_PARTY_SIZE = 4;

@@ -1,0 +1,44 @@
+#include "menus/MenuScenes.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/scenes/SceneManager.h"
+#include "menus/AchievementsScene.h"
+#include "menus/InfoScene.h"
+#include "menus/LoadingGameScene.h"
+#include "menus/MainMenuScene.h"
+#include "menus/ModeSelectionScene.h"
+#include "menus/QuestEndScene.h"
+#include "menus/QuestHubScene.h"
+#include "scenes/game/GameSceneBuilder.h"
+
+namespace {
+
+struct MenuScene {
+    const char* Name;
+    void (*Build)();
+};
+
+// Every menu scene, by the name navigation uses (its controller's class name).
+const MenuScene kScenes[] = {
+    {"MainMenuScene", &MainMenuScene::Build},
+    {"ModeSelectionScene", &ModeSelectionScene::Build},
+    {"LoadingGameScene", &LoadingGameScene::Build},
+    {"QuestHubScene", &QuestHubScene::Build},
+    {"QuestEndScene", &QuestEndScene::Build},
+    {"AchievementsScene", &AchievementsScene::Build},
+    {"InfoScene", &InfoScene::Build},
+};
+
+} // namespace
+
+void MenuScenes::Register() {
+    for (const MenuScene& scene : kScenes)
+        if (!eng::SceneManager::IsRegistered(scene.Name)) eng::SceneManager::Register(scene.Name, scene.Build);
+    GameSceneBuilder::Register();
+}
+
+bool MenuScenes::IsMenuScene(const std::string& name) {
+    return std::any_of(std::begin(kScenes), std::end(kScenes), [&](const MenuScene& s) { return name == s.Name; });
+}

@@ -1,0 +1,150 @@
+#include "menus/MenuWidgets.h"
+
+#include "core/lang/ResourceText.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scenes/ObjectTemplates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/BaseUIScene.h"
+#include "scenes/SceneTemplates.h"
+
+using eng::GameObject;
+
+GameObject* MenuWidgets::SceneRoot(const std::string& sceneName, GameObject*& canvas) {
+    SceneTemplates::Register();
+    GameObject* root = GameObject::Create(sceneName);
+    canvas = GameObject::Create("Canvas", root);
+    canvas->AddComponent<eng::Canvas>();
+    auto* scaler = canvas->AddComponent<eng::CanvasScaler>();
+    scaler->ReferenceResolution = {SceneTemplates::REFERENCE_WIDTH, SceneTemplates::REFERENCE_HEIGHT};
+    scaler->MatchWidthOrHeight = 0.0f;
+    AddImage(Fill("Background", canvas), BACKGROUND);
+    return root;
+}
+
+void MenuWidgets::Attach(BaseUIScene* controller, GameObject* canvas) {
+    controller->uiCanvas = canvas->GetComponent<eng::Canvas>();
+    // Last, so the help pages cover the scene's own widgets.
+    eng::Instantiate(SceneTemplates::HELP_PANEL, canvas);
+}
+
+eng::Text* MenuWidgets::Title(GameObject* canvas, const std::string& key) {
+    GameObject* bar = Box("TitleBar", canvas, {0.5f, 0.0f}, {SceneTemplates::REFERENCE_WIDTH, TITLE_HEIGHT});
+    RectOf(bar)->AnchorMin = {0.0f, 0.0f};
+    RectOf(bar)->AnchorMax = {1.0f, 0.0f};
+    RectOf(bar)->SizeDelta = {0.0f, TITLE_HEIGHT};
+    AddImage(bar, PANEL);
+    GameObject* title = Fill("Title", bar, BACK_BUTTON_SIZE.x + 30.0f, 4.0f, BACK_BUTTON_SIZE.x + 30.0f, 4.0f);
+    eng::Text* text = AddText(title, 44.0f, eng::TextAlignment::Center, TITLE_TEXT);
+    if (!key.empty()) title->AddComponent<ResourceText>(key);
+    return text;
+}
+
+eng::Button* MenuWidgets::BackButton(GameObject* canvas, BaseUIScene* scene) {
+    const eng::Ref<BaseUIScene> ref(scene);
+    return Button("ButtonBack", canvas, {0.0f, 0.0f}, BACK_BUTTON_SIZE,
+                  {12.0f, (TITLE_HEIGHT - BACK_BUTTON_SIZE.y) / 2.0f}, "menuBack", [ref] {
+                      if (ref) ref->ButtonBackClicked();
+                  });
+}
+
+GameObject* MenuWidgets::Widget(const std::string& name, GameObject* parent) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->AddComponent<eng::RectTransform>();
+    return o;
+}
+
+GameObject* MenuWidgets::Box(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                             glm::vec2 position) {
+    GameObject* o = Widget(name, parent);
+    RectOf(o)->SetAnchoredBox(anchor, size, position);
+    return o;
+}
+
+GameObject* MenuWidgets::Fill(const std::string& name, GameObject* parent, float left, float top, float right,
+                              float bottom) {
+    GameObject* o = Widget(name, parent);
+    RectOf(o)->SetStretched(left, top, right, bottom);
+    return o;
+}
+
+eng::RectTransform* MenuWidgets::RectOf(GameObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
+
+eng::Image* MenuWidgets::AddImage(GameObject* o, glm::vec4 colour, const std::string& sprite) {
+    auto* image = o->AddComponent<eng::Image>();
+    image->Color = colour;
+    image->SpritePath = sprite;
+    image->IsPreservingAspect = !sprite.empty();
+    return image;
+}
+
+eng::Text* MenuWidgets::AddText(GameObject* o, float maxSize, eng::TextAlignment alignment, glm::vec4 colour) {
+    auto* text = o->AddComponent<eng::Text>();
+    text->Color = colour;
+    text->Alignment = alignment;
+    text->IsBestFit = true;
+    text->MinSize = MIN_TEXT_SIZE;
+    text->MaxSize = maxSize < MIN_TEXT_SIZE ? MIN_TEXT_SIZE : maxSize;
+    text->FontSize = text->MaxSize;
+    return text;
+}
+
+eng::Text* MenuWidgets::Label(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                              glm::vec2 position, float maxSize, eng::TextAlignment alignment) {
+    return AddText(Box(name, parent, anchor, size, position), maxSize, alignment);
+}
+
+eng::Text* MenuWidgets::ResourceLabel(const std::string& name, GameObject* parent, const std::string& key,
+                                      glm::vec2 anchor, glm::vec2 size, glm::vec2 position, float maxSize) {
+    eng::Text* text = Label(name, parent, anchor, size, position, maxSize);
+    text->Owner()->AddComponent<ResourceText>(key);
+    return text;
+}
+
+eng::Button* MenuWidgets::Button(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
+                                 glm::vec2 position, const std::string& caption, std::function<void()> clicked,
+                                 bool isKey, glm::vec4 colour) {
+    GameObject* o = Box(name, parent, anchor, size, position);
+    AddImage(o, colour);
+    GameObject* label = Fill("Label", o, 10.0f, 4.0f, 10.0f, 4.0f);
+    eng::Text* text = AddText(label, 30.0f);
+    if (isKey)
+        label->AddComponent<ResourceText>(caption);
+    else
+        text->Value = caption;
+    auto* button = o->AddComponent<eng::Button>();
+    if (clicked) button->Clicked.Add(std::move(clicked));
+    return button;
+}
+
+void MenuWidgets::SetSelected(eng::Button* button, bool selected) {
+    if (!button) return;
+    if (auto* image = button->Owner()->GetComponent<eng::Image>()) image->Color = selected ? BUTTON_SELECTED : BUTTON;
+}
+
+GameObject* MenuWidgets::ScrollList(const std::string& name, GameObject* parent, float left, float top, float right,
+                                    float bottom, float spacing, eng::ScrollView** view) {
+    GameObject* viewport = Fill(name, parent, left, top, right, bottom);
+    // The viewport takes the pointer between rows, so a drag anywhere scrolls.
+    AddImage(viewport, glm::vec4(0.0f));
+    auto* scroll = viewport->AddComponent<eng::ScrollView>();
+    GameObject* content = Widget("Content", viewport);
+    auto* rect = RectOf(content);
+    rect->AnchorMin = {0.0f, 0.0f};
+    rect->AnchorMax = {1.0f, 0.0f};
+    rect->Pivot = {0.0f, 0.0f};
+    rect->SizeDelta = {0.0f, 0.0f};
+    auto* layout = content->AddComponent<eng::LayoutGroup>();
+    layout->Direction = eng::LayoutGroup::Kind::Vertical;
+    layout->Spacing = {0.0f, spacing};
+    layout->IsControllingChildSize = true;
+    layout->IsFittingContent = true;
+    scroll->Content = rect;
+    if (view) *view = scroll;
+    return content;
+}

@@ -1,0 +1,134 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "context/GVContext.h"
+#include "context/GameSlots.h"
+#include "context/QuestStatus.h"
+#include "context/SaveSlotStatus.h"
+#include "core/GVGameContext.h"
+#include "core/TempDataFolder.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/services/Advertisements.h"
+#include "engine/services/GameServices.h"
+#include "engine/services/LocalGameServices.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITestDriver.h"
+#include "engine/ui/UIWindow.h"
+#include "menus/MainMenuScene.h"
+#include "menus/MenuScenes.h"
+#include "scenes/AdsEngine.h"
+#include "scenes/BaseUIScene.h"
+#include "scenes/SceneFaderHelper.h"
+#include "scenes/game/GameSceneBuilder.h"
+
+// The menus as the game runs them, headless at a screen size, in a fresh data folder: the game's own scenes
+// registered, the local services, the game context loaded from the folder, and a player's taps through the real
+// input path.
+struct MenuFixture : ::testing::Test {
+    TempDataFolder data;
+    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
+    eng::Runtime runtime;
+    eng::UITestDriver driver{runtime, backend};
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        eng::Log::SetListener([this](eng::Log::Level, const std::string& text) { log.push_back(text); });
+        ResetGame();
+        eng::AudioSystem::Instance().Reset();
+        MainMenuScene::ResetReviewCheck();
+        GVGameContext::Rnd.Seed(7);
+        eng::Random::SeedLooks(7);
+        MenuScenes::Register();
+    }
+    void TearDown() override {
+        runtime.Step(0.0f);
+        eng::Time::SetTimeScale(1.0f);
+        GVContext::Reset();
+        QuestStatus::QuestLocator = nullptr;
+        AdsEngine::Reset();
+        eng::Log::SetListener(nullptr);
+    }
+    // The game closed: every context forgotten, the services fresh, as a new start of the program reads them.
+    void ResetGame() {
+        SceneContext::Reset();
+        GVContext::Reset();
+        // Every scene loads the game context when it is created, as in the game.
+        SceneContext::Initialize = &GVContext::Initialize;
+        AdsEngine::Reset();
+        eng::Advertisements::SetInstance(std::make_unique<eng::LocalAdvertisements>());
+        eng::GameServices::SetInstance(std::make_unique<eng::LocalGameServices>());
+        eng::RemoteConfig::SetInstance(std::make_unique<eng::LocalRemoteConfig>());
+    }
+
+    // Loads a scene at once, as a start from the command line does, and runs its start.
+    template <class Controller = BaseUIScene>
+    Controller* Open(const std::string& sceneName) {
+        EXPECT_TRUE(eng::SceneManager::Current().LoadScene(sceneName)) << sceneName;
+        driver.Step(2);
+        return Current<Controller>();
+    }
+    template <class Controller = BaseUIScene>
+    static Controller* Current() {
+        return eng::World::Current().FindObjectOfType<Controller>();
+    }
+    static std::string SceneName() { return eng::SceneManager::Current().ActiveSceneName(); }
+    // Steps until no scene change is fading or loading and no window is opening or closing (at most 20 s).
+    void Settle() {
+        driver.Step();
+        for (int i = 0; i < 1200 && IsMoving(); ++i) driver.Step();
+        driver.Step();
+    }
+    static bool IsMoving() {
+        if (SceneFaderHelper::IsFading() || eng::SceneManager::Current().IsLoading()) return true;
+        for (const eng::UIWindow* w : eng::World::Current().FindObjectsOfType<eng::UIWindow>())
+            if (w->IsInTransition()) return true;
+        return false;
+    }
+    // Taps a button as a player would, then lets any scene change finish; false when no such button took the tap.
+    bool Tap(const std::string& button) {
+        const bool clicked = driver.ClickButton(button);
+        Settle();
+        return clicked;
+    }
+    void Back() {
+        driver.PressBack();
+        Settle();
+    }
+    // The text of the active object of that name ("" without one).
+    static std::string TextOf(const std::string& name) {
+        eng::GameObject* o = eng::UITestDriver::FindActive(name);
+        const auto* text = o ? o->GetComponentInChildren<eng::Text>() : nullptr;
+        return text ? text->Value : std::string();
+    }
+    static bool IsShown(const std::string& name) { return eng::UITestDriver::FindActive(name) != nullptr; }
+    static bool IsOpen(const eng::UIWindow* window) { return window && window->IsOpen(); }
+    bool Logged(const std::string& text) const {
+        for (const auto& line : log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // A saved game of the Tutorial with the first heroes, between dungeons (`completed` done) or inside the next.
+    static std::string SaveTutorialSlot(int completed, bool inDungeon, int gameMode = GVConsts::GameModes::ModeNormal) {
+        EXPECT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", completed + 1));
+        GVContext::Slot->GameMode = gameMode;
+        if (inDungeon) GVContext::CreateNewDungeonStatus(completed + 1);
+        EXPECT_TRUE(GVContext::SaveCurrentSlot());
+        std::string id = GVContext::Slot->SlotId;
+        GVContext::Slot = nullptr;
+        return id;
+    }
+};
