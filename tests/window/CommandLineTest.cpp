@@ -12,20 +12,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct GameRun {
     int exitCode = -1;
     std::string output;
 };
 
 // Runs the game headless with a home of its own: XDG_DATA_HOME and TMPDIR inside `home`.
-Run Deepward(const fs::path& home, const std::string& arguments) {
+GameRun Deepward(const fs::path& home, const std::string& arguments) {
     fs::create_directories(home / "data");
     fs::create_directories(home / "tmp");
     const std::string line = "XDG_DATA_HOME=" + xvfb::Quote((home / "data").string()) +
                              " TMPDIR=" + xvfb::Quote((home / "tmp").string()) + " " +
                              xvfb::Quote(std::string(DEEPWARD_BINARY_DIR) + "/deepward") + " --headless " + arguments +
                              " 2>&1";
-    Run run;
+    GameRun run;
     FILE* pipe = popen(line.c_str(), "r");
     if (!pipe) return run;
     char chunk[512];
@@ -42,7 +42,7 @@ struct CommandLine : ::testing::Test {
 };
 
 TEST_F(CommandLine, WithoutArgumentsTheGameStartsInTheMainMenuOfThePlayersFolder) {
-    const Run run = Deepward(home, "--frames 120");
+    const GameRun run = Deepward(home, "--frames 120");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Start scene MainMenuScene"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Main menu"), std::string::npos) << run.output;
@@ -51,14 +51,14 @@ TEST_F(CommandLine, WithoutArgumentsTheGameStartsInTheMainMenuOfThePlayersFolder
 }
 
 TEST_F(CommandLine, AQuestLevelStartedDirectlyIsSavedInThePlayersFolder) {
-    const Run run = Deepward(home, "--quest Tutorial --level 1 --frames 30");
+    const GameRun run = Deepward(home, "--quest Tutorial --level 1 --frames 30");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(home / "data" / "deepward" / "gvsvs" / "gvsixs")) << run.output;
     EXPECT_TRUE(IsEmptyFolder(home / "tmp"));
 }
 
 TEST_F(CommandLine, SceneOpensAMenuSceneDirectly) {
-    const Run run = Deepward(home, "--scene InfoScene --frames 10");
+    const GameRun run = Deepward(home, "--scene InfoScene --frames 10");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Start scene InfoScene"), std::string::npos) << run.output;
     EXPECT_NE(Deepward(home, "--scene NoSuchScene --frames 10").exitCode, 0);
