@@ -299,19 +299,35 @@ bool LevelMoves::HighlightSpellTargets(Level& level, LevelCharacter& character, 
     return any;
 }
 
+namespace {
+
+// A playing hero or hero creature with room for one more item.
+bool CanTakeItem(const LevelCharacter* other) {
+    return other && other->IsPlaying() && !other->IsMonster() && other->HasSpaceForMoreItems();
+}
+
+} // namespace
+
 bool LevelMoves::HighlightItemTargets(Level& level, LevelCharacter& character) {
     ClearTileHighlights(level);
     bool any = false;
     for (const Adjacent& a : GetAdiacentSquares(level, character.Row, character.Col, false)) {
         LevelSquare* square = level.GetSquare(a.Row, a.Col);
-        const LevelCharacter* other = square->Character.get();
-        if (other && other->IsPlaying() && !other->IsMonster() && other->HasSpaceForMoreItems()) {
+        if (CanTakeItem(square->Character.get())) {
             square->SetHighlightStatus(HS::ItemPass);
             any = true;
         }
     }
     if (any) level.HighlightStatus = LevelHighlightStatuses::Items;
     return any;
+}
+
+bool LevelMoves::HasItemTargets(const Level& level, const LevelCharacter& character) {
+    for (const Adjacent& a : GetAdiacentSquares(level, character.Row, character.Col, false)) {
+        const LevelSquare* square = level.GetSquare(a.Row, a.Col);
+        if (square && CanTakeItem(square->Character.get())) return true;
+    }
+    return false;
 }
 
 std::vector<SpellTargetSquare> LevelMoves::GetSpellTargetSquares(const Level& level, const LevelCharacter& caster,

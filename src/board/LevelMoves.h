@@ -55,6 +55,8 @@ public:
     // True when any square was marked.
     static bool HighlightSpellTargets(Level& level, LevelCharacter& character, const GameCardSpell& spell);
     static bool HighlightItemTargets(Level& level, LevelCharacter& character);
+    // Someone next to the character could take an item from it; the board's marks stay as they are.
+    static bool HasItemTargets(const Level& level, const LevelCharacter& character);
 
     // Neighbours reached through open separators, in the order S, N, E, W, then SE, NE, SW, NW.
     static std::vector<Adjacent> GetAdiacentSquares(const Level& level, int row, int col, bool diagonal);

@@ -105,6 +105,15 @@ void UIAnimation::Stop() {
     onDone_ = {};
 }
 
+void UIAnimation::Rest() {
+    Stop();
+    GameObject* o = Owner();
+    o->localScale = glm::vec3(1.0f);
+    if (auto* group = o->GetComponent<CanvasGroup>()) group->Alpha = 1.0f;
+    if (hasRest_)
+        if (auto* rt = o->GetComponent<RectTransform>()) rt->AnchoredPosition = rest_;
+}
+
 void UIAnimation::Update() {
     if (!IsPlaying()) return;
     elapsed_ += Time::UnscaledDeltaTime();

@@ -26,6 +26,8 @@ public:
     // Ends a running animation at once at its final state (with its completion); Stop leaves it where it is.
     void Finish();
     void Stop();
+    // Stops and puts the widget back at its rest state (a window shown at once after an animated hide).
+    void Rest();
     bool IsPlaying() const { return !current_.empty(); }
     const std::string& Current() const { return current_; }
     static bool IsKnown(const std::string& name);

@@ -37,7 +37,7 @@ void UIWindow::Show() {
         animation->Play(ShowAnimation, TransitionSeconds, [this] { Reached(VisualState::Shown); });
         return;
     }
-    if (animation) animation->Stop();
+    if (animation) animation->Rest();  // an earlier hide may have zoomed or slid it away
     Reached(VisualState::Shown);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scenes/ObjectTemplates.h"
 #include "scenes/panels/CharsListPanel.h"
 #include "scenes/panels/HeroIconPanel.h"
+#include "scenes/panels/ItemDetailsPanel.h"
+#include "scenes/panels/ItemSelectableIconPanel.h"
 
 void PanelTemplates::Register() {
     static bool registered = false;
@@ -13,4 +15,10 @@ void PanelTemplates::Register() {
                                    [](eng::GameObject* parent) { return HeroIconPanel::Create(parent)->Owner(); });
     eng::ObjectTemplates::Register(CharsListPanel::TEMPLATE,
                                    [](eng::GameObject* parent) { return CharsListPanel::Create(parent)->Owner(); });
+    eng::ObjectTemplates::Register(ItemDetailsPanel::TEMPLATE, [](eng::GameObject* parent) {
+        return ItemDetailsPanel::Create(parent, true)->Owner();
+    });
+    eng::ObjectTemplates::Register(ItemSelectableIconPanel::TEMPLATE, [](eng::GameObject* parent) {
+        return ItemSelectableIconPanel::Create(parent)->Owner();
+    });
 }

@@ -1,5 +1,10 @@
 #include "TurnsFixture.h"
 
+#include <functional>
+
+#include "board/LevelMoves.h"
+#include "core/cards/GameCardItem.h"
+
 namespace {
 
 TEST_F(TurnsTest, SquareLookupsAnswerForTheOccupantAndNothingOutside) {
@@ -59,3 +64,38 @@ TEST_F(TurnsTest, CharacterLookupsByIdSearchTheirOwnLists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TurnsTest, ItemTargetsAreNeighboursOnTheHeroesSideWithRoomInTheirBags) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> map;
+        std::function<void(Hero&)> arrange;  // the second hero
+        bool hasTargets;
+    } cases[] = {
+        {"a hero beside", {"1 2"}, [](Hero&) {}, true},
+        {"a wall between", {"1#2"}, [](Hero&) {}, false},
+        {"two squares away", {"1 . 2"}, [](Hero&) {}, false},
+        {"a full bag",
+         {"1 2"},
+         [](Hero& h) {
+             while (h.HasSpaceForMoreItems())
+                 h.Items.push_back(std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::GoldPurse, 5));
+         },
+         false},
+        {"a fallen hero", {"1 2"}, [](Hero& h) { h.Status = GVConsts::CharStatuses::Dead; }, false},
+        {"a goblin beside", {"1 g"}, [](Hero&) {}, false},
+    };
+    for (const Case& c : cases) {
+        party.clear();
+        Build(c.map, 2);
+        c.arrange(HeroAt(1));
+        EXPECT_EQ(LevelMoves::HasItemTargets(*level, HeroAt(0)), c.hasTargets) << c.what;
+        EXPECT_EQ(level->HighlightStatus, LevelHighlightStatuses::None) << c.what << ": the question marks nothing";
+        EXPECT_EQ(LevelMoves::HighlightItemTargets(*level, HeroAt(0)), c.hasTargets) << c.what;
+        eng::Destroy(level->Owner());
+    }
+}
+
+} // namespace
