@@ -105,14 +105,6 @@ ItemDetailsPanel* ItemDetailsPanel::Create(eng::GameObject* parent, bool isWindo
     return details;
 }
 
-void ItemDetailsPanel::Start() { ApplyWindowKind(); }
-
-void ItemDetailsPanel::ApplyWindowKind() {
-    SetActive(btnClose.Get(), IsWindow);
-    OnEscape = IsWindow ? EscapeAction::Hide : EscapeAction::None;
-    UIHelper::InitComponentSfx(this);
-}
-
 void ItemDetailsPanel::SetCurrentMode(GVConsts::ItemDetailsModes mode, GVConsts::HeroesModes heroesMode) {
     Mode = mode;
     HeroesMode = heroesMode;
@@ -268,23 +260,6 @@ void ItemDetailsPanel::ShowButtons() {
     caption(btnSingle.Get(), single, showSingle);
     caption(btnDoubleLeft.Get(), left, showLeft);
     caption(btnDoubleRight.Get(), right, showRight);
-}
-
-void ItemDetailsPanel::Show(bool instant) {
-    CancelInvoke("AutoClose");
-    const std::string animation = ShowAnimation;
-    if (instant) ShowAnimation.clear();
-    UIWindow::Show();
-    ShowAnimation = animation;
-    if (IsAutoClosed)
-        Invoke("AutoClose", SHOW_TIME_SEC, [this] {
-            if (IsOpen()) Hide();
-        });
-}
-
-void ItemDetailsPanel::Hide(bool animated) {
-    CancelInvoke("AutoClose");
-    UIWindow::Hide(animated);
 }
 
 void ItemDetailsPanel::ButtonSingleClick() {

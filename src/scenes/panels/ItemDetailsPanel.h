@@ -8,8 +8,8 @@
 #include "core/GVConsts.h"
 #include "engine/events/Event.h"
 #include "engine/objects/Ref.h"
-#include "scenes/BaseUIWindow.h"
 #include "scenes/IconDatabase.h"
+#include "scenes/panels/CardWindow.h"
 
 namespace eng {
 class Button;
@@ -26,9 +26,8 @@ class Hero;
 // One card of equipment or a consumable with its picture, texts, price, dice and up to three buttons whose
 // captions and visibility follow the mode (buy, sell, equip, take off, pick up, use). It serves as a cell of the
 // card lists and, as a window, as a pop-up with a close button and the Back key.
-class ItemDetailsPanel : public BaseUIWindow {
+class ItemDetailsPanel : public CardWindow {
 public:
-    static constexpr float SHOW_TIME_SEC = 2.5f;
     static constexpr glm::vec2 SIZE{480.0f, 620.0f};
     static constexpr int DICE_COUNT = 6;
     static constexpr const char* TEMPLATE = "Common/Prefabs/ItemDetails";
@@ -38,8 +37,6 @@ public:
 
     GVConsts::ItemDetailsModes Mode = GVConsts::ItemDetailsModes::MarketBuy;
     GVConsts::HeroesModes HeroesMode = GVConsts::HeroesModes::Quest;
-    bool IsWindow = false;
-    bool IsAutoClosed = false;
     std::shared_ptr<GameCard> Item;
     int ItemIdx = -1;
     std::shared_ptr<Hero> currentHero;
@@ -53,7 +50,7 @@ public:
     eng::Ref<eng::Image> imgPicture, imgPictureHolder, imgGold, imgDiceIcon;
     eng::Ref<eng::GameObject> pricePanel, diceRow, diceRowAbsolute, diceRowIncrease;
     std::vector<eng::Ref<CombatDieImage>> diceImages;
-    eng::Ref<eng::Button> btnSingle, btnDoubleLeft, btnDoubleRight, btnClose;
+    eng::Ref<eng::Button> btnSingle, btnDoubleLeft, btnDoubleRight;
     const EquipmentDatabase* equipmentDb = nullptr;
     const ItemsDatabase* itemsDb = nullptr;
 
@@ -61,26 +58,14 @@ public:
     void SetCurrentHero(std::shared_ptr<Hero> hero) { currentHero = std::move(hero); }
     // No card hides the panel; a spell card is refused (logged) and hides it too.
     void SetCurrentItem(std::shared_ptr<GameCard> item, int itemIdx);
-    // Opens the window; an auto-closed one hides itself SHOW_TIME_SEC later if still shown.
-    void Show(bool instant);
-    void Show() override { Show(false); }
-    void Hide(bool animated = true) override;
-
     void ButtonSingleClick();
     void ButtonDoubleLeftClick();
     void ButtonDoubleRightClick();
 
-protected:
-    void Start() override;
-
 private:
-    // The close button and the Back key belong to windows only; the buttons' click sounds follow the setting.
-    void ApplyWindowKind();
     void ShowItemCard(const GameCardItem& card);
     void ShowEquipmentCard(const GameCardEquipment& card);
     void ShowDiceRow(const GameCardEquipment& card);
     void ShowButtons();
     void SetPicture(const std::string& sprite);
-    // The window shown and open, or any cell: what the buttons ask before they act.
-    bool IsActing() const { return !IsWindow || IsOpen(); }
 };

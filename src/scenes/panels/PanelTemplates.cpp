@@ -6,6 +6,7 @@
 #include "scenes/panels/HeroIconPanel.h"
 #include "scenes/panels/ItemDetailsPanel.h"
 #include "scenes/panels/ItemSelectableIconPanel.h"
+#include "scenes/panels/SpellDetailsPanel.h"
 
 void PanelTemplates::Register() {
     static bool registered = false;
@@ -17,6 +18,9 @@ void PanelTemplates::Register() {
                                    [](eng::GameObject* parent) { return CharsListPanel::Create(parent)->Owner(); });
     eng::ObjectTemplates::Register(ItemDetailsPanel::TEMPLATE, [](eng::GameObject* parent) {
         return ItemDetailsPanel::Create(parent, true)->Owner();
+    });
+    eng::ObjectTemplates::Register(SpellDetailsPanel::TEMPLATE, [](eng::GameObject* parent) {
+        return SpellDetailsPanel::Create(parent, true)->Owner();
     });
     eng::ObjectTemplates::Register(ItemSelectableIconPanel::TEMPLATE, [](eng::GameObject* parent) {
         return ItemSelectableIconPanel::Create(parent)->Owner();
