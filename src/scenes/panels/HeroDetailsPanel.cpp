@@ -25,9 +25,9 @@ using W = PanelWidgets;
 
 // A row of die pictures after the row's icon.
 std::vector<eng::Ref<eng::Image>> DiceRow(const std::string& name, eng::GameObject* panel, float top,
-                                          const std::string& die) {
+                                          const std::string& icon, const std::string& die) {
     eng::GameObject* row = W::Box(name, panel, {0.0f, 0.0f}, {290.0f, 40.0f}, {258.0f, top});
-    W::Picture("Icon", row, {0.0f, 0.5f}, {36.0f, 36.0f}, {0.0f, 0.0f}, die);
+    W::Picture("Icon", row, {0.0f, 0.5f}, {36.0f, 36.0f}, {0.0f, 0.0f}, icon);
     std::vector<eng::Ref<eng::Image>> dice;
     for (int i = 0; i < HeroDetailsPanel::DICE_PICTURES; ++i)
         dice.emplace_back(W::Picture("Die" + std::to_string(i), row, {0.0f, 0.5f}, {32.0f, 32.0f},
@@ -57,9 +57,9 @@ HeroDetailsPanel* HeroDetailsPanel::Create(eng::GameObject* parent, const std::s
     W::Picture("Icon", health, {0.0f, 0.5f}, {36.0f, 36.0f}, {0.0f, 0.0f}, PanelIcons::HEALTH);
     details->txtCharHp = W::Label("TxtCharHp", health, {0.0f, 0.0f}, {190.0f, 40.0f}, {44.0f, 0.0f}, 30.0f,
                                   eng::TextAlignment::Left);
-    details->attackDiceImages = DiceRow("AttackDice", panel, 90.0f, PanelIcons::ATTACK_DIE);
-    details->defenseDiceImages = DiceRow("DefenseDice", panel, 140.0f, PanelIcons::DEFENSE_DIE);
-    details->movementDiceImages = DiceRow("MovementDice", panel, 190.0f, PanelIcons::MOVEMENT_DIE);
+    details->attackDiceImages = DiceRow("AttackDice", panel, 90.0f, PanelIcons::ATTACK, PanelIcons::ATTACK_DIE);
+    details->defenseDiceImages = DiceRow("DefenseDice", panel, 140.0f, PanelIcons::DEFENSE, PanelIcons::DEFENSE_DIE);
+    details->movementDiceImages = DiceRow("MovementDice", panel, 190.0f, PanelIcons::MOVEMENT, PanelIcons::MOVEMENT_DIE);
     details->txtAbilitiesDesc = W::Label("TxtAbilitiesDesc", panel, {0.5f, 0.0f}, {536.0f, 116.0f}, {0.0f, 298.0f}, 26.0f);
     details->btnSelectHero = W::Button("BtnSelectHero", panel, {0.5f, 0.0f}, {220.0f, 56.0f}, {0.0f, 418.0f},
                                        GRes::GetString("heroSelect"), DialogLook::ConfirmButton);

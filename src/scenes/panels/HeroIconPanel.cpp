@@ -45,6 +45,7 @@ HeroIconPanel* HeroIconPanel::Create(eng::GameObject* parent) {
 
     eng::GameObject* highlight = W::Fill("IconHighlight", root, -6.0f);
     panel->iconHighlight = W::AddImage(highlight, W::HIGHLIGHT_COLOUR);
+    W::AddImage(W::Fill("IconBack", root), W::HOLDER_COLOUR);  // the highlight shows as a ring around the icon
     panel->icon = W::AddImage(W::Fill("Icon", root, 4.0f), glm::vec4(1.0f));
     panel->icon->IsPreservingAspect = true;
 
@@ -58,9 +59,9 @@ HeroIconPanel* HeroIconPanel::Create(eng::GameObject* parent) {
 
     panel->txtStepsCount = Badge("StepsPanel", root, {0.0f, 0.0f}, {4.0f, 4.0f}, panel->stepsPanel);
     panel->ActionMoveIcon = W::Picture("ActionMoveIcon", root, {0.0f, 0.0f}, {28.0f, 28.0f}, {52.0f, 7.0f},
-                                       PanelIcons::MOVEMENT_DIE)->Owner();
+                                       PanelIcons::MOVEMENT)->Owner();
     panel->ActionAttackIcon = W::Picture("ActionAttackIcon", root, {0.0f, 0.0f}, {28.0f, 28.0f}, {10.0f, 44.0f},
-                                         PanelIcons::ATTACK_DIE)->Owner();
+                                         PanelIcons::ATTACK)->Owner();
     panel->txtDurationTurns = Badge("DurationPanel", root, {1.0f, 0.0f}, {-4.0f, 4.0f}, panel->durationPanel);
 
     eng::GameObject* bar = W::Box("HpBarHolder", root, {0.0f, 1.0f}, {ICON_SIZE - 8.0f, 30.0f}, {4.0f, -4.0f});

@@ -197,8 +197,8 @@ void ItemDetailsPanel::ShowDiceRow(const GameCardEquipment& card) {
         }
     SetActive(diceRow.Get(), shown != nullptr);
     if (!shown || !imgDiceIcon) return;
+    imgDiceIcon->SpritePath = shown->isAttack ? PanelIcons::ATTACK : PanelIcons::DEFENSE;
     const std::string die = shown->isAttack ? PanelIcons::ATTACK_DIE : PanelIcons::DEFENSE_DIE;
-    imgDiceIcon->SpritePath = die;
     SetActive(diceRowAbsolute.Get(), shown->isAbsolute);
     SetActive(diceRowIncrease.Get(), !shown->isAbsolute);
     if (shown->isAbsolute) {

@@ -30,9 +30,13 @@ public:
 
     // Small pictures of the panels.
     static constexpr const char* GOLD = "Icons/Stats/icon-gold";
-    static constexpr const char* ATTACK_DIE = "Icons/Stats/icon-attack";
-    static constexpr const char* DEFENSE_DIE = "Icons/Stats/icon-defense";
-    static constexpr const char* MOVEMENT_DIE = "Icons/Stats/icon-movement";
+    static constexpr const char* ATTACK = "Icons/Stats/icon-attack";
+    static constexpr const char* DEFENSE = "Icons/Stats/icon-defense";
+    static constexpr const char* MOVEMENT = "Icons/Stats/icon-movement";
+    // The die faces a row of dice shows: the combat die's sword and hero shield, a movement die.
+    static constexpr const char* ATTACK_DIE = "Dice/die-combat-1";
+    static constexpr const char* DEFENSE_DIE = "Dice/die-combat-4";
+    static constexpr const char* MOVEMENT_DIE = "Dice/die-move-6";
     static constexpr const char* HEALTH = "Icons/Stats/icon-health";
     static constexpr const char* DEAD = "Icons/Stats/icon-dead";
     // A category's picture: "Icons/Categories/icon-equip-weapon", "Icons/Categories/icon-spell-fire".
