@@ -34,7 +34,6 @@ protected:
     static std::vector<LoadedQuest> LoadAll() {
         std::vector<LoadedQuest> all;
         for (const auto& quest : QuestsHelper::GetEmbeddedQuests(true)) {
-            if (!quest->QuestInfo) continue;  // not made yet
             LoadedQuest loaded{quest, {}};
             if (quest->QuestInfo)
                 for (const auto& name : quest->QuestInfo->LevelsFileNames)

@@ -33,7 +33,7 @@ TEST_F(TutorialQuestTest, CatalogueListsTheSixBuiltInQuestsInOrder) {
         EXPECT_EQ(quests[i]->QuestType, GVConsts::QuestTypes::Embedded);
         EXPECT_EQ(quests[i]->HasLeaderboard, i > 0);
     }
-    for (const auto& quest : {quests[0], quests[1], quests[2], quests[3], quests[4]}) EXPECT_TRUE(quest->QuestInfo) << quest->FileName;
+    for (const auto& quest : quests) EXPECT_TRUE(quest->QuestInfo) << quest->FileName;
     EXPECT_FALSE(QuestsHelper::GetEmbeddedQuests(false)[0]->QuestInfo);
     EXPECT_FALSE(QuestsHelper::GetEmbeddedQuestInfo("tutorial")) << "file names match exactly";
     EXPECT_EQ(QuestsHelper::GetAllQuestsForList().size(), std::size(names)) << "no downloaded quests yet";
