@@ -1,0 +1,5 @@
+#pragma once
+#include "scenes/BaseUI.h"
+
+// An empty scene script that layouts may hold.
+class FPSCounter : public BaseUI {};
