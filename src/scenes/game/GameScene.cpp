@@ -61,6 +61,9 @@ public:
     void TriggerTrap(LevelCharacter& character, LevelItem& trap) override { scene.TriggerTrap(character, trap); }
     void AutoDisarmTrap(LevelCharacter& character, LevelItem& trap) override { scene.AutoDisarmTrap(character, trap); }
     void OpenItemDialog(const std::shared_ptr<GameCardItem>& card) override { scene.OpenItemDialog(card); }
+    void OpenEnemySpellDialog(const std::shared_ptr<GameCardSpell>& spell, bool playSfx, bool isCast) override {
+        scene.OpenEnemySpellDialog(spell, playSfx, isCast);
+    }
     void DropRewardForKill(LevelCharacter* attacker, Enemy& enemy) override { scene.DropRewardForKill(attacker, enemy); }
     void AddFoundEquipment(const std::shared_ptr<GameCardEquipment>& card) override { scene.AddFoundEquipment(card); }
     void UpdateEnabledActions() override { scene.UpdateEnabledActions(); }

@@ -1,5 +1,7 @@
 #include "scenes/panels/PanelWidgets.h"
 
+#include "context/SceneContext.h"
+#include "core/records/GameSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
@@ -67,9 +69,9 @@ eng::Button* PanelWidgets::MakeButton(eng::GameObject* o) {
     source->Clip = "Sounds/Sfx/click";
     auto* button = o->AddComponent<eng::Button>();
     const eng::Ref<eng::AudioSource> click(source);
-    // The sound's object is hidden while the sound setting is off (UIHelper::InitComponentSfx).
+    // Silent while the sound setting is off, also for rows made after the scene set its sounds up.
     button->Clicked.Add(button, [click] {
-        if (click && click->Owner()->ActiveInHierarchy()) click->Play();
+        if (click && click->Owner()->ActiveInHierarchy() && SceneContext::Settings().IsSoundOn) click->Play();
     });
     return button;
 }

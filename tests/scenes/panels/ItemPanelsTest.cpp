@@ -9,6 +9,8 @@
 #include "core/cards/GameCardSpell.h"
 #include "core/lang/GRes.h"
 #include "core/lang/GVHelper.h"
+#include "core/records/GameSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/scene3d/CameraRig.h"
 #include "engine/ui/Button.h"
@@ -225,6 +227,15 @@ TEST_F(ItemPanelsTest, TheShopListShowsValuesGreysWhatIsTooDearAndSelectsByTapOr
     EXPECT_FALSE(list->TrySelectItem(*Card(E::Axe1)));
     EXPECT_THAT(selected, ::testing::ElementsAre(used->Name + " 2", dear->Name + " 1"));
     ExpectSoundLayout(list->Owner(), "the shop list");
+
+    // A row's click sound follows the sound setting.
+    auto* click = list->rows[0]->Owner()->FindChild("ClickAudio")->GetComponent<eng::AudioSource>();
+    for (const bool isSoundOn : {false, true}) {
+        SceneContext::Settings().IsSoundOn = isSoundOn;
+        const auto plays = click->PlayCount();
+        Tap(list->rows[0]->Owner());
+        EXPECT_EQ(click->PlayCount(), plays + (isSoundOn ? 1u : 0u)) << isSoundOn;
+    }
 
     list->SetMode(EquipmentListPanel::ItemsListTypes::MarketSell);
     list->SetItems({dear});
