@@ -581,7 +581,7 @@ bool Level::SetVisibleToHeroes(LevelCharacter*, int row, int col) {
         }
     }
     if (auto enemy = std::dynamic_pointer_cast<Enemy>(square->Character)) {
-        if (!enemy->IsHero && enemy->Status != Statuses::Dead && !enemy->IsVisibleToHeroes()) DiscoverEnemy(enemy);
+        if (enemy->IsMonster() && enemy->Status != Statuses::Dead && !enemy->IsVisibleToHeroes()) DiscoverEnemy(enemy);
     }
     return true;
 }

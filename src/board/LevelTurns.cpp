@@ -35,6 +35,17 @@ void TakeOffSquare(Level& level, LevelCharacter& character) {
     LevelSquare* square = level.GetSquare(character.Row, character.Col);
     if (square && square->Character.get() == &character) square->Character.reset();
 }
+
+// value x pct / 100 to the nearest whole number, halves to even, in whole numbers: through a double, 14 x 75 %
+// comes out a hair above 10.5 and rounds to 11.
+int PercentRoundedHalfToEven(int value, int pct) {
+    const long long scaled = static_cast<long long>(value) * pct;
+    long long whole = scaled / 100;
+    const long long twiceRest = 2 * (scaled % 100);
+    if (twiceRest > 100 || (twiceRest == 100 && whole % 2 != 0)) ++whole;
+    if (twiceRest < -100 || (twiceRest == -100 && whole % 2 != 0)) --whole;
+    return static_cast<int>(whole);
+}
 } // namespace
 
 LevelTurns* LevelTurns::Instance() { return live.Get(); }
@@ -302,8 +313,8 @@ void LevelTurns::CheckLevelComplete() {
         if (!hero->IsHero) continue;  // hero creatures do not keep the level going
         if (hero->Status == Statuses::Exited) {
             anyExited = true;
-        } else if (hero->Status != Statuses::Dead) {
-            return;
+        } else if (hero->IsPlaying()) {
+            return;  // a party member taken off the level no longer plays, whatever its status says
         }
     }
     if (isLevelEndReported) return;  // a level ends once
@@ -322,7 +333,7 @@ void LevelTurns::HandleSuccessfulAttackEffects(LevelCharacter& attacker, LevelCh
             CharacterHealth::IncreaseCurrentHealthPoints(attacker, equipment->Effect.IncreaseLifeOnAttack, true);
     const int pct = attacker.GetDamageToNearPct();
     if (pct <= 0) return;
-    const int splash = static_cast<int>(std::nearbyint(damageAmount / 100.0 * pct));  // halves to even
+    const int splash = PercentRoundedHalfToEven(damageAmount, pct);
     if (splash <= 0) return;
     for (const auto& monster : GetAdiacentChars(defender, true))
         RemoveCharacterLife(*monster, &attacker, splash, attackerAnimation);

@@ -86,8 +86,11 @@ public:
     bool HasCompletedMovement() const { return _hasCompletedMovement; }
     void SetHasCompletedMovement(bool value);
     bool IsMonster() const { return !IsHero && !IsHeroCreature; }
+    // On the board and able to act: a party member taken off the level for want of a square is out of play
+    // everywhere (level end checks, turn order, lists, figures), though its status stays as it was.
     bool IsPlaying() const {
-        return Status == GVConsts::CharStatuses::Normal || Status == GVConsts::CharStatuses::Moving;
+        return !IsRemovedFromLevel &&
+               (Status == GVConsts::CharStatuses::Normal || Status == GVConsts::CharStatuses::Moving);
     }
     bool IsSelected() const { return _isSelected; }
     // A change updates the selection marker.

@@ -9,7 +9,7 @@
 
 // A level map drawn as text, one character per map cell (cells at odd rows or columns are separators).
 // Squares: '.' corridor tile, 'R' top-left of a 2 x 2 room, 'r' inside a room (no tile of its own), ' ' nothing,
-// '1'..'4' corridor with a hero start, 'h' the first hero start inside a room, 'g' corridor with a goblin, 'G' corridor with a boss, 'c' chest,
+// '1'..'4' corridor with a hero start, 'h' the first hero start inside a room, 'g' corridor with a goblin, 'C' corridor with a cyclops (four health), 'G' corridor with a boss, 'c' chest,
 // '*' special item, 'X' exit, 'T' trap. Separators: ' ' nothing, '#' wall, 'D' door, 'S' secret door.
 inline EditorLevelInfo LevelFromText(const std::vector<std::string>& rows) {
     EditorLevelInfo level;
@@ -38,6 +38,7 @@ inline EditorLevelInfo LevelFromText(const std::vector<std::string>& rows) {
                     break;
                 case 'h': cell.Item = editorItem("start01", T::Character); break;
                 case 'g': cell.Item = editorItem("goblin", T::Character); break;
+                case 'C': cell.Item = editorItem("cyclops", T::Character); break;
                 case 'G':
                     cell.Item = editorItem("orc", T::Character);
                     cell.IsSpecial = true;

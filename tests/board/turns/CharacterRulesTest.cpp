@@ -346,7 +346,7 @@ TEST_F(TurnsTest, RemovingATwoSquareItemClearsBothSquares) {
 // --- spells
 
 TEST_F(TurnsTest, ADefendedDirectDamageSpellUsesThePreparedDice) {
-    Build({"1 . g"});
+    Build({"1 . C"});
     Enemy& goblin = EnemyAt(0);
     const int health = goblin.CurrentHealthPoints();
     auto fire = std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Fire1);
@@ -366,7 +366,7 @@ TEST_F(TurnsTest, ADefendedDirectDamageSpellUsesThePreparedDice) {
 }
 
 TEST_F(TurnsTest, ALastingSpellActsAtTurnStartsThenExpires) {
-    Build({"1 . g"});
+    Build({"1 . C"});
     Enemy& goblin = EnemyAt(0);
     auto burn = std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Fire2);
     ASSERT_EQ(burn->Length, Lengths::Turns);
@@ -383,19 +383,22 @@ TEST_F(TurnsTest, ALastingSpellActsAtTurnStartsThenExpires) {
     EXPECT_EQ(goblin.CurrentHealthPoints(), health - burn->LengthTurns * burn->Effect.DirectDamage);
 }
 
+// The splash is damage x pct / 100 to the nearest whole number, halves to even, exactly: 14 x 75 % is 10.5.
 TEST_F(TurnsTest, SplashDamageRoundsHalvesToEven) {
     Build({"1 g",
            "   ",
            "  g"});
     auto axe = std::make_shared<GameCardSpell>();
     axe->Target = GameCardSpell::SpellTargets::Passive;
-    axe->Effect.DealPctDamageToNear = 50;
     HeroAt(0).Spells.push_back(axe);
     Enemy& next = EnemyAt(1);
-    for (const auto& [damage, splash] : {std::pair{5, 2}, std::pair{7, 4}}) {
-        const int before = next.CurrentHealthPoints();
+    struct Case { int damage, pct, splash; };
+    for (const auto& [damage, pct, splash] : {Case{5, 50, 2}, Case{7, 50, 4}, Case{14, 75, 10}, Case{6, 75, 4},
+                                             Case{3, 50, 2}, Case{1, 40, 0}}) {
+        axe->Effect.DealPctDamageToNear = pct;
+        next.SetCurrentHealthPoints(100);  // the amount is what counts here, not whether the blow kills
         turns->HandleSuccessfulAttackEffects(HeroAt(0), EnemyAt(0), damage, "Attack");
-        EXPECT_EQ(before - next.CurrentHealthPoints(), splash) << damage;
+        EXPECT_EQ(100 - next.CurrentHealthPoints(), splash) << damage << " x " << pct << " %";
     }
 }
 

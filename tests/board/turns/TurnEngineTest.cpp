@@ -4,6 +4,7 @@
 #include "characters/CharacterTurns.h"
 #include "characters/CharacterVisual.h"
 #include "characters/ItemSearchHandler.h"
+#include "core/storage/ObjectHelper.h"
 
 namespace {
 
@@ -69,6 +70,58 @@ TEST_F(TurnsTest, TheLevelFailsWhenEveryHeroIsDeadAndNotForAHeroCreature) {
     turns->RemoveCharacterLife(HeroAt(1), nullptr, 1000, {});
     EXPECT_EQ(Reports(scene->calls), std::vector<std::string>{"LevelFailed"});
     EXPECT_TRUE(creature->IsPlaying());
+}
+
+// Two heroes and one start square beside the exit: the second has nowhere to stand and is taken off the level.
+// It keeps its Normal status, yet it plays no turn and is no reason to keep the level going.
+TEST_F(TurnsTest, APartyMemberTakenOffTheLevelIsOutOfPlay) {
+    Build({"1 X"}, 2);
+    Hero& placed = HeroAt(0);
+    Hero& off = HeroAt(1);
+    ASSERT_TRUE(off.IsRemovedFromLevel);
+    EXPECT_EQ(off.Status, GVConsts::CharStatuses::Normal);
+    EXPECT_EQ(turns->GetPlayingHeroes(), std::vector<std::shared_ptr<LevelCharacter>>{party[0]});
+    EXPECT_EQ(turns->GetNextPlayingHero(placed).get(), &placed);
+    turns->BeginPlayerTurn(false);
+    EXPECT_EQ(scene->Count("SelectCharacter hero2"), 0);
+    EXPECT_EQ(off.CurrentMovementSteps(), 0);
+
+    placed.SetCurrentMovementSteps(4);
+    LevelMoves::ClearTileHighlights(*level);
+    LevelMoves::HighlightCharacterMovements(*level, placed, 4);
+    LevelActions::MoveCharacter(*level, placed, *level->GetSquare(Sq(0, 2)[0], Sq(0, 2)[1]));
+    Frames(60);
+    EXPECT_EQ(placed.Status, GVConsts::CharStatuses::Exited);
+    EXPECT_EQ(Reports(scene->calls), std::vector<std::string>{"LevelCompleted"});
+}
+
+TEST_F(TurnsTest, ARestoredBoardBuildsNoFigureForAPartyMemberTakenOff) {
+    Build({"1 X"}, 2);
+    const std::string saved = ObjectHelper<LevelState>::JSonSerialize(level->CreateSaveSnapshot());
+    CharacterVisual::Install(eng::GameObject::Create("Figures"));
+    Level* restored = eng::GameObject::Create("Restored")->AddComponent<Level>();
+    restored->LoadFromSavedStatus(*ObjectHelper<LevelState>::JSonDeserialize(saved));
+    restored->InitSavedGame(party);
+    EXPECT_NE(CharacterVisual::FigureOf(HeroAt(0)), nullptr);
+    EXPECT_EQ(CharacterVisual::FigureOf(HeroAt(1)), nullptr);
+    EXPECT_EQ(restored->GetSquare(Sq(0, 0)[0], Sq(0, 0)[1])->Character, party[0]);
+    CharacterVisual::Install(nullptr);
+}
+
+// Only monsters are discovered: a creature fighting on the heroes' side, found in the dark, never joins the CPU
+// turn.
+TEST_F(TurnsTest, ACreatureOfTheHeroesSideFoundInTheDarkIsNoEnemyDiscovered) {
+    Build({"1#."});
+    const BoardCell dark = Sq(0, 2);
+    ASSERT_FALSE(level->GetSquare(dark[0], dark[1])->IsVisibleToHeroes);
+    auto ally = std::make_shared<Enemy>(GVConsts::EnemiesTypes::evo_golem, dark[0], dark[1], true, false);
+    level->GetSquare(dark[0], dark[1])->Character = ally;
+    int discovered = 0;
+    level->EnemyDiscovered.Add([&](Enemy&) { ++discovered; });
+    level->SetVisibleToHeroes(nullptr, dark[0], dark[1]);
+    EXPECT_EQ(discovered, 0);
+    EXPECT_TRUE(level->PlayingEnemies.empty());
+    EXPECT_FALSE(ally->IsInPlay);
 }
 
 TEST_F(TurnsTest, TheFiguresOfCharactersNoLongerPlayingAreRemoved) {

@@ -23,6 +23,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "board/TextLevel.h"
+#include "characters/CardsHelper.h"
+#include "characters/CharacterServices.h"
+#include "context/CharacterSetup.h"
+#include "core/cards/CardRules.h"
 
 // A game scene that records what the board asks of it, in order, and answers the enemy actions the way the real
 // scene does: attacks and spells resolve at once (the board is called back), moves walk the AI's path.
@@ -85,15 +89,24 @@ public:
     }
 };
 
-// A board with its turn engine (every enemy with 20 health) in a headless runtime, the fake scene installed and a seeded random source.
+// A board with its turn engine in a headless runtime: the game's own character set-up (enemies with their kind's
+// statistics, heroes prepared for a new level), the fake scene installed and a seeded random source.
 class TurnsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GVGameContext::Rnd.Seed(7);
+        CharacterSetup::Install();
         scene = std::make_shared<FakeGameScene>();
         IGameSceneCallbacks::Install(scene);
     }
-    void TearDown() override { IGameSceneCallbacks::Install(nullptr); }
+    void TearDown() override {
+        IGameSceneCallbacks::Install(nullptr);
+        LevelCharacterSetup::Install(nullptr);
+        CardRules::RandomSpawnEnemyType = nullptr;
+        CardRules::NewEnemyStats = nullptr;
+        CardsHelper::HeroesOfMode = nullptr;
+        CharacterServices::IsHardcoreMode = nullptr;
+    }
 
     // Map cell (r, c) is board square (r + 4, c + 4).
     static BoardCell Sq(int mapRow, int mapCol) { return {mapRow + 4, mapCol + 4}; }
@@ -115,12 +128,7 @@ protected:
             if (std::find(level->PlayingEnemies.begin(), level->PlayingEnemies.end(), enemy) ==
                 level->PlayingEnemies.end())
                 level->PlayingEnemies.push_back(enemy);
-        for (const auto& enemy : level->Enemies) {
-            enemy->InitStats();
-            enemy->BaseHealthPoints = 20;  // enough to survive a few blows in every test
-            enemy->SetCurrentHealthPoints(enemy->GetMaxHealthPoints());
-            enemy->IsInPlay = true;
-        }
+        for (const auto& enemy : level->Enemies) enemy->IsInPlay = true;
         turns->AttachCharacters();
         return *level;
     }
