@@ -35,7 +35,8 @@ PCService::Operation Send(const std::string& url, std::size_t limit, bool isLati
                           PCService::Done<R> done, PCService::OwnerCheck isOwnerAlive) {
     eng::HttpRequest request;
     request.Url = url;
-    request.MaxBytes = limit;
+    // The limit counts characters (the parser checks it); a UTF-8 character takes at most four bytes.
+    request.MaxBytes = 4 * limit;
     request.ConnectTimeout = Current().connectTimeout;
     request.TotalTimeout = Current().totalTimeout;
     auto onReply = [done = std::move(done), isLatin1, parse](const eng::HttpResponse& response) {

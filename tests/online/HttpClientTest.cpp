@@ -77,10 +77,11 @@ TEST_F(HttpClientTest, FailuresAndTheSizeCap) {
     };
     const Case cases[] = {
         {QuestServer::Fault::Oversized, 500, Outcome::Ok, 501, true},
-        {QuestServer::Fault::Oversized, 1'000'000, Outcome::Ok, 1'000'001, true},
+        {QuestServer::Fault::Oversized, 1'000'000, Outcome::Ok, 2 * 4001, false},  // 4,001 two-byte characters
         {QuestServer::Fault::Empty, 500, Outcome::Ok, 0, false},
-        {QuestServer::Fault::Http500, 4000, Outcome::HttpError, 0, false},
+        {QuestServer::Fault::Status, 4000, Outcome::HttpError, 0, false},
         {QuestServer::Fault::Hang, 500, Outcome::Timeout, 0, false},
+        {QuestServer::Fault::Truncated, 4000, Outcome::TransportError, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));

@@ -155,14 +155,14 @@ TEST_F(QuestServiceEndToEndTest, FaultyRepliesGiveTheirMessagesAndLeaveTheStoreA
         {"listlevels.php", "XXX#Try again tonight", Fault::None, "Try again tonight", {}},
         {"listlevels.php", "XXX", Fault::None, T("onlineServerError") + "(!777!)", {}},
         {"listlevels.php", {}, Fault::Empty, connection, {}},
-        {"listlevels.php", {}, Fault::Http500, connection, {}},
+        {"listlevels.php", {}, Fault::Status, connection, {}},
         {"listlevels.php", {}, Fault::Hang, connection, {}},
         {"getlevel.php", "4", Fault::None, T("onlineQuestNotFoundError"), {}},
         {"getlevel.php", "5", Fault::None, T("onlineServerError"), {}},
         {"getlevel.php", {}, Fault::Oversized, oversized, {}},
         {"updateplayer.php", "8", Fault::None, T("onlineErrorAlreadyExist"), {}},
         {"updateplayer.php", "9", Fault::None, T("onlinePlayerNotFoundError"), {}},
-        {"updateplayer.php", {}, Fault::Http500, connection, {}},
+        {"updateplayer.php", {}, Fault::Status, connection, {}},
         {"ratelevel.php", "0", Fault::None, T("onlineServerError"), {}},
         {"ratelevel.php", "5", Fault::None, T("onlineServerError"), {}},
         {"ratelevel.php", {}, Fault::Empty, connection, {}},
@@ -211,4 +211,19 @@ TEST_F(QuestServiceEndToEndTest, ReplyForAGoneOwnerIsDropped) {
     ownerAlive = false;
     ASSERT_TRUE(eng::HttpClient::Instance().WaitFor(*operation, 5s));
     EXPECT_FALSE(delivered);
+}
+
+TEST_F(QuestServiceEndToEndTest, ReplyLimitsCountCharactersNotBytes) {
+    // 3,990 characters in 4,010 bytes: under the login page's limit of 4,000 characters.
+    std::string name;
+    for (int i = 0; i < 20; ++i) name += "\xC3\xA9";
+    server.SetReply("gamelogin.php", "P1#PC1#" + name + std::string(3990 - 7 - 20, 'n'));
+    const LoginResult accented = LogIn();
+    EXPECT_TRUE(accented.IsOk) << accented.ErrorMessage.value_or("");
+    EXPECT_TRUE(accented.PlayerName.starts_with(name));
+
+    // 4,001 characters (8,002 bytes) are one too many.
+    server.ClearFaults();
+    server.SetFault("gamelogin.php", QuestServer::Fault::Oversized);
+    EXPECT_EQ(LogIn().ErrorMessage, T("onlineConnectionError") + "\n(ERREX01)");
 }

@@ -2,7 +2,9 @@
 // DEEPWARD_QUEST_SERVICE_URL=http://127.0.0.1:<port>/
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -32,18 +34,20 @@ int main(int argc, char** argv) {
     std::string message;
     std::vector<std::string> replies;
     std::vector<std::string> faults;
-    const std::map<std::string, QuestServer::Fault> faultNames = {
-        {"Empty", QuestServer::Fault::Empty},         {"Oversized", QuestServer::Fault::Oversized},
-        {"Http500", QuestServer::Fault::Http500},     {"Hang", QuestServer::Fault::Hang},
-        {"BadBase64", QuestServer::Fault::BadBase64}, {"ZipWithoutQuest", QuestServer::Fault::ZipWithoutQuest},
+    using Fault = QuestServer::Fault;
+    const std::map<std::string, Fault> faultNames = {
+        {"Empty", Fault::Empty},         {"Oversized", Fault::Oversized},
+        {"Hang", Fault::Hang},           {"Truncated", Fault::Truncated},
+        {"Malformed", Fault::Malformed}, {"BadBase64", Fault::BadBase64},
+        {"ZipWithoutQuest", Fault::ZipWithoutQuest},
     };
     app.add_option("--host", host, "address to bind to");
     app.add_option("--port", port, "port (0: a free one)");
     app.add_option("--fixtures", fixtures, "folder of quest fixtures")->check(CLI::ExistingDirectory);
     app.add_option("--message", message, "login message text (number 1)");
     app.add_option("--reply", replies, "fixed reply of a page, as page=reply (e.g. gamelogin.php=7); repeatable");
-    app.add_option("--fault", faults, "fault of a page, as page=kind (Empty, Oversized, Http500, Hang, BadBase64, "
-                                      "ZipWithoutQuest); repeatable");
+    app.add_option("--fault", faults, "fault of a page, as page=kind (Empty, Oversized, HttpNNN for a status code, "
+                                      "Hang, Truncated, Malformed, BadBase64, ZipWithoutQuest); repeatable");
     CLI11_PARSE(app, argc, argv);
 
     QuestServer server;
@@ -55,6 +59,10 @@ int main(int argc, char** argv) {
     }
     for (const auto& item : faults) {
         const auto [page, kind] = SplitSetting(item);
+        if (kind.size() == 7 && kind.starts_with("Http") && std::isdigit(static_cast<unsigned char>(kind[4]))) {
+            server.SetFault(page, Fault::Status, std::atoi(kind.c_str() + 4));
+            continue;
+        }
         const auto fault = faultNames.find(kind);
         if (fault == faultNames.end()) {
             std::cerr << "unknown fault " << kind << "\n";
