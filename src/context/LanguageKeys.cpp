@@ -157,6 +157,23 @@ Keys FixedKeys() {
         {GRes::FILE_NAME, "onlineQuestUploadTime"},
         {GRes::FILE_NAME, "onlineQuestTest"},
         {GRes::FILE_NAME, "onlineQuestDownload"},
+        {GRes::FILE_NAME, "onlineDownloadTitle"},
+        {GRes::FILE_NAME, "onlineEditName"},
+        {GRes::FILE_NAME, "onlineEditNameTitle"},
+        {GRes::FILE_NAME, "onlineMessages"},
+        {GRes::FILE_NAME, "onlineInformation"},
+        {GRes::FILE_NAME, "onlineFilterNewest"},
+        {GRes::FILE_NAME, "onlineFilterBestRated"},
+        {GRes::FILE_NAME, "onlineFilterFeatured"},
+        {GRes::FILE_NAME, "onlineFilterUpdates"},
+        {GRes::FILE_NAME, "onlineLoading"},
+        {GRes::FILE_NAME, "onlineRetry"},
+        {GRes::FILE_NAME, "onlineExit"},
+        {GRes::FILE_NAME, "onlineMainPassCode"},
+        {GRes::FILE_NAME, "onlineDownloadComplete"},
+        {GRes::FILE_NAME, "onlineServerMessageTitle"},
+        {GRes::FILE_NAME, "onlineInfoTitle"},
+        {GRes::FILE_NAME, "onlineInfoText"},
     };
 }
 

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "QuestServer.h"
+#include "core/lang/GRes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "menus/OnlineDownloadQuestsScene.h"
+#include "menus/OnlineInfoScene.h"
+#include "online/InfoMessage.h"
+#include "online/OnlineTestSupport.h"
+#include "online/PCClient.h"
+#include "scenes/ConfirmDialog.h"
+#include "scenes/EditCharNameDialog.h"
+#include "scenes/SceneFixture.h"
+#include "scenes/panels/DownloadedQuestListItem.h"
+#include "scenes/panels/DownloadedQuestListPanel.h"
+
+using namespace std::chrono_literals;
+using Fault = QuestServer::Fault;
+
+namespace {
+
+std::string T(const char* key) {
+    return GRes::GetString(key);
+}
+
+// The download scene against the local quest server on loopback, opened from a list scene and driven by taps.
+class OnlineDownloadQuestsSceneTest : public SceneFixture, public OnlineStoreFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        eng::SceneManager::Register("OnlineDownloadQuestsScene", &OnlineDownloadQuestsScene::Build);
+        eng::SceneManager::Register("OnlineInfoScene", &OnlineInfoScene::Build);
+        server.LoadFixtures(QUEST_SERVER_FIXTURES_DIR);
+        server.SetInfoMessage(5, "Servers move on Friday");
+        ASSERT_GT(server.Start(), 0);
+        PCClient::SetBaseAddress(server.BaseAddress());
+        PCService::SetTimeouts(300ms, 800ms);
+        PCContext::SetDeviceIdSource([] { return std::string("device-under-test"); });
+    }
+    void TearDown() override {
+        PCClient::SetBaseAddress(std::nullopt);
+        PCService::SetTimeouts(10s, 60s);
+        PCContext::SetDeviceIdSource(nullptr);
+        server.Stop();
+        SceneFixture::TearDown();
+    }
+
+    static bool Active(const std::string& name) { return eng::UITestDriver::FindActive(name) != nullptr; }
+    OnlineDownloadQuestsScene* Scene() { return Current<OnlineDownloadQuestsScene>(); }
+
+    // Runs frames until no request runs any more; false when that takes longer than the client's limit allows.
+    bool AwaitIdle() {
+        const auto start = std::chrono::steady_clock::now();
+        driver.Step();
+        while (Active("LoadingPanel")) {
+            if (std::chrono::steady_clock::now() - start > 3s) return false;
+            std::this_thread::sleep_for(2ms);
+            driver.Step();
+        }
+        driver.Step(20);  // the alert's show transition
+        return true;
+    }
+    // Opens the scene from the list scene, as the quest list's Download button does.
+    OnlineDownloadQuestsScene* Open() {
+        Load<ListTestScene>()->NavigateTo("OnlineDownloadQuestsScene", true);
+        FinishFade();
+        EXPECT_TRUE(AwaitIdle());
+        return Scene();
+    }
+    std::string AlertText() {
+        auto* scene = Scene();
+        return scene && scene->alertDlg && scene->alertDlg->txtBody ? scene->alertDlg->txtBody->Value : "";
+    }
+    void CloseAlert() {
+        EXPECT_TRUE(driver.ClickButton("ButtonConfirm"));
+        driver.Wait(0.5f);
+    }
+    // Taps the download button of a row of the list.
+    bool TapDownload(std::size_t row) {
+        auto* scene = Scene();
+        if (!scene || row >= scene->listPanel->listItems.size()) return false;
+        bool clicked = false;
+        eng::Button* button = scene->listPanel->listItems[row]->btnDownload.Get();
+        const auto token = button->Clicked.Add([&] { clicked = true; });
+        driver.Tap(eng::UITestDriver::ScreenCentre(button->Owner()));
+        if (eng::Ref<eng::Button>(button)) button->Clicked.Remove(token);
+        return clicked;
+    }
+    std::string Downloads() const {
+        std::string files;
+        for (const auto& [name, bytes] : Snapshot())
+            if (name.starts_with("downloads/")) files += name + ":" + std::to_string(bytes.size()) + ";";
+        return files;
+    }
+    std::string StoredFile(const std::string& name) const {
+        std::ifstream in(Folder() / "downloads" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    QuestServer server;
+};
+
+} // namespace
+
+TEST_F(OnlineDownloadQuestsSceneTest, FirstOpeningLogsInListsDownloadsRenamesAndReadsTheMessage) {
+    auto* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(PCContext::IsLoginRequested);
+    EXPECT_EQ(scene->txtPlayerName->Value, "Player1");
+    EXPECT_EQ(scene->txtPassCode->Value, T("onlineMainPassCode") + ": PC7013");
+    EXPECT_EQ(scene->txtMessagesButton->Value, T("onlineMessages") + " (!)");
+
+    // Newest first: the crypt was published after the vault.
+    ASSERT_TRUE(Active("QuestItem1"));
+    ASSERT_TRUE(Active("QuestItem0"));
+    ASSERT_EQ(scene->listPanel->listItems.size(), 2u);
+    EXPECT_EQ(scene->listPanel->listItems[0]->txtTitle->Value, "Crypte d'Émeraude");
+    EXPECT_TRUE(driver.ClickButton("ButtonFeatured"));
+    EXPECT_TRUE(Active("QuestItem0"));
+    EXPECT_FALSE(Active("QuestItem1"));
+    EXPECT_TRUE(driver.ClickButton("ButtonNewest"));
+
+    // The download: the stored archive is the server's, and the quest leaves the list of new quests.
+    EXPECT_TRUE(TapDownload(1));
+    ASSERT_TRUE(AwaitIdle());
+    EXPECT_EQ(AlertText(), T("onlineDownloadComplete"));
+    CloseAlert();
+    EXPECT_EQ(StoredFile("DL_SunkenVault-01.gvs"), FixtureArchive("SunkenVault-01"));
+    ASSERT_EQ(PCContext::Quests.size(), 1u);
+    EXPECT_TRUE(PCContext::Quests[0]->IsDownloaded);
+    EXPECT_TRUE(Active("QuestItem0"));
+    EXPECT_FALSE(Active("QuestItem1"));
+    // The same version is no update.
+    EXPECT_TRUE(driver.ClickButton("ButtonUpdates"));
+    EXPECT_FALSE(Active("QuestItem0"));
+
+    // A new name of 24 characters is sent as its first 20.
+    EXPECT_TRUE(driver.ClickButton("ButtonEditName"));
+    driver.Wait(0.4f);
+    scene->dlgEditName->txtEditName->SetValue("");
+    EXPECT_TRUE(driver.TypeInto("EditName", "Émilie d'Arc de Montfort"));
+    EXPECT_TRUE(driver.ClickButton("ButtonEditNameConfirm"));
+    driver.Wait(0.4f);
+    ASSERT_TRUE(AwaitIdle());
+    EXPECT_EQ(server.PlayerName(PCContext::PlayerId), "Émilie d'Arc de Mont");
+    EXPECT_EQ(scene->txtPlayerName->Value, "Émilie d'Arc de Mont");
+
+    // The service's message: shown, then stored as read.
+    EXPECT_TRUE(driver.ClickButton("ButtonMessages"));
+    driver.Step(20);
+    EXPECT_EQ(AlertText(), T("onlineServerMessageTitle") + ":\nServers move on Friday");
+    CloseAlert();
+    EXPECT_TRUE(InfoMessagesStorage::GetLastMessage()->IsRead);
+
+    // The information page shows the pass code; back again, the scene lists at once, without a login.
+    EXPECT_TRUE(driver.ClickButton("ButtonInformation"));
+    FinishFade();
+    auto* info = Current<OnlineInfoScene>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->txtInfo->Value.find("PC7013"), std::string::npos);
+    server.SetFault("gamelogin.php", Fault::Status, 500);
+    EXPECT_TRUE(driver.ClickButton("ButtonBack"));
+    FinishFade();
+    ASSERT_TRUE(AwaitIdle());
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_FALSE(Active("ErrorPanel"));
+    EXPECT_TRUE(Active("QuestItem0"));
+    EXPECT_EQ(Scene()->txtMessagesButton->Value, T("onlineMessages"));
+}
+
+TEST_F(OnlineDownloadQuestsSceneTest, EveryFaultGivesItsMessageStoresNothingAndNeverHangs) {
+    const std::string connection = T("onlineConnectionError") + "\n(ERRER01)";
+    const std::string oversized = T("onlineConnectionError") + "\n(ERREX01)";
+    struct Case {
+        const char* page;
+        Fault fault;
+        std::optional<std::string> reply;
+        std::string panelText;  // the error panel's text; empty: none
+        std::string alertText;  // the alert's text; empty: none
+    };
+    const Case cases[] = {
+        {"gamelogin.php", Fault::Status, {}, connection, ""},
+        {"gamelogin.php", Fault::Hang, {}, connection, ""},
+        {"gamelogin.php", Fault::Truncated, {}, connection, ""},
+        {"gamelogin.php", Fault::Oversized, {}, oversized, ""},
+        {"gamelogin.php", Fault::Malformed, {}, T("onlineDataError") + "\n" + T("onlineErrorRetry"), ""},
+        {"gamelogin.php", Fault::None, "7", T("onlineMaintenanceError"), ""},
+        {"listlevels.php", Fault::None, "998", "(998) " + T("onlineServerError") + "(998)", ""},
+        {"listlevels.php", Fault::None, "999", "(999) " + T("onlineParamsError"), ""},
+        {"listlevels.php", Fault::Hang, {}, connection, ""},
+        {"listlevels.php", Fault::Malformed, {}, "", ""},
+        {"getlevel.php", Fault::Malformed, {}, "", T("stdErrorMessage")},
+        {"getlevel.php", Fault::ZipWithoutQuest, {}, "", T("stdErrorMessage")},
+        {"getlevel.php", Fault::Truncated, {}, "", connection},
+        {"getlevel.php", Fault::Hang, {}, "", connection},
+        {"getlevel.php", Fault::None, "4", "", T("onlineQuestNotFoundError")},
+        {"getlevel.php", Fault::Oversized, {}, "", oversized},
+    };
+    const std::string before = Downloads();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.reply.value_or("fault " + std::to_string(int(c.fault))));
+        server.ClearFaults();
+        server.SetReply(c.page, c.reply);
+        server.SetFault(c.page, c.fault);
+        PCContext::IsLoginRequested = true;
+        const auto start = std::chrono::steady_clock::now();
+        Load<OnlineDownloadQuestsScene>();
+        ASSERT_TRUE(AwaitIdle());
+        if (std::string(c.page) == "getlevel.php") {
+            ASSERT_TRUE(TapDownload(0));
+            ASSERT_TRUE(AwaitIdle());
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+        EXPECT_EQ(Active("ErrorPanel"), !c.panelText.empty());
+        if (!c.panelText.empty()) {
+            EXPECT_EQ(Scene()->txtErrorMessage->Value, c.panelText);
+        }
+        EXPECT_EQ(AlertText(), c.alertText);
+        EXPECT_EQ(Downloads(), before);
+        if (std::string(c.page) == "listlevels.php" && c.fault == Fault::Malformed) {
+            EXPECT_FALSE(Active("QuestItem0"));
+        }
+    }
+}
+
+TEST_F(OnlineDownloadQuestsSceneTest, RetryCancelAndRefusedNames) {
+    // A failed login is tried again from the error panel.
+    server.SetFault("gamelogin.php", Fault::Status, 503);
+    auto* scene = Open();
+    ASSERT_TRUE(Active("ErrorPanel"));
+    server.ClearFaults();
+    EXPECT_TRUE(driver.ClickButton("ButtonErrorRetry"));
+    ASSERT_TRUE(AwaitIdle());
+    EXPECT_FALSE(Active("ErrorPanel"));
+    EXPECT_TRUE(Active("QuestItem0"));
+
+    // A taken name (in another case) is refused with its alert; the name stays.
+    server.SetReply("updateplayer.php", "8");
+    EXPECT_TRUE(driver.ClickButton("ButtonEditName"));
+    driver.Wait(0.4f);
+    EXPECT_TRUE(driver.TypeInto("EditName", "x"));
+    EXPECT_TRUE(driver.ClickButton("ButtonEditNameConfirm"));
+    driver.Wait(0.4f);
+    ASSERT_TRUE(AwaitIdle());
+    EXPECT_EQ(AlertText(), T("onlineErrorAlreadyExist"));
+    CloseAlert();
+    EXPECT_EQ(scene->txtPlayerName->Value, "Player1");
+
+    // A name of spaces sends nothing.
+    server.ClearFaults();
+    EXPECT_TRUE(driver.ClickButton("ButtonEditName"));
+    driver.Wait(0.4f);
+    scene->dlgEditName->txtEditName->SetValue("");
+    EXPECT_TRUE(driver.TypeInto("EditName", "   "));
+    EXPECT_TRUE(driver.ClickButton("ButtonEditNameConfirm"));
+    driver.Wait(0.4f);
+    EXPECT_FALSE(Active("LoadingPanel"));
+    EXPECT_EQ(server.PlayerName(PCContext::PlayerId), "Player1");
+
+    // Cancelling a download stays on the list and stores nothing.
+    server.SetFault("getlevel.php", Fault::Hang);
+    EXPECT_TRUE(TapDownload(0));
+    driver.Step(3);
+    EXPECT_TRUE(Active("LoadingPanel"));
+    EXPECT_TRUE(driver.ClickButton("ButtonCancelLoading"));
+    EXPECT_FALSE(Active("LoadingPanel"));
+    EXPECT_TRUE(Active("QuestItem0"));
+    EXPECT_TRUE(PCContext::Quests.empty());
+
+    // Cancelling a login leaves the scene for the one it came from.
+    PCService::SetTimeouts(300ms, 5s);
+    server.SetFault("gamelogin.php", Fault::Hang);
+    PCContext::IsLoginRequested = true;
+    Load<ListTestScene>()->NavigateTo("OnlineDownloadQuestsScene", true);
+    FinishFade();
+    EXPECT_TRUE(Active("LoadingPanel"));
+    EXPECT_TRUE(driver.ClickButton("ButtonCancelLoading"));
+    FinishFade();
+    EXPECT_NE(Current<ListTestScene>(), nullptr);
+}
+
+TEST(OnlineDownloadQuestsSceneRules, FiltersAndNameCuts) {
+    const auto quest = [](const char* id, const char* date, double rating, bool featured, int version) {
+        auto q = std::make_shared<DownloadedQuest>();
+        q->QuestId = id;
+        q->QuestVersionDate = date;
+        q->RatingsAvgValue = rating;
+        q->IsMakerFeatured = featured;
+        q->QuestVersion = version;
+        return q;
+    };
+    const std::vector<std::shared_ptr<DownloadedQuest>> all = {
+        quest("A", "2026-01-01 10:00:00", 3.0, false, 1), quest("B", "2026-03-01 10:00:00", 4.5, true, 2),
+        quest("C", "2026-02-01 10:00:00", 4.5, true, 3), quest("D", "2026-02-01 10:00:00", 1.0, false, 5)};
+    const std::vector<std::shared_ptr<DownloadedQuest>> stored = {quest("C", "", 0, false, 3),
+                                                                  quest("D", "", 0, false, 4)};
+    const auto ids = [](const std::vector<std::shared_ptr<DownloadedQuest>>& quests) {
+        std::string text;
+        for (const auto& q : quests) text += q->QuestId;
+        return text;
+    };
+    using F = OnlineDownloadQuestsScene::DownloadQuestsFilter;
+    EXPECT_EQ(ids(OnlineDownloadQuestsScene::FilterQuests(all, F::Newest, stored)), "BA");
+    EXPECT_EQ(ids(OnlineDownloadQuestsScene::FilterQuests(all, F::BestRated, stored)), "BA");
+    EXPECT_EQ(ids(OnlineDownloadQuestsScene::FilterQuests(all, F::Featured, stored)), "B");
+    EXPECT_EQ(ids(OnlineDownloadQuestsScene::FilterQuests(all, F::Updates, stored)), "D");  // C is as new as stored
+    EXPECT_EQ(ids(OnlineDownloadQuestsScene::FilterQuests(all, F::Updates, {})), "");
+    EXPECT_EQ(ids(OnlineDownloadQuestsScene::FilterQuests(all, F::Newest, {})), "BCDA");  // equal dates keep order
+
+    EXPECT_EQ(OnlineDownloadQuestsScene::CutPlayerName("abcdefghijklmnopqrstuvwxy"), "abcdefghijklmnopqrst");
+    EXPECT_EQ(OnlineDownloadQuestsScene::CutPlayerName("ééééééééééééééééééééé"), "éééééééééééééééééééé");
+    EXPECT_EQ(OnlineDownloadQuestsScene::CutPlayerName("  short  "), "  short  ");
+}
