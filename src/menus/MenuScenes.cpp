@@ -9,6 +9,8 @@
 #include "menus/LoadingGameScene.h"
 #include "menus/MainMenuScene.h"
 #include "menus/ModeSelectionScene.h"
+#include "menus/OnlineDownloadQuestsScene.h"
+#include "menus/OnlineInfoScene.h"
 #include "menus/QuestEndScene.h"
 #include "menus/QuestHubScene.h"
 #include "scenes/game/GameSceneBuilder.h"
@@ -29,6 +31,8 @@ const MenuScene kScenes[] = {
     {"QuestEndScene", &QuestEndScene::Build},
     {"AchievementsScene", &AchievementsScene::Build},
     {"InfoScene", &InfoScene::Build},
+    {"OnlineDownloadQuestsScene", &OnlineDownloadQuestsScene::Build},
+    {"OnlineInfoScene", &OnlineInfoScene::Build},
 };
 
 } // namespace
