@@ -177,8 +177,8 @@ void GameScene::SpinMovementDice() {
 void GameScene::HideAllPanels(bool isHideToast) {
     if (isHideToast && toastPanel && toastPanel->IsOpen()) toastPanel->HideImmediate();
     for (auto* panel : {panelDiceCombat.Get(), panelDiceDisarm.Get(), panelDiceSpell.Get()})
-        if (panel && panel->IsOpen()) panel->HideImmediate();
-    if (panelDiceMove && panelDiceMove->IsOpen()) panelDiceMove->CloseImmediate();
+        if (panel) panel->CloseImmediate();
+    if (panelDiceMove) panelDiceMove->CloseImmediate();
 }
 
 // Music

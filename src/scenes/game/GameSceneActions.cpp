@@ -281,10 +281,13 @@ void GameScene::CreateActionPanels() {
     actionsPanel->SpellTapped.Add([this](const std::shared_ptr<GameCardSpell>& spell) { actionsPanel_SpellTapped(spell); });
     actionsPanel->EffectTapped.Add(
         [this](const std::shared_ptr<GameCardSpell>& spell) { OpenEnemySpellDialog(spell, false, false); });
-    panelDiceCombat = DicePanel::Create("DiceCombat", canvas);
-    panelDiceDisarm = DicePanel::Create("DiceDisarm", canvas);
-    panelDiceSpell = DicePanel::Create("DiceSpell", canvas);
-    panelDiceMove = MovementDicePanel::Create(canvas);
+    // The dice show over the lower middle of the board, above the action bar: the board's centre, where the
+    // camera puts the selected hero, stays in sight.
+    const glm::vec2 bottom{0.5f, 1.0f}, aboveBar{0.0f, -130.0f};
+    panelDiceCombat = DicePanel::Create("DiceCombat", canvas, DicePanel::Kinds::Combat, bottom, aboveBar);
+    panelDiceDisarm = DicePanel::Create("DiceDisarm", canvas, DicePanel::Kinds::Disarm, bottom, aboveBar);
+    panelDiceSpell = DicePanel::Create("DiceSpell", canvas, DicePanel::Kinds::Spell, bottom, aboveBar);
+    panelDiceMove = MovementDicePanel::Create(canvas, bottom, aboveBar);
     panelPickupItemDetails = GameCardWindow::Create("PickupItem", canvas);
     panelEnemySpellDetails = GameCardWindow::Create("EnemySpell", canvas);
     panelInventory = GameInventoryPanel::Create("InventoryWindow", canvas);

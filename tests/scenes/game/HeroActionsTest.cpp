@@ -20,9 +20,11 @@
 #include "context/SaveSlotStatus.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/DicePanel.h"
+#include "scenes/game/DiceRowView.h"
 #include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GameSpellListPanel.h"
@@ -494,9 +496,17 @@ TEST_F(HeroActionsTest, TheMovementRollIsShownAtTheTurnStartUnlessHidden) {
         game.BeginPlayerTurn(false, true, true);
         EXPECT_EQ(game.panelDiceMove->IsOpen(), !hidden);
         if (!hidden) {
-            const std::string& shown = game.panelDiceMove->Shown();
-            EXPECT_NE(shown.find("hero1: " + std::to_string(Hero1().CurrentMovementSteps())), std::string::npos) << shown;
-            EXPECT_NE(shown.find("hero2: "), std::string::npos) << shown;
+            // One small panel per hero, with its dice and, once they land, its steps.
+            const auto& small = game.panelDiceMove->DicePanels;
+            Wait(DicePanel::SPIN_TIME_SEC + 0.1f);
+            for (std::size_t i = 0; i < small.size(); ++i) {
+                EXPECT_EQ(small[i]->IsActive(), i < 2) << i;
+                if (i >= 2) continue;
+                const auto& hero = static_cast<const Hero&>(*party[i]);
+                EXPECT_EQ(small[i]->TxtAttack->Value, std::to_string(hero.CurrentMovementSteps()));
+                EXPECT_TRUE(small[i]->TxtAttack->Owner()->ActiveSelf());
+                EXPECT_EQ(small[i]->Row1->ShownDice(), static_cast<int>(hero.MoveDices.size()));
+            }
         }
     }
     GVContext::Settings = kept;
