@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "board/LevelHelper.h"
 #include "characters/CombatHandler.h"
@@ -15,7 +18,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/MeshComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -96,21 +102,33 @@ TEST_F(DicePanelTest, EachDieTumblesFromTheLooksSourceAndLandsOnTheRolledFace) {
     EXPECT_EQ(panel->Row1Dices[3]->DieResult.DieFace, 4);
     EXPECT_EQ(GVGameContext::Rnd.NextUInt32(), rules.NextUInt32()) << "the rules' draws never move for looks";
 
-    // Each face of every kind of die is the model's side turned to the viewer on landing.
-    for (const auto kind : {DieModel::Kinds::Combat, DieModel::Kinds::Movement, DieModel::Kinds::Disarm})
-        for (int face = 1; face <= 6; ++face) {
-            CombatDie* die = DieModel::Create("Die", canvas, kind);
-            die->Spin(face, 0.0f);
-            driver.Step(2);
-            const eng::GameObject* side = die->Owner()->FindChild("Face" + std::to_string(face));
-            ASSERT_TRUE(side);
-            const glm::vec3 facing = die->Owner()->localRotation * side->localRotation * glm::vec3(0, 0, 1);
-            EXPECT_LT(glm::length(facing - CombatDie::TOWARDS_VIEWER), 1e-4f) << face;
-            int pips = 0;
-            for (const eng::GameObject* child : side->Children()) pips += child->Name() == "Pip";
-            EXPECT_EQ(pips, face) << "plain numbered faces";
-            eng::Destroy(die->Owner());
-        }
+    // Each face of every kind of die is the model's side turned to the viewer on landing, showing its picture;
+    // without the pictures it shows plain pips.
+    const auto shipped = eng::Resources::Folder();
+    const auto bare = std::filesystem::temp_directory_path() / ("deepward-no-dice-" + std::to_string(getpid()));
+    std::filesystem::create_directories(bare);
+    for (const bool pictures : {true, false}) {
+        eng::Resources::SetFolder(pictures ? shipped : bare);
+        for (const auto kind : {DieModel::Kinds::Combat, DieModel::Kinds::Movement, DieModel::Kinds::Disarm})
+            for (int face = 1; face <= 6; ++face) {
+                SCOPED_TRACE(DieModel::FacePicture(kind, face) + (pictures ? "" : ", no pictures"));
+                CombatDie* die = DieModel::Create("Die", canvas, kind);
+                die->Spin(face, 0.0f);
+                driver.Step(2);
+                const eng::GameObject* side = die->Owner()->FindChild("Face" + std::to_string(face));
+                ASSERT_TRUE(side);
+                const glm::vec3 facing = die->Owner()->localRotation * side->localRotation * glm::vec3(0, 0, 1);
+                EXPECT_LT(glm::length(facing - CombatDie::TOWARDS_VIEWER), 1e-4f);
+                int pips = 0;
+                for (const eng::GameObject* child : side->Children()) pips += child->Name() == "Pip";
+                EXPECT_EQ(side->GetComponent<eng::MeshComponent>()->SharedMaterial->TexturePath,
+                          pictures ? DieModel::FacePicture(kind, face) : "");
+                EXPECT_EQ(pips, pictures ? 0 : face);
+                eng::Destroy(die->Owner());
+            }
+    }
+    eng::Resources::SetFolder(shipped);
+    std::filesystem::remove_all(bare);
 }
 
 TEST_F(DicePanelTest, RowsPlaceTheDiceInTheirOrderAndALongRollShowsPlusN) {
