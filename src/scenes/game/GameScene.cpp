@@ -68,6 +68,9 @@ public:
     void AddFoundEquipment(const std::shared_ptr<GameCardEquipment>& card) override { scene.AddFoundEquipment(card); }
     void UpdateEnabledActions() override { scene.UpdateEnabledActions(); }
     void HighlightsCleared() override { scene.HighlightsCleared(); }
+    bool IsFollowHeroEnabled() override { return scene.IsFollowHeroEnabled(); }
+    void UpdateHeroesList() override { scene.UpdateHeroesList(); }
+    void UpdateCharStatsOnly(LevelCharacter& character) override { scene.UpdateCharStatsOnly(character); }
     void AddPlayerGold(int amount) override {
         IGameSceneCallbacks::AddPlayerGold(amount);
         scene.LevelGold += amount;
@@ -165,8 +168,22 @@ void GameScene::UpdateEnabledActions() {
 }
 
 void GameScene::UpdateCharsStatsAndActions() {
-    if (actionsPanel) actionsPanel->UpdateCharsStats();
+    try {
+        if (actionsPanel) actionsPanel->UpdateCharsStats();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error: ") + e.what());
+    }
 }
+
+void GameScene::UpdateCharStatsOnly(const LevelCharacter& character) {
+    if (actionsPanel && !character.IsMonster()) actionsPanel->UpdateCharsStatsOnly(false);
+}
+
+void GameScene::UpdateCharsActions() {
+    if (actionsPanel) actionsPanel->UpdateCharsActions();
+}
+
+bool GameScene::IsFollowHeroEnabled() const { return actionsPanel && actionsPanel->IsFollowHeroEnabled; }
 
 void GameScene::SpinMovementDice() {
     if (!panelDiceMove || (GVContext::Settings && GVContext::Settings->IsMoveDiceHidden)) return;

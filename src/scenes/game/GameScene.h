@@ -43,6 +43,7 @@ class LevelGameOverWindow;
 class GameCardSpell;
 class GameCardWindow;
 class GameActionBarPanel;
+class CharsListPanel;
 class GameInventoryPanel;
 class GameSpellListPanel;
 class Level;
@@ -211,9 +212,23 @@ public:
     eng::Ref<GameInventoryPanel> panelInventory;
     eng::Ref<GameSpellListPanel> heroSpellsDialog;
 
+    // --- the party's icons (the action bar's hero list)
+    eng::Ref<CharsListPanel> heroesList;
+    void InitHeroesList();
+    // The list again (a creature joined the party or a hero left it), then the numbers.
+    void UpdateHeroesList();
+    // A tap on a hero's icon selects it; a second tap centres the camera on it.
+    void HeroesList_CharsListCharClicked(LevelCharacter* hero);
+    // The inventory, when open, shows the selected hero's items.
+    void UpdateInventoryIfOpen();
+    // The camera follows a walking hero (the action bar's switch).
+    bool IsFollowHeroEnabled() const;
+
     // --- refreshes after an action
     void UpdateEnabledActions();
     void UpdateCharsStatsAndActions();
+    void UpdateCharStatsOnly(const LevelCharacter& character);
+    void UpdateCharsActions();
     void HighlightsCleared() { selectedSpell.reset(); }
     // Closes the dice panels at once (and the toast).
     void HideAllPanels(bool isHideToast = true);

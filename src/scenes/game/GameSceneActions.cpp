@@ -27,10 +27,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameActionBarPanel.h"
+#include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GameSpellListPanel.h"
 #include "scenes/game/MovementDicePanel.h"
+#include "scenes/panels/CharsListPanel.h"
 
 using Statuses = GVConsts::GameStatuses;
 
@@ -279,8 +281,14 @@ void GameScene::CreateActionPanels() {
     actionsPanel->SearchTapped.Add([this] { SearchRoom(); });
     actionsPanel->InventoryTapped.Add([this] { actionsPanel_InventoryTapped(); });
     actionsPanel->SpellTapped.Add([this](const std::shared_ptr<GameCardSpell>& spell) { actionsPanel_SpellTapped(spell); });
-    actionsPanel->EffectTapped.Add(
-        [this](const std::shared_ptr<GameCardSpell>& spell) { OpenEnemySpellDialog(spell, false, false); });
+    actionsPanel->EndTurnTapped.Add([this] { EndPlayerTurn(); });
+    actionsPanel->PauseTapped.Add([this] { PauseGame(); });
+    heroesList = actionsPanel->heroesListPanel;
+    if (heroesList) {
+        heroesList->CharsListCharClicked.Add([this](LevelCharacter* hero) { HeroesList_CharsListCharClicked(hero); });
+        heroesList->IsCharsListCharClickable = [this](LevelCharacter& hero) { return IsCharacterSelectable(hero); };
+    }
+    if (cameraRig) cameraControls = GameCameraControls::Create(canvas);
     // The dice show over the lower middle of the board, above the action bar: the board's centre, where the
     // camera puts the selected hero, stays in sight.
     const glm::vec2 bottom{0.5f, 1.0f}, aboveBar{0.0f, -130.0f};

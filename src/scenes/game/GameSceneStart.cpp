@@ -10,6 +10,7 @@
 #include "board/LevelMoves.h"
 #include "board/LevelTurns.h"
 #include "characters/CharacterVisual.h"
+#include "characters/Hero.h"
 #include "characters/LevelCharacter.h"
 #include "characters/MovementHandler.h"
 #include "context/DungeonStatus.h"
@@ -24,9 +25,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/SettingsDialog.h"
+#include "scenes/panels/CharsListPanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameCameraControls.h"
-#include "scenes/game/GameHud.h"
+#include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GameMusic.h"
 #include "scenes/game/GamePausedDialog.h"
 #include "scenes/game/GameSaveHelper.h"
@@ -42,6 +44,7 @@ using Statuses = GVConsts::GameStatuses;
 void GameScene::BeginPlayerTurn(bool isFromSavedGame, bool showToast, bool showMovementDiceSpin) {
     if (!IsGamePlaying()) return;
     Status = Statuses::PlayerTurn;
+    if (actionsPanel) actionsPanel->SetIsPlayerTurn(true);
     UpdateEnabledActions();
     if (SelectedEnemy) UnselectCharacter(*SelectedEnemy);
     if (showToast) ShowToastMessage("gamePlayerTurn", 1.4f, false);
@@ -68,6 +71,7 @@ void GameScene::EndPlayerTurn() {
 void GameScene::BeginCpuTurn(bool isFromSavedGame) {
     if (!IsGamePlaying()) return;
     Status = Statuses::CpuTurn;
+    if (actionsPanel) actionsPanel->SetIsPlayerTurn(false);
     if (SelectedHero) UnselectCharacter(*SelectedHero);
     UpdateEnabledActions();
     if (turns->HasPlayingEnemies()) ShowToastMessage("gameCpuTurn", 0.8f, false);
@@ -101,6 +105,7 @@ bool GameScene::CheckTurnsLimit() {
 void GameScene::SelectCharacter(LevelCharacter& character, bool centerOnChar) {
     if (character.IsMonster()) {
         SelectedEnemy = &character;
+        if (actionsPanel) actionsPanel->SetCharacter2(&character);
         if (centerOnChar) CameraEngine::CenterOnCharacter(character);
         return;
     }
@@ -112,16 +117,50 @@ void GameScene::SelectCharacter(LevelCharacter& character, bool centerOnChar) {
     if (centerOnChar) CameraEngine::CenterOnCharacter(character);
     // What the hero can do is what the board's taps act on.
     if (Status == Statuses::PlayerTurn) LevelMoves::HighlightPlayerActions(*level, character);
+    if (actionsPanel) actionsPanel->SetCharacter1(&character);
+    UpdateInventoryIfOpen();
+}
+
+void GameScene::HeroesList_CharsListCharClicked(LevelCharacter* hero) {
+    if (!hero) return;
+    // A second tap on the selected hero centres the camera on it.
+    const bool wasSelected = SelectedHero == hero;
+    SelectCharacter(*hero, wasSelected);
+    if (SelectedHero != hero && actionsPanel) actionsPanel->SetCharacter1(SelectedHero);
+}
+
+void GameScene::InitHeroesList() {
+    if (heroesList && level) heroesList->SetChars(level->Heroes);
+    if (actionsPanel) actionsPanel->SetCharacter1(SelectedHero);
+}
+
+void GameScene::UpdateHeroesList() {
+    InitHeroesList();
+    UpdateCharsStatsAndActions();
+}
+
+void GameScene::UpdateInventoryIfOpen() {
+    try {
+        if (panelInventory && panelInventory->IsOpen()) panelInventory->SetHero(dynamic_cast<Hero*>(SelectedHero));
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error: ") + e.what());
+    }
 }
 
 void GameScene::UnselectCharacter(LevelCharacter& character) {
     if (Status == Statuses::CpuTurn || Status == Statuses::GuestTurn) CameraEngine::StopFollowingCharacter(character);
     if (character.IsMonster()) {
+        if (actionsPanel && actionsPanel->SelectedChar2 == &character) actionsPanel->SetCharacter2(nullptr);
         if (SelectedEnemy == &character) SelectedEnemy = nullptr;
-    } else if (SelectedHero && SelectedHero->CharId == character.CharId) {
+        return;
+    }
+    if (actionsPanel && actionsPanel->SelectedChar1 == &character) actionsPanel->SetCharacter1(nullptr);
+    if (SelectedHero && SelectedHero->CharId == character.CharId) {
         SelectedHero->SetIsSelected(false);
         SelectedHero = nullptr;
         if (Status == Statuses::PlayerTurn) LevelMoves::ClearTileHighlights(*level);
+        if (actionsPanel) actionsPanel->SetCharacter1(nullptr);
+        UpdateInventoryIfOpen();
     }
 }
 
@@ -134,8 +173,8 @@ void GameScene::Start() {
         Status = Statuses::PlayerTurn;
         BuildLevel();
         CreateActionPanels();
+        InitHeroesList();
         CameraEngine::InitializeForGame();
-        if (cameraRig) cameraControls = GameCameraControls::Create(GameHud::Create(*this)->Owner());
         EnableCameraControls();
         InitStartPanel();
         BeginGame();

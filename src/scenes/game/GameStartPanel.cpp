@@ -17,6 +17,9 @@ GameStartPanel* GameStartPanel::Create(eng::GameObject* parent) {
     panel->txtTitle = GameWidgets::TextRow(root, "Title", 30.0f, 80.0f, 56.0f, true);
     panel->txtObjective = GameWidgets::TextRow(root, "Objective", 110.0f, 50.0f, 28.0f);
     panel->FadeGraphics = {background, panel->txtTitle.Get(), panel->txtObjective.Get()};
+    // The title only tells: taps go through it to the party's icons, the enemy's panel and the board.
+    for (const auto& graphic : panel->FadeGraphics)
+        if (graphic) graphic->IsRaycastTarget = false;
     panel->duration = FADE_TIME_SEC;
     SetActive(panel->txtObjective.Get(), false);
     return panel;

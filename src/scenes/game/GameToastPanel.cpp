@@ -7,13 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameWidgets.h"
 
 GameToastPanel* GameToastPanel::Create(eng::GameObject* parent) {
     eng::GameObject* root = GameWidgets::Widget("GameToastPanel", parent);
     root->SetActive(false);
-    // Above the action bar and the row of enemy effects over it, so a toast never hides either.
-    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 1.0f}, {720.0f, 60.0f}, {0.0f, -175.0f});
+    // Under the band of the party's icons, clear of the board's centre where the selected hero stands and of
+    // the dice shown over the lower middle.
+    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {720.0f, 60.0f},
+                                                            {0.0f, GameActionBarPanel::TOP_HEIGHT + 56.0f});
     auto* shade = root->AddComponent<eng::Image>();
     shade->Color = {0.0f, 0.0f, 0.0f, 0.65f};
     shade->IsRaycastTarget = false;  // a toast only tells: taps go through it to what lies below

@@ -1,24 +1,32 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/objects/Ref.h"
 #include "scenes/BaseUI.h"
+#include "scenes/IconDatabase.h"
 
 namespace eng {
+class GameObject;
+class Image;
 class Text;
 }
 class GameHeroStats;
 class Hero;
 
-// One hero's line in the level-complete window: the name, the enemies it killed and those it hurt, and a
-// mark when it fell.
+// One hero's place in the level-complete window: its icon (crossed out when it fell), its name, and the enemies
+// it killed and those it hurt.
 class LevelEndHeroPanel : public BaseUI {
 public:
-    eng::Ref<eng::Text> txtStats;
+    static constexpr float WIDTH = 170.0f;
+    static constexpr float HEIGHT = 220.0f;
+
+    eng::Ref<eng::Image> imgIcon, imgDeath;
+    eng::Ref<eng::Text> txtName, txtKills, txtAssists;
     std::shared_ptr<GameHeroStats> gameStats;  // a copy, so later play cannot change what is shown
 
-    // The panel at `row` (from 0) of the window's panel.
-    static LevelEndHeroPanel* Create(eng::GameObject* panel, int row, float firstTop);
+    // The panel at place `index` (from 0) of a row across `parent`, starting `top` units down.
+    static LevelEndHeroPanel* Create(eng::GameObject* parent, int index, int count, float top);
 
-    void Initialize(const Hero& hero);
+    void Initialize(const CharIconDatabase* iconsDb, const Hero& hero);
 };

@@ -11,16 +11,21 @@
 #include "engine/ui/Text.h"
 #include "scenes/game/GameWidgets.h"
 #include "scenes/game/LevelEndHeroPanel.h"
+#include "scenes/panels/PanelIcons.h"
+#include "scenes/panels/PanelWidgets.h"
 
 LevelEndWindow* LevelEndWindow::Create(eng::GameObject* parent) {
     eng::GameObject* panel = nullptr;
-    eng::GameObject* root = GameWidgets::Window("LevelEndWindow", parent, {600.0f, 460.0f}, panel);
+    eng::GameObject* root = GameWidgets::Window("LevelEndWindow", parent, {780.0f, 520.0f}, panel);
     auto* window = root->AddComponent<LevelEndWindow>();
     window->OnEscape = EscapeAction::None;
-    GameWidgets::TextRow(panel, "Title", 20.0f, 80.0f, 44.0f, true)->Value = GRes::GetString("gameLevelComplete");
-    window->txtGold = GameWidgets::TextRow(panel, "Gold", 110.0f, 60.0f, 36.0f);
-    for (int row = 0; row < HERO_PANELS; ++row) window->HeroPanels.push_back(LevelEndHeroPanel::Create(panel, row, 180.0f));
-    window->btnContinue = GameWidgets::ColumnButton(panel, "ButtonContinue", "gameContinue", 350.0f, 0);
+    window->iconsDb = &PanelIcons::Characters();
+    GameWidgets::TextRow(panel, "Title", 16.0f, 64.0f, 44.0f, true)->Value = GRes::GetString("gameLevelComplete");
+    PanelWidgets::Picture("GoldIcon", panel, {0.5f, 0.0f}, {44.0f, 44.0f}, {-90.0f, 94.0f}, PanelIcons::GOLD);
+    window->txtGold = PanelWidgets::Label("Gold", panel, {0.5f, 0.0f}, {220.0f, 52.0f}, {50.0f, 90.0f}, 40.0f,
+                                          eng::TextAlignment::Left);
+    for (int i = 0; i < HERO_PANELS; ++i) window->HeroPanels.push_back(LevelEndHeroPanel::Create(panel, i, HERO_PANELS, 156.0f));
+    window->btnContinue = GameWidgets::ColumnButton(panel, "ButtonContinue", "gameContinue", 400.0f, 0);
     window->btnContinue->Clicked.Add([window] { window->ButtonContinueClicked(); });
     return window;
 }
@@ -36,6 +41,6 @@ void LevelEndWindow::Initialize() {
         const bool shown =
             hero && !(GVContext::IsHardcoreMode() && hero->Status == GVConsts::CharStatuses::Dead);
         SetActive(heroPanel->Owner(), shown);
-        if (shown) heroPanel->Initialize(*hero);
+        if (shown) heroPanel->Initialize(iconsDb, *hero);
     }
 }

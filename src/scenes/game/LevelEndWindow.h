@@ -3,6 +3,7 @@
 
 #include "engine/objects/Ref.h"
 #include "scenes/BaseUIWindow.h"
+#include "scenes/IconDatabase.h"
 
 namespace eng {
 class Button;
@@ -10,8 +11,8 @@ class Text;
 }
 class LevelEndHeroPanel;
 
-// The level-complete window: the prize of the dungeon, a line per hero of the party and a Continue button that
-// hides it (the game scene then leaves). The Back key does not close it.
+// The level-complete window: the prize of the dungeon, a panel per hero of the party with its kills and the
+// enemies it hurt, and a Continue button that hides it (the game scene then leaves). The Back key does not close it.
 class LevelEndWindow : public BaseUIWindow {
 public:
     static constexpr int HERO_PANELS = 4;
@@ -19,6 +20,7 @@ public:
     eng::Ref<eng::Text> txtGold;
     std::vector<eng::Ref<LevelEndHeroPanel>> HeroPanels;
     eng::Ref<eng::Button> btnContinue;
+    const CharIconDatabase* iconsDb = nullptr;
 
     // The window under `parent`, hidden.
     static LevelEndWindow* Create(eng::GameObject* parent);

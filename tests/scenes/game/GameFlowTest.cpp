@@ -15,6 +15,7 @@
 #include "board/LevelTurns.h"
 #include "characters/CharacterWalk.h"
 #include "characters/Enemy.h"
+#include "characters/GameHeroStats.h"
 #include "characters/Hero.h"
 #include "context/AchievementContext.h"
 #include "context/DungeonStatus.h"
@@ -38,6 +39,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -349,8 +351,10 @@ TEST_F(GameFlowTest, ALevelSavedAsCompleteShowsItsWindowAgainAndAwardsThePrizeAg
     EXPECT_FALSE(panels[1]->Owner()->ActiveSelf()) << "a hero fallen in Hardcore mode is not shown";
     for (std::size_t i : {0u, 2u, 3u}) {
         EXPECT_TRUE(panels[i]->Owner()->ActiveSelf());
-        EXPECT_NE(panels[i]->txtStats->Value.find(dungeon->Heroes[i]->GetCharacterName()), std::string::npos)
-            << panels[i]->txtStats->Value;
+        const Hero& hero = *dungeon->Heroes[i];
+        EXPECT_EQ(panels[i]->txtName->Value, hero.Name.empty() ? hero.GetCharacterName() : hero.Name);
+        EXPECT_EQ(panels[i]->txtKills->Value, std::to_string(hero.GameStats ? hero.GameStats->KilledEnemies.size() : 0));
+        EXPECT_EQ(panels[i]->imgIcon->SpritePath, "Heroes/Icons/" + hero.GetIconFileNoPath());
     }
     EXPECT_EQ(GVContext::Slot->QuestStatus->LastCompletedDungeonNumber, 1) << "the completed dungeon is recorded";
     EXPECT_EQ(SlotFile()->QuestStatus->LastCompletedDungeonNumber, 1);
@@ -400,10 +404,6 @@ const eng::Text* ShownLabel(const std::string& widget) {
     const eng::GameObject* object = eng::UITestDriver::FindActive(widget);
     return object ? object->GetComponentInChildren<eng::Text>() : nullptr;
 }
-std::string ShownText(const std::string& widget) {
-    const eng::Text* text = ShownLabel(widget);
-    return text ? text->Value : std::string();
-}
 
 TEST_F(GameFlowTest, TheActionBarCountsTheTurnsOfALimitedLevelAndShowsNoHeroOnceItEnds) {
     GameScene& game = StartScene();
@@ -411,7 +411,7 @@ TEST_F(GameFlowTest, TheActionBarCountsTheTurnsOfALimitedLevelAndShowsNoHeroOnce
     EXPECT_EQ(eng::UITestDriver::FindActive("TurnsCount"), nullptr) << "a level without a limit shows no counter";
     game.SelectCharacter(*game.level->Heroes.front(), false);
     Wait(0.1f);
-    EXPECT_NE(ShownText("Stats"), "");
+    EXPECT_NE(eng::UITestDriver::FindActive("HeroesList"), nullptr);
 
     game.level->TurnsLimit = 7;
     const struct {
@@ -438,7 +438,7 @@ TEST_F(GameFlowTest, TheActionBarCountsTheTurnsOfALimitedLevelAndShowsNoHeroOnce
     game.LevelCompleted();
     Wait(GameScene::LEVEL_COMPLETE_WAIT_TIME + 0.2f);
     ASSERT_TRUE(game.dlgLevelComplete->IsOpen());
-    EXPECT_EQ(ShownText("Stats"), "");
+    EXPECT_EQ(eng::UITestDriver::FindActive("HeroesList"), nullptr);
     EXPECT_EQ(eng::UITestDriver::FindActive("EnemyEffect0"), nullptr);
 }
 

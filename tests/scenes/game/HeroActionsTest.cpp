@@ -448,7 +448,7 @@ TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     hero.SetCurrentHealthPoints(1);
     driver.Step();
 
-    ASSERT_TRUE(driver.ClickButton("Inventory"));
+    ASSERT_TRUE(driver.ClickButton("ButtonInventory"));
     EXPECT_TRUE(game.panelInventory->IsOpen());
     driver.Wait(0.3f);  // the window zooms in
     ASSERT_TRUE(driver.ClickButton("ItemUse"));
@@ -457,7 +457,7 @@ TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     ASSERT_TRUE(driver.ClickButton("ItemClose"));
     driver.Wait(0.3f);
 
-    ASSERT_TRUE(driver.ClickButton("Spells"));
+    ASSERT_TRUE(driver.ClickButton("SpellSlot0"));
     ASSERT_TRUE(game.heroSpellsDialog->IsOpen());
     EXPECT_EQ(game.heroSpellsDialog->Selected(), hero.Spells.back());
     driver.Wait(0.3f);
@@ -465,9 +465,9 @@ TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     EXPECT_EQ(hero.CurrentAttackOrSearchActions(), 0) << "the self-only spell was cast";
     driver.Wait(0.5f);
     EXPECT_FALSE(game.heroSpellsDialog->IsOpen());
-    // With the action spent, neither Search nor Spells is offered any more.
-    EXPECT_EQ(eng::UITestDriver::FindActive("Search"), nullptr);
-    EXPECT_EQ(eng::UITestDriver::FindActive("Spells"), nullptr);
+    // With the action spent, neither Search nor a spell is offered any more.
+    EXPECT_EQ(eng::UITestDriver::FindActive("ButtonSearch"), nullptr);
+    EXPECT_EQ(eng::UITestDriver::FindActive("SpellSlot0"), nullptr);
 }
 
 TEST_F(HeroActionsTest, ThePassiveAbilitiesAreListedButNeverCast) {
