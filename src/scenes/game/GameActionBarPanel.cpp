@@ -83,10 +83,10 @@ void GameActionBarPanel::Build(eng::GameObject* root) {
     eng::GameObject* heroes = W::Box("HeroesBar", root, {0.0f, 0.0f}, {740.0f, 152.0f}, {8.0f, 4.0f});
     heroesListPanel = CharsListPanel::Create(heroes, "HeroesList");
     heroesListPanel->SetMode(CharsListPanelUIModes::Game);
-    turnCountPanel = W::Box("TurnsCount", root, {0.0f, 0.0f}, {230.0f, 44.0f}, {20.0f, TOP_HEIGHT + 4.0f});
+    turnCountPanel = W::Box("TurnsCount", root, {0.0f, 0.0f}, {340.0f, 44.0f}, {20.0f, TOP_HEIGHT + 2.0f});
     W::AddImage(turnCountPanel.Get(), kBand);
     W::Picture("Icon", turnCountPanel.Get(), {0.0f, 0.5f}, {34.0f, 34.0f}, {6.0f, 0.0f}, "Icons/Stats/icon-turns");
-    txtTurnsCount = W::Label("TxtTurnsCount", turnCountPanel.Get(), {0.0f, 0.5f}, {180.0f, 40.0f}, {44.0f, 0.0f}, 28.0f,
+    txtTurnsCount = W::Label("TxtTurnsCount", turnCountPanel.Get(), {0.0f, 0.5f}, {290.0f, 40.0f}, {44.0f, 0.0f}, 28.0f,
                              eng::TextAlignment::Left);
     turnCountPanel->SetActive(false);
 

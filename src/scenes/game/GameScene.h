@@ -20,6 +20,7 @@
 
 namespace eng {
 class CameraRig;
+class GameObject;
 class FloatingTextEmitter;
 }
 class EditorQuestInfo;
@@ -355,6 +356,8 @@ private:
     void DropCard(int row, int col, const std::shared_ptr<GameCard>& card, LevelCharacter* hero);
     std::shared_ptr<LevelItem> SharedItem(const LevelItem& item) const;
     static void FaceTowards(LevelCharacter& character, int row, int col);
+    // A canvas of the game's reference size, matched to the screen as every scene's canvas is.
+    void AddCanvasScaler(eng::GameObject* canvas);
     // The action bar and the windows on their own canvas under the scene, wired to the actions.
     void CreateActionPanels();
     void BuildLevel();

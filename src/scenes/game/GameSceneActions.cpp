@@ -276,7 +276,7 @@ void GameScene::FaceTowards(LevelCharacter& character, int row, int col) {
 void GameScene::CreateActionPanels() {
     auto* canvas = eng::GameObject::Create("GamePanels", Owner());
     canvas->AddComponent<eng::Canvas>()->SortOrder = 1;
-    canvas->AddComponent<eng::CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
+    AddCanvasScaler(canvas);
     actionsPanel = GameActionBarPanel::Create(canvas, *this);
     actionsPanel->SearchTapped.Add([this] { SearchRoom(); });
     actionsPanel->InventoryTapped.Add([this] { actionsPanel_InventoryTapped(); });

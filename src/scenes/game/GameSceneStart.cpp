@@ -17,6 +17,7 @@
 #include "context/GVContext.h"
 #include "context/QuestStatus.h"
 #include "context/SaveSlotStatus.h"
+#include "context/SceneContext.h"
 #include "core/storage/ObjectHelper.h"
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
@@ -189,7 +190,7 @@ void GameScene::InitGUI() {
     eng::GameObject* canvasObject = eng::GameObject::Create("GameCanvas", Owner());
     auto* canvas = canvasObject->AddComponent<eng::Canvas>();
     canvas->SortOrder = 10;
-    canvasObject->AddComponent<eng::CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
+    AddCanvasScaler(canvasObject);
     if (!uiCanvas) uiCanvas = canvas;
     panelStart = GameStartPanel::Create(canvasObject);
     panelStart->FadeOutCompleted.Add([this] { panelStart_FadeOutCompleted(); });
@@ -208,6 +209,13 @@ void GameScene::InitGUI() {
     dlgLevelComplete->TransitionCompleted.Add(onHidden([this] { LevelCompleteWindowTransitionCompleted(); }));
     dlgLevelFailed->TransitionCompleted.Add(onHidden([this] { LevelFailedWindowTransitionCompleted(); }));
     music = GameMusic::Create(Owner());
+}
+
+void GameScene::AddCanvasScaler(eng::GameObject* canvas) {
+    auto* scaler = canvas->AddComponent<eng::CanvasScaler>();
+    scaler->ReferenceResolution = {1280.0f, 720.0f};
+    // Made after the common start: the rule for wide phone screens is applied here.
+    if (SceneContext::IsScreenHighRatio()) scaler->MatchWidthOrHeight = GetHighRatioScaler(canvas->Name());
 }
 
 void GameScene::BuildLevel() {

@@ -4,18 +4,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameWidgets.h"
 
 GameStartPanel* GameStartPanel::Create(eng::GameObject* parent) {
     eng::GameObject* root = GameWidgets::Widget("GameStartPanel", parent);
     root->SetActive(false);
-    // In the upper part of the screen, so the party stays in view while the title shows.
-    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {900.0f, 170.0f}, {0.0f, 40.0f});
+    // Under the party's icons and over the board's centre, so the party and the selected hero stay in view while
+    // the title shows.
+    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {760.0f, 140.0f},
+                                                            {0.0f, GameActionBarPanel::TOP_HEIGHT + 50.0f});
     auto* background = root->AddComponent<eng::Image>();
     background->Color = {0.0f, 0.0f, 0.0f, 0.7f};
     auto* panel = root->AddComponent<GameStartPanel>();
-    panel->txtTitle = GameWidgets::TextRow(root, "Title", 30.0f, 80.0f, 56.0f, true);
-    panel->txtObjective = GameWidgets::TextRow(root, "Objective", 110.0f, 50.0f, 28.0f);
+    panel->txtTitle = GameWidgets::TextRow(root, "Title", 14.0f, 70.0f, 52.0f, true);
+    panel->txtObjective = GameWidgets::TextRow(root, "Objective", 88.0f, 44.0f, 28.0f);
     panel->FadeGraphics = {background, panel->txtTitle.Get(), panel->txtObjective.Get()};
     // The title only tells: taps go through it to the party's icons, the enemy's panel and the board.
     for (const auto& graphic : panel->FadeGraphics)

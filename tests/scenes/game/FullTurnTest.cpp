@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/CameraEngine.h"
+#include "board/Level.h"
+#include "board/LevelHelper.h"
+#include "board/LevelPrefabs.h"
+#include "board/LevelSquare.h"
+#include "board/LevelSquareVisual.h"
+#include "characters/CharacterVisual.h"
+#include "characters/Enemy.h"
+#include "characters/Hero.h"
+#include "context/GVContext.h"
+#include "context/SceneContext.h"
+#include "core/GVGameContext.h"
+#include "core/TempDataFolder.h"
+#include "core/cards/GameCardItem.h"
+#include "core/cards/GameCardSpell.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/CameraRig.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UITestDriver.h"
+#include "scenes/game/DicePanel.h"
+#include "scenes/game/GameActionBarPanel.h"
+#include "scenes/game/GameInventoryPanel.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSpellListPanel.h"
+#include "scenes/game/GameStartPanel.h"
+#include "scenes/game/MovementDicePanel.h"
+#include "scenes/panels/CharsListPanel.h"
+#include "scenes/panels/HeroIconPanel.h"
+
+// One whole player's turn of the Tutorial's first level, played as a player plays it: headless, in a fresh data
+// folder, every step a tap on the screen through the real widgets and the board.
+namespace {
+
+using Statuses = GVConsts::GameStatuses;
+
+struct FullTurnTest : ::testing::Test {
+    static constexpr float kFrame = 1.0f / 30.0f;
+    TempDataFolder data;
+    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
+    eng::Runtime runtime;
+    eng::UITestDriver driver{runtime, backend, kFrame};
+    eng::Ref<eng::GameObject> camera, object;
+    GameScene* scene = nullptr;
+
+    void SetUp() override {
+        eng::Log::SetLevel(eng::Log::Level::Error);
+        runtime.SetBackend(&backend);
+        SceneContext::Reset();
+        GVContext::Reset();
+        GVContext::Initialize();
+        GVGameContext::Rnd.Seed(7);
+        eng::Random::SeedLooks(7);
+        camera = eng::GameObject::Create("Camera");
+        camera->AddComponent<eng::Camera>();
+        auto* rig = camera->AddComponent<eng::CameraRig>();
+        rig->LoadModes(eng::Resources::Folder() / "Cameras");
+        rig->SetMode(CameraEngine::STRATEGY_MODE);
+    }
+    void TearDown() override {
+        for (auto* o : {object.Get(), camera.Get()})
+            if (o) eng::Destroy(o);
+        runtime.Step(0.0f);
+        eng::Time::SetTimeScale(1.0f);
+        GVContext::Reset();
+    }
+
+    // The Tutorial's first level with a party whose wizard, on the second start square beside a goblin, knows
+    // the fire bolt and carries a healing potion.
+    GameScene& Start(std::shared_ptr<Hero>& wizard) {
+        std::shared_ptr<EditorQuestInfo> quest;
+        EditorLevelInfo info;
+        EXPECT_TRUE(GameSceneBuilder::LoadQuestLevel("Tutorial", 1, quest, info));
+        std::vector<std::shared_ptr<LevelCharacter>> party;
+        for (const auto type : {GVConsts::HeroesTypes::barbarian, GVConsts::HeroesTypes::wizard,
+                                GVConsts::HeroesTypes::dwarf, GVConsts::HeroesTypes::evoker}) {
+            auto hero = std::make_shared<Hero>(type);
+            hero->Init();
+            party.push_back(hero);
+        }
+        wizard = std::static_pointer_cast<Hero>(party[1]);
+        object = eng::GameObject::Create("GameScene");
+        object->AddComponent<LevelPrefabs>();
+        scene = object->AddComponent<GameScene>();
+        scene->SetLevel(quest, info, party);
+        scene->cameraRig = camera->GetComponent<eng::CameraRig>();
+        driver.Step();
+        // The board has set the party up for play: now the wizard's spell and potion.
+        wizard->Spells = {std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Fire1)};
+        wizard->Items = {std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::AddLifePointsA, 0)};
+        return *scene;
+    }
+    // Where a board square is on the screen.
+    glm::vec2 ScreenPoint(const LevelCharacter& character) const {
+        const LevelSquare* square = scene->level->GetSquare(character.Row, character.Col);
+        const glm::vec3 p = eng::Camera::Main()->WorldToScreenPoint(square->Visual->Owner()->Position(),
+                                                                    eng::Canvas::ScreenSize());
+        return {p.x, p.y};
+    }
+    static bool Shown(const std::string& name) { return eng::UITestDriver::FindActive(name) != nullptr; }
+    // The enemy playing next to the hero.
+    Enemy* EnemyBeside(const LevelCharacter& hero) const {
+        for (const auto& enemy : scene->level->PlayingEnemies)
+            if (std::abs(enemy->Row - hero.Row) + std::abs(enemy->Col - hero.Col) == 2) return enemy.get();
+        return nullptr;
+    }
+};
+
+TEST_F(FullTurnTest, SelectCastAtAnEnemyDrinkAPotionAndEndTheTurnByTaps) {
+    std::shared_ptr<Hero> wizard;
+    GameScene& game = Start(wizard);
+    for (int frame = 0; frame < 30 * 10 && game.panelStart; ++frame) driver.Step();
+    ASSERT_FALSE(game.panelStart) << "the level's title has shown and gone";
+    ASSERT_TRUE(game.panelDiceMove->IsActive()) << "the turn begins with the heroes' movement roll";
+    ASSERT_TRUE(driver.ClickButton("DiceMove")) << "a tap closes the roll";
+    EXPECT_FALSE(game.panelDiceMove->IsActive());
+    wizard->SetCurrentHealthPoints(2);
+
+    // The wizard's icon in the party's list.
+    HeroIconPanel* icon = nullptr;
+    for (const auto& i : game.heroesList->icons)
+        if (i && i->CurrentChar == wizard) icon = i.Get();
+    ASSERT_TRUE(icon);
+    driver.Tap(eng::UITestDriver::ScreenCentre(icon->Owner()));
+    ASSERT_EQ(game.SelectedHero, wizard.get());
+    EXPECT_TRUE(icon->IsSelected());
+
+    // The fire bolt from its slot, at the goblin beside the wizard.
+    Enemy* goblin = EnemyBeside(*wizard);
+    ASSERT_TRUE(goblin) << "the Tutorial's goblin stands beside the second start square";
+    // Tough enough to outlive the bolt, so the enemies have a turn to play.
+    goblin->BaseHealthPoints = 30;
+    goblin->SetCurrentHealthPoints(30);
+    ASSERT_TRUE(driver.ClickButton("SpellSlot0"));
+    ASSERT_TRUE(game.heroSpellsDialog->IsOpen());
+    EXPECT_EQ(game.heroSpellsDialog->Selected(), wizard->Spells.front());
+    driver.Wait(0.3f);
+    ASSERT_TRUE(driver.ClickButton("SpellCast"));
+    ASSERT_TRUE(game.selectedSpell) << "the spell waits for its target";
+    driver.Wait(0.3f);
+    driver.Tap(ScreenPoint(*goblin));
+    driver.Wait(0.4f);  // a single tap on the board counts once no second tap can follow
+    EXPECT_FALSE(game.selectedSpell);
+    EXPECT_EQ(wizard->CurrentAttackOrSearchActions(), 0) << "the cast spent the action";
+    ASSERT_TRUE(game.panelDiceSpell->IsActive()) << "the spell's dice roll";
+    EXPECT_FALSE(Shown("SpellSlot0")) << "no action left for another spell";
+    driver.Wait(LevelHelper::GetDiceAutoCloseDelay(DicePanel::SPIN_TIME_SEC) + 0.2f);
+    EXPECT_FALSE(game.panelDiceSpell->IsActive()) << "and close by themselves";
+
+    // The potion from the inventory.
+    ASSERT_TRUE(driver.ClickButton("ButtonInventory"));
+    ASSERT_TRUE(game.panelInventory->IsOpen());
+    driver.Wait(0.3f);
+    ASSERT_TRUE(driver.ClickButton("ItemUse"));
+    EXPECT_TRUE(wizard->Items.empty());
+    EXPECT_GT(wizard->CurrentHealthPoints(), 2);
+    ASSERT_TRUE(driver.ClickButton("ItemClose"));
+    driver.Wait(0.3f);
+
+    // End turn: hidden while the enemies play, back for the next turn.
+    ASSERT_TRUE(driver.ClickButton("ButtonEndTurn"));
+    ASSERT_EQ(game.Status, Statuses::CpuTurn);
+    EXPECT_FALSE(Shown("ButtonEndTurn"));
+    EXPECT_FALSE(Shown("ButtonInventory"));
+    for (int frame = 0; frame < 30 * 120 && game.Status == Statuses::CpuTurn; ++frame) {
+        runtime.Step(kFrame);
+        if (game.Status == Statuses::CpuTurn) {
+            ASSERT_FALSE(Shown("ButtonEndTurn"));
+        }
+    }
+    ASSERT_EQ(game.Status, Statuses::PlayerTurn);
+    EXPECT_TRUE(Shown("ButtonEndTurn"));
+    EXPECT_EQ(game.level->CurrentTurn, 1);
+}
+
+}  // namespace
