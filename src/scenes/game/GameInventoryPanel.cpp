@@ -1,97 +1,116 @@
 #include "scenes/game/GameInventoryPanel.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "characters/Hero.h"
-#include "characters/LevelCharacter.h"
-#include "core/lang/GRes.h"
+#include "core/LogHelper.h"
 #include "core/cards/GameCardItem.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "scenes/DialogLook.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameWidgets.h"
+#include "scenes/panels/ItemDetailsPanel.h"
+#include "scenes/panels/ItemListPanel.h"
+#include "scenes/panels/PanelWidgets.h"
 
-GameInventoryPanel* GameInventoryPanel::Create(const std::string& name, eng::GameObject* canvas) {
-    eng::GameObject* box = GameWidgets::Box(name, canvas, {0.5f, 0.5f}, {760.0f, 520.0f}, {0.0f, 0.0f});
-    auto* panel = box->AddComponent<GameInventoryPanel>();
-    for (int i = 0; i < MAX_ITEMS; ++i) {
-        const float top = 20.0f + 52.0f * static_cast<float>(i);
-        panel->slots.emplace_back(GameWidgets::Button("ItemSlot" + std::to_string(i), box, "", {0.0f, 0.0f},
-                                                      {300.0f, 46.0f}, {20.0f, top}, [panel, i] {
-                                                          if (!panel->hero) return;
-                                                          const auto& items = panel->hero->Items;
-                                                          if (i < static_cast<int>(items.size()))
-                                                              panel->Select(items[static_cast<std::size_t>(i)]);
-                                                      }));
+namespace {
+using W = PanelWidgets;
+using Modes = GVConsts::ItemDetailsModes;
+}
+
+GameInventoryPanel* GameInventoryPanel::Create(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* panel = nullptr;
+    eng::GameObject* root = GameWidgets::Window(name, parent, SIZE, panel);
+    root->SetActive(true);
+    auto* window = root->AddComponent<GameInventoryPanel>();
+    window->btnClose = W::Button("ItemClose", panel, {1.0f, 0.0f}, {48.0f, 48.0f}, {-6.0f, 6.0f}, "X",
+                                 DialogLook::CancelButton);
+    window->btnClose->Clicked.Add(window, [window] { window->Hide(); });
+    const float listWidth = SIZE.x - ItemDetailsPanel::SIZE.x - 90.0f;
+    eng::GameObject* list = W::Box("Items", panel, {0.0f, 0.0f}, {listWidth, SIZE.y - 80.0f}, {20.0f, 60.0f});
+    window->listPanel = ItemListPanel::Create(list);
+    window->listPanel->SetMode(ItemListPanel::ItemsListTypes::Inventory);
+    window->listPanel->OnItemSelected.Add(window, [window](const std::shared_ptr<GameCard>& card, int index) {
+        window->ListPanel_OnItemSelected(card, index);
+    });
+    ItemDetailsPanel* details = ItemDetailsPanel::Create(panel, false, "ItemCard");
+    W::RectOf(details->Owner())->SetAnchoredBox({1.0f, 0.5f}, ItemDetailsPanel::SIZE, {-20.0f, 10.0f});
+    details->SetCurrentMode(Modes::GameConsumables, GVConsts::HeroesModes::Game);
+    details->ButtonDoubleLeftClicked.Add(window, [window](const std::shared_ptr<GameCard>& c, int) {
+        window->DetailsPanel_DropClicked(c);
+    });
+    details->ButtonDoubleRightClicked.Add(window, [window](const std::shared_ptr<GameCard>& c, int) {
+        window->DetailsPanel_UseClicked(c);
+    });
+    details->ButtonSingleClicked.Add(window, [window](const std::shared_ptr<GameCard>& c, int, Modes) {
+        window->DetailsPanel_PassClicked(c);
+    });
+    details->SetCurrentItem(nullptr, -1);
+    window->detailsPanel = details;
+    window->HideImmediate();
+    return window;
+}
+
+void GameInventoryPanel::SetCurrentHero(std::shared_ptr<Hero> hero) {
+    try {
+        currentHero = std::move(hero);
+        Refill();
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e);
     }
-    eng::GameObject* text = eng::GameObject::Create("ItemDescription", box);
-    text->AddComponent<eng::RectTransform>()->SetAnchoredBox({1.0f, 0.0f}, {400.0f, 380.0f}, {-20.0f, 20.0f});
-    panel->description = GameWidgets::Label(text, "", 24.0f);
-    const glm::vec2 size{120.0f, 56.0f};
-    panel->useButton = GameWidgets::Button("ItemUse", box, GRes::GetString("gameUse"), {1.0f, 1.0f}, size,
-                                           {-410.0f, -20.0f}, [panel] { panel->UseClicked(); });
-    panel->passButton = GameWidgets::Button("ItemPass", box, GRes::GetString("gamePass"), {1.0f, 1.0f}, size,
-                                            {-280.0f, -20.0f}, [panel] { panel->PassClicked(); });
-    panel->dropButton = GameWidgets::Button("ItemDrop", box, GRes::GetString("gameDrop"), {1.0f, 1.0f}, size,
-                                            {-150.0f, -20.0f}, [panel] { panel->DropClicked(); });
-    GameWidgets::Button("ItemClose", box, GRes::GetString("stdOk"), {1.0f, 1.0f}, size, {-20.0f, -20.0f},
-                        [panel] { panel->Hide(); });
-    panel->HideImmediate();
-    return panel;
 }
 
-void GameInventoryPanel::SetHero(LevelCharacter* character) {
-    hero = character;
-    selected.reset();
-    Refresh();
+void GameInventoryPanel::Refill() {
+    items = currentHero ? currentHero->Items : std::vector<std::shared_ptr<GameCardItem>>{};
+    if (!listPanel) return;
+    listPanel->SetItems({items.begin(), items.end()});
+    listPanel->SelectFirstItem();
 }
 
-void GameInventoryPanel::Select(const std::shared_ptr<GameCardItem>& item) {
-    selected = item;
-    Refresh();
+std::shared_ptr<GameCardItem> GameInventoryPanel::Selected() const {
+    return detailsPanel && detailsPanel->Owner()->ActiveSelf() ? std::dynamic_pointer_cast<GameCardItem>(detailsPanel->Item)
+                                                                : nullptr;
 }
 
-void GameInventoryPanel::UseClicked() {
+void GameInventoryPanel::ListPanel_OnItemSelected(const std::shared_ptr<GameCard>& card, int index) {
+    if (!detailsPanel) return;
+    detailsPanel->SetCurrentHero(currentHero);
+    detailsPanel->SetCurrentMode(Modes::GameConsumables, GVConsts::HeroesModes::Game);
+    detailsPanel->SetCurrentItem(card, index);
+}
+
+void GameInventoryPanel::DetailsPanel_UseClicked(const std::shared_ptr<GameCard>& card) {
     GameScene* scene = GameScene::Instance();
-    if (!scene || !hero || !selected) return;
-    scene->UseItemOnTarget(hero, selected);
-    Refresh();
-}
-
-void GameInventoryPanel::PassClicked() {
-    GameScene* scene = GameScene::Instance();
-    if (!scene || !hero || !selected) return;
-    // The board now waits for the tap on the character who takes it.
-    if (scene->HighlightItemTargets(hero, selected)) Hide();
-}
-
-void GameInventoryPanel::DropClicked() {
-    GameScene* scene = GameScene::Instance();
-    if (!scene || !hero || !selected) return;
-    scene->DropCharacterItem(*hero, selected);
-    Refresh();
-}
-
-void GameInventoryPanel::Update() {
-    GameScene* scene = GameScene::Instance();
-    LevelCharacter* selectedHero = scene ? dynamic_cast<Hero*>(scene->SelectedHero) : nullptr;
-    if (selectedHero != hero) SetHero(selectedHero);
-}
-
-void GameInventoryPanel::Refresh() {
-    static const std::vector<std::shared_ptr<GameCardItem>> none;
-    const auto& items = hero ? hero->Items : none;
-    if (selected && std::find(items.begin(), items.end(), selected) == items.end()) selected.reset();
-    if (!selected && !items.empty()) selected = items.front();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i]) continue;
-        slots[i]->SetActive(i < items.size());
-        if (i < items.size()) GameWidgets::SetCaption(slots[i].Get(), (items[i] == selected ? "> " : "") + items[i]->Name);
+    try {
+        const auto item = std::dynamic_pointer_cast<GameCardItem>(card);
+        if (!scene || !currentHero || !item) return;
+        scene->UseItemOnTarget(currentHero.get(), item);
+        Refill();
+    } catch (const std::exception& e) {
+        if (scene) scene->HandleException(e);
     }
-    if (description) description->Value = selected ? selected->Name + "\n\n" + selected->Description : std::string();
-    // Keys open chests on their own; cards marked unusable cannot be used at all.
-    GameWidgets::SetInteractable(useButton.Get(), selected && !selected->IsUnusable && selected->KeyType == 0);
-    GameWidgets::SetInteractable(passButton.Get(), selected != nullptr);
-    GameWidgets::SetInteractable(dropButton.Get(), selected != nullptr);
+}
+
+void GameInventoryPanel::DetailsPanel_DropClicked(const std::shared_ptr<GameCard>& card) {
+    GameScene* scene = GameScene::Instance();
+    try {
+        if (!scene || !currentHero || !card || !scene->DropCharacterItem(*currentHero, card)) return;
+        std::erase_if(items, [&](const auto& held) { return held == card; });
+        Refill();
+    } catch (const std::exception& e) {
+        if (scene) scene->HandleException(e);
+    }
+}
+
+void GameInventoryPanel::DetailsPanel_PassClicked(const std::shared_ptr<GameCard>& card) {
+    try {
+        GameScene* scene = GameScene::Instance();
+        const auto item = std::dynamic_pointer_cast<GameCardItem>(card);
+        if (scene && currentHero && item && scene->HighlightItemTargets(currentHero.get(), item)) Hide();
+    } catch (const std::exception& e) {
+        LogHelper::LogException(e);
+    }
 }

@@ -1,47 +1,49 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/objects/Ref.h"
-#include "engine/ui/UIWindow.h"
+#include "scenes/BaseUIWindow.h"
 
 namespace eng {
+class Button;
 class GameObject;
-class Text;
 }
+class GameCard;
 class GameCardItem;
-class LevelCharacter;
+class Hero;
+class ItemDetailsPanel;
+class ItemListPanel;
 
-// The items of the selected hero in play, one button each, with the chosen one's text and what can be done with
-// it: Use (on the hero itself), Pass (to a character the board then highlights) and Drop (on the hero's square).
-// The actions go through the live game scene.
-class GameInventoryPanel : public eng::UIWindow {
+// The selected hero's items during play: the grid of their pictures beside the card of the one chosen, whose
+// buttons use it (on the hero itself), pass it (the board then highlights who may take it) or drop it on the
+// hero's square. The actions go through the live game scene.
+class GameInventoryPanel : public BaseUIWindow {
 public:
-    static constexpr int MAX_ITEMS = 8;
+    static constexpr glm::vec2 SIZE{1100.0f, 690.0f};
 
-    // A hidden window of that name on the canvas.
-    static GameInventoryPanel* Create(const std::string& name, eng::GameObject* canvas);
+    std::shared_ptr<Hero> currentHero;
+    std::vector<std::shared_ptr<GameCardItem>> items;
+    eng::Ref<ItemListPanel> listPanel;
+    eng::Ref<ItemDetailsPanel> detailsPanel;
+    eng::Ref<eng::Button> btnClose;
 
-    // Shows the hero's items; none for no hero.
-    void SetHero(LevelCharacter* hero);
-    void Select(const std::shared_ptr<GameCardItem>& item);
-    const std::shared_ptr<GameCardItem>& Selected() const { return selected; }
+    // A hidden window named `name` centred on `parent`.
+    static GameInventoryPanel* Create(eng::GameObject* parent, const std::string& name = "InventoryWindow");
 
-    void UseClicked();
-    void PassClicked();
-    void DropClicked();
+    // The hero's own items, the first one chosen; none without a hero.
+    void SetCurrentHero(std::shared_ptr<Hero> hero);
+    // The card shown now, or none.
+    std::shared_ptr<GameCardItem> Selected() const;
 
-protected:
-    // The window always shows the selected hero's items, also when the selection changes while it is open.
-    void Update() override;
+    void ListPanel_OnItemSelected(const std::shared_ptr<GameCard>& card, int index);
+    void DetailsPanel_UseClicked(const std::shared_ptr<GameCard>& card);
+    void DetailsPanel_DropClicked(const std::shared_ptr<GameCard>& card);
+    void DetailsPanel_PassClicked(const std::shared_ptr<GameCard>& card);
 
 private:
-    void Refresh();
-
-    LevelCharacter* hero = nullptr;  // the selected hero while the window is open
-    std::vector<eng::Ref<eng::GameObject>> slots;
-    eng::Ref<eng::GameObject> useButton, passButton, dropButton;
-    eng::Ref<eng::Text> description;
-    std::shared_ptr<GameCardItem> selected;
+    // The list again from the hero's items, its first one chosen.
+    void Refill();
 };

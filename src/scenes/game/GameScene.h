@@ -31,6 +31,7 @@ class MovementDicePanel;
 class DungeonStatus;
 class GameCameraControls;
 class Enemy;
+class Hero;
 class GameCard;
 class GameCardEquipment;
 class GameCardItem;
@@ -42,11 +43,12 @@ class GameToastPanel;
 class LevelEndWindow;
 class LevelGameOverWindow;
 class GameCardSpell;
-class GameCardWindow;
+class ItemDetailsPanel;
+class SpellDetailsPanel;
+class SpellsInventoryListPanel;
 class GameActionBarPanel;
 class CharsListPanel;
 class GameInventoryPanel;
-class GameSpellListPanel;
 class Level;
 class LevelCharacter;
 class LevelItem;
@@ -182,6 +184,8 @@ public:
     void TriggerTrap(LevelCharacter& character, LevelItem& item);
 
     void actionsPanel_InventoryTapped();
+    // The inventory has closed: the bar and the icons show what the hero holds now.
+    void InventoryDialogTransitionCompleted();
     virtual void UseItemOnTarget(LevelCharacter* target, const std::shared_ptr<GameCardItem>& item);
     // False when the item was refused (its effect is already active): the card is kept.
     bool HandleItemEffects(LevelCharacter& user, LevelCharacter& target, const std::shared_ptr<GameCardItem>& item,
@@ -209,9 +213,10 @@ public:
     eng::Ref<GameActionBarPanel> actionsPanel;
     eng::Ref<DicePanel> panelDiceCombat, panelDiceDisarm, panelDiceSpell;
     eng::Ref<MovementDicePanel> panelDiceMove;
-    eng::Ref<GameCardWindow> panelPickupItemDetails, panelEnemySpellDetails;
+    eng::Ref<ItemDetailsPanel> panelPickupItemDetails;
+    eng::Ref<SpellDetailsPanel> panelEnemySpellDetails;
     eng::Ref<GameInventoryPanel> panelInventory;
-    eng::Ref<GameSpellListPanel> heroSpellsDialog;
+    eng::Ref<SpellsInventoryListPanel> heroSpellsDialog;
 
     // --- the party's icons (the action bar's hero list)
     eng::Ref<CharsListPanel> heroesList;
@@ -356,6 +361,8 @@ private:
     void DropCard(int row, int col, const std::shared_ptr<GameCard>& card, LevelCharacter* hero);
     std::shared_ptr<LevelItem> SharedItem(const LevelItem& item) const;
     static void FaceTowards(LevelCharacter& character, int row, int col);
+    // The board's own handle of the selected hero, when it is a hero of the party.
+    std::shared_ptr<Hero> SelectedPartyHero() const;
     // A canvas of the game's reference size, matched to the screen as every scene's canvas is.
     void AddCanvasScaler(eng::GameObject* canvas);
     // The action bar and the windows on their own canvas under the scene, wired to the actions.

@@ -28,11 +28,12 @@
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameCameraControls.h"
-#include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameInventoryPanel.h"
-#include "scenes/game/GameSpellListPanel.h"
 #include "scenes/game/MovementDicePanel.h"
 #include "scenes/panels/CharsListPanel.h"
+#include "scenes/panels/ItemDetailsPanel.h"
+#include "scenes/panels/SpellDetailsPanel.h"
+#include "scenes/panels/SpellsInventoryListPanel.h"
 
 using Statuses = GVConsts::GameStatuses;
 
@@ -122,12 +123,11 @@ void GameScene::actionsPanel_SpellTapped(const std::shared_ptr<GameCardSpell>& s
 }
 
 void GameScene::OpenHeroSpellDialog(const std::shared_ptr<GameCardSpell>& spell) {
-    auto* hero = dynamic_cast<Hero*>(SelectedHero);
+    const auto hero = SelectedPartyHero();
     if (!hero || !heroSpellsDialog) return;
     try {
         if (heroSpellsDialog->IsOpen()) heroSpellsDialog->HideImmediate();
-        heroSpellsDialog->Init(*hero, spell);
-        heroSpellsDialog->Show();
+        heroSpellsDialog->Initialize(GVConsts::HeroesModes::Game, hero, spell);
     } catch (const std::exception& e) {
         HandleException(e);
     }
@@ -246,11 +246,27 @@ void GameScene::OpenEnemySpellDialog(const std::shared_ptr<GameCardSpell>& spell
     if (!spell) return;
     if (panelEnemySpellDetails) {
         if (panelEnemySpellDetails->IsOpen()) panelEnemySpellDetails->HideImmediate();
-        panelEnemySpellDetails->SetCard(*spell, isEnemySpellCast ? GameCardWindow::Modes::GameEnemySpell
-                                                                 : GameCardWindow::Modes::GameInfoSpell);
+        using Modes = SpellDetailsPanel::SpellDetailsModes;
+        panelEnemySpellDetails->SetCurrentMode(isEnemySpellCast ? Modes::GameEnemySpell : Modes::GameInfoSpell);
+        // An enemy's spell shows for a moment while it is cast; one shown for information stays until closed.
+        panelEnemySpellDetails->IsAutoClosed = isEnemySpellCast;
+        panelEnemySpellDetails->SetCurrentItem(spell, 0);
+        SetActive(panelEnemySpellDetails.Get(), true);
         panelEnemySpellDetails->Show();
     }
     if (playSfx) PlaySfx("sfx-game-enemy-spell", 0.95f);
+}
+
+std::shared_ptr<Hero> GameScene::SelectedPartyHero() const {
+    if (!SelectedHero || !level) return nullptr;
+    for (const auto& hero : level->Heroes)
+        if (hero.get() == SelectedHero) return std::dynamic_pointer_cast<Hero>(hero);
+    return nullptr;
+}
+
+void GameScene::InventoryDialogTransitionCompleted() {
+    UpdateEnabledActions();
+    UpdateCharsStatsAndActions();
 }
 
 void GameScene::RefreshHeroActions(LevelCharacter& hero) {
@@ -296,10 +312,13 @@ void GameScene::CreateActionPanels() {
     panelDiceDisarm = DicePanel::Create("DiceDisarm", canvas, DicePanel::Kinds::Disarm, bottom, aboveBar);
     panelDiceSpell = DicePanel::Create("DiceSpell", canvas, DicePanel::Kinds::Spell, bottom, aboveBar);
     panelDiceMove = MovementDicePanel::Create(canvas, bottom, aboveBar);
-    panelPickupItemDetails = GameCardWindow::Create("PickupItem", canvas);
-    panelEnemySpellDetails = GameCardWindow::Create("EnemySpell", canvas);
-    panelInventory = GameInventoryPanel::Create("InventoryWindow", canvas);
-    heroSpellsDialog = GameSpellListPanel::Create("HeroSpellsWindow", canvas);
+    panelPickupItemDetails = ItemDetailsPanel::Create(canvas, true, "PickupItem");
+    panelEnemySpellDetails = SpellDetailsPanel::Create(canvas, true, "EnemySpell");
+    panelInventory = GameInventoryPanel::Create(canvas, "InventoryWindow");
+    panelInventory->TransitionCompleted.Add([this](eng::UIWindow*, eng::UIWindow::VisualState state) {
+        if (state == eng::UIWindow::VisualState::Hidden) InventoryDialogTransitionCompleted();
+    });
+    heroSpellsDialog = SpellsInventoryListPanel::Create(canvas, "HeroSpellsWindow");
     heroSpellsDialog->OnSpellCastClicked.Add(
         [this](const std::shared_ptr<GameCardSpell>& spell) { HeroSpellsDialog_OnCastClicked(spell); });
 }

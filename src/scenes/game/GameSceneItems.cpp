@@ -28,8 +28,8 @@
 #include "core/cards/GameCardItem.h"
 #include "engine/core/Log.h"
 #include "scenes/game/DicePanel.h"
-#include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameInventoryPanel.h"
+#include "scenes/panels/ItemDetailsPanel.h"
 
 using ItemTypes = GVConsts::LevelItemTypes;
 
@@ -126,7 +126,10 @@ void GameScene::HandleSearchResult(const ItemSearchHandlerResult& searchResult, 
 void GameScene::OpenItemDialog(const std::shared_ptr<GameCard>& item) {
     if (!item || !panelPickupItemDetails) return;
     if (panelPickupItemDetails->IsOpen()) panelPickupItemDetails->HideImmediate();
-    panelPickupItemDetails->SetCard(*item, GameCardWindow::Modes::GamePickup);
+    panelPickupItemDetails->SetCurrentMode(GVConsts::ItemDetailsModes::GamePickup, GVConsts::HeroesModes::Game);
+    panelPickupItemDetails->SetCurrentHero(SelectedPartyHero());
+    panelPickupItemDetails->SetCurrentItem(item, 0);
+    SetActive(panelPickupItemDetails.Get(), true);
     panelPickupItemDetails->Show();
 }
 
@@ -205,9 +208,10 @@ void GameScene::TriggerTrap(LevelCharacter& character, LevelItem& item) {
 
 void GameScene::actionsPanel_InventoryTapped() {
     try {
-        auto* hero = dynamic_cast<Hero*>(SelectedHero);
+        const auto hero = SelectedPartyHero();
         if (!hero || !panelInventory) return;
-        panelInventory->SetHero(hero);
+        SetActive(panelInventory.Get(), true);
+        panelInventory->SetCurrentHero(hero);
         panelInventory->Show();
     } catch (const std::exception& e) {
         HandleException(e);

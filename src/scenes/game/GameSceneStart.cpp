@@ -142,7 +142,7 @@ void GameScene::UpdateHeroesList() {
 
 void GameScene::UpdateInventoryIfOpen() {
     try {
-        if (panelInventory && panelInventory->IsOpen()) panelInventory->SetHero(dynamic_cast<Hero*>(SelectedHero));
+        if (panelInventory && panelInventory->IsOpen()) panelInventory->SetCurrentHero(SelectedPartyHero());
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error: ") + e.what());
     }

@@ -35,11 +35,11 @@
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
-#include "scenes/game/GameSpellListPanel.h"
 #include "scenes/game/GameStartPanel.h"
 #include "scenes/game/MovementDicePanel.h"
 #include "scenes/panels/CharsListPanel.h"
 #include "scenes/panels/HeroIconPanel.h"
+#include "scenes/panels/SpellsInventoryListPanel.h"
 
 // One whole player's turn of the Tutorial's first level, played as a player plays it: headless, in a fresh data
 // folder, every step a tap on the screen through the real widgets and the board.
@@ -146,9 +146,9 @@ TEST_F(FullTurnTest, SelectCastAtAnEnemyDrinkAPotionAndEndTheTurnByTaps) {
     goblin->SetCurrentHealthPoints(30);
     ASSERT_TRUE(driver.ClickButton("SpellSlot0"));
     ASSERT_TRUE(game.heroSpellsDialog->IsOpen());
-    EXPECT_EQ(game.heroSpellsDialog->Selected(), wizard->Spells.front());
+    EXPECT_EQ(game.heroSpellsDialog->selectedSpell, wizard->Spells.front());
     driver.Wait(0.3f);
-    ASSERT_TRUE(driver.ClickButton("SpellCast"));
+    ASSERT_TRUE(driver.ClickButton("BtnCast"));
     ASSERT_TRUE(game.selectedSpell) << "the spell waits for its target";
     driver.Wait(0.3f);
     driver.Tap(ScreenPoint(*goblin));
@@ -164,7 +164,7 @@ TEST_F(FullTurnTest, SelectCastAtAnEnemyDrinkAPotionAndEndTheTurnByTaps) {
     ASSERT_TRUE(driver.ClickButton("ButtonInventory"));
     ASSERT_TRUE(game.panelInventory->IsOpen());
     driver.Wait(0.3f);
-    ASSERT_TRUE(driver.ClickButton("ItemUse"));
+    ASSERT_TRUE(driver.ClickButton("BtnDoubleRight"));
     EXPECT_TRUE(wizard->Items.empty());
     EXPECT_GT(wizard->CurrentHealthPoints(), 2);
     ASSERT_TRUE(driver.ClickButton("ItemClose"));

@@ -20,15 +20,17 @@
 #include "context/SaveSlotStatus.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/DiceRowView.h"
-#include "scenes/game/GameCardWindow.h"
 #include "scenes/game/GameInventoryPanel.h"
-#include "scenes/game/GameSpellListPanel.h"
 #include "scenes/game/MovementDicePanel.h"
+#include "scenes/panels/ItemDetailsPanel.h"
+#include "scenes/panels/SpellDetailsPanel.h"
+#include "scenes/panels/SpellsInventoryListPanel.h"
 
 namespace {
 
@@ -451,7 +453,7 @@ TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
     ASSERT_TRUE(driver.ClickButton("ButtonInventory"));
     EXPECT_TRUE(game.panelInventory->IsOpen());
     driver.Wait(0.3f);  // the window zooms in
-    ASSERT_TRUE(driver.ClickButton("ItemUse"));
+    ASSERT_TRUE(driver.ClickButton("BtnDoubleRight"));
     EXPECT_TRUE(hero.Items.empty());
     EXPECT_GT(hero.CurrentHealthPoints(), 1);
     ASSERT_TRUE(driver.ClickButton("ItemClose"));
@@ -459,9 +461,9 @@ TEST_F(HeroActionsTest, TheActionBarAndItsWindowsDriveTheActions) {
 
     ASSERT_TRUE(driver.ClickButton("SpellSlot0"));
     ASSERT_TRUE(game.heroSpellsDialog->IsOpen());
-    EXPECT_EQ(game.heroSpellsDialog->Selected(), hero.Spells.back());
+    EXPECT_EQ(game.heroSpellsDialog->selectedSpell, hero.Spells.back());
     driver.Wait(0.3f);
-    ASSERT_TRUE(driver.ClickButton("SpellCast"));
+    ASSERT_TRUE(driver.ClickButton("BtnCast"));
     EXPECT_EQ(hero.CurrentAttackOrSearchActions(), 0) << "the self-only spell was cast";
     driver.Wait(0.5f);
     EXPECT_FALSE(game.heroSpellsDialog->IsOpen());
@@ -479,11 +481,11 @@ TEST_F(HeroActionsTest, ThePassiveAbilitiesAreListedButNeverCast) {
     hero.Spells = {heal, passive};
     game.OpenHeroSpellDialog(passive);
     driver.Wait(0.3f);
-    EXPECT_EQ(game.heroSpellsDialog->Spells().size(), 2u);
-    EXPECT_EQ(game.heroSpellsDialog->Selected(), passive);
-    const int actions = hero.CurrentAttackOrSearchActions();
-    EXPECT_FALSE(driver.ClickButton("SpellCast"));
-    EXPECT_EQ(hero.CurrentAttackOrSearchActions(), actions);
+    EXPECT_EQ(game.heroSpellsDialog->items.size(), 2u);
+    EXPECT_EQ(game.heroSpellsDialog->selectedSpell, passive);
+    ASSERT_EQ(game.heroSpellsDialog->cells.size(), 2u);
+    for (const auto& cell : game.heroSpellsDialog->cells)
+        EXPECT_EQ(cell->btnCast->Owner()->ActiveSelf(), cell->Item != passive) << cell->Item->Name;
 }
 
 TEST_F(HeroActionsTest, TheMovementRollIsShownAtTheTurnStartUnlessHidden) {
@@ -525,7 +527,7 @@ TEST_F(HeroActionsTest, TheInventoryFollowsTheSelectedHero) {
     game.SelectCharacter(second, false);
     driver.Step();
     EXPECT_EQ(game.panelInventory->Selected(), second.Items.front());
-    game.panelInventory->UseClicked();
+    game.panelInventory->DetailsPanel_UseClicked(game.panelInventory->Selected());
     EXPECT_TRUE(second.Items.empty());
     EXPECT_EQ(first.Items.size(), 1u);
 }
@@ -538,9 +540,9 @@ TEST_F(HeroActionsTest, AnEffectOfTheShownEnemyOpensItsCardForInformation) {
     driver.Step();
     ASSERT_TRUE(driver.ClickButton("EnemyEffect0"));
     EXPECT_TRUE(game.panelEnemySpellDetails->IsOpen());
-    EXPECT_EQ(game.panelEnemySpellDetails->Mode, GameCardWindow::Modes::GameInfoSpell);
-    EXPECT_EQ(game.panelEnemySpellDetails->CardName(), enemy.SpellEffects.front()->Name);
-    driver.Wait(GameCardWindow::SHOW_TIME_SEC + 0.5f);
+    EXPECT_EQ(game.panelEnemySpellDetails->detailsMode, SpellDetailsPanel::SpellDetailsModes::GameInfoSpell);
+    EXPECT_EQ(game.panelEnemySpellDetails->Item, enemy.SpellEffects.front());
+    driver.Wait(CardWindow::SHOW_TIME_SEC + 0.5f);
     EXPECT_TRUE(game.panelEnemySpellDetails->IsOpen()) << "shown for information, it stays until closed";
 }
 
@@ -552,7 +554,7 @@ TEST_F(HeroActionsTest, AnEnemySpellShowsItsCardBeforeItIsCast) {
     auto heal = std::make_shared<GameCardSpell>(Spells::Water2);
     game.CastEnemySpell(enemy, enemy, heal);
     EXPECT_TRUE(game.panelEnemySpellDetails->IsOpen());
-    EXPECT_EQ(game.panelEnemySpellDetails->Mode, GameCardWindow::Modes::GameEnemySpell);
+    EXPECT_EQ(game.panelEnemySpellDetails->detailsMode, SpellDetailsPanel::SpellDetailsModes::GameEnemySpell);
     Wait(GameScene::ENEMY_SPELL_SHOW_TIME - 0.2f);
     EXPECT_EQ(enemy.CurrentHealthPoints(), 5);
     Wait(0.4f);
