@@ -10,10 +10,10 @@
 GameStartPanel* GameStartPanel::Create(eng::GameObject* parent) {
     eng::GameObject* root = GameWidgets::Widget("GameStartPanel", parent);
     root->SetActive(false);
-    // Under the party's icons and over the board's centre, so the party and the selected hero stay in view while
-    // the title shows.
-    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.0f}, {760.0f, 140.0f},
-                                                            {0.0f, GameActionBarPanel::TOP_HEIGHT + 50.0f});
+    // Over the lower middle of the board, above the action bar (the turn's dice show there once it has gone), so
+    // the party around the board's centre stays in view while the title shows.
+    root->GetComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 1.0f}, {760.0f, 140.0f},
+                                                            {0.0f, -GameActionBarPanel::BAR_HEIGHT - 34.0f});
     auto* background = root->AddComponent<eng::Image>();
     background->Color = {0.0f, 0.0f, 0.0f, 0.7f};
     auto* panel = root->AddComponent<GameStartPanel>();
