@@ -9,13 +9,13 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menus/DownloadedQuestListPanel.h"
 #include "online/CommonParser.h"
 #include "online/InfoMessage.h"
 #include "online/InfoMessagesStorage.h"
 #include "online/PCContext.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/EditCharNameDialog.h"
-#include "scenes/panels/DownloadedQuestListPanel.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/DownloadedQuestListPanel.h"
 #include "menus/OnlineSceneLayout.h"
 #include "scenes/EditCharNameDialog.h"
-#include "scenes/panels/DownloadedQuestListPanel.h"
 #include "scenes/panels/PanelWidgets.h"
 
 namespace {

@@ -9,7 +9,10 @@
 #include "core/lang/GRes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/DownloadedQuestListItem.h"
+#include "menus/DownloadedQuestListPanel.h"
 #include "menus/OnlineDownloadQuestsScene.h"
 #include "menus/OnlineInfoScene.h"
 #include "online/InfoMessage.h"
@@ -18,8 +21,6 @@
 #include "scenes/ConfirmDialog.h"
 #include "scenes/EditCharNameDialog.h"
 #include "scenes/SceneFixture.h"
-#include "scenes/panels/DownloadedQuestListItem.h"
-#include "scenes/panels/DownloadedQuestListPanel.h"
 
 using namespace std::chrono_literals;
 using Fault = QuestServer::Fault;
@@ -173,6 +174,31 @@ TEST_F(OnlineDownloadQuestsSceneTest, FirstOpeningLogsInListsDownloadsRenamesAnd
     EXPECT_FALSE(Active("ErrorPanel"));
     EXPECT_TRUE(Active("QuestItem0"));
     EXPECT_EQ(Scene()->txtMessagesButton->Value, T("onlineMessages"));
+}
+
+TEST_F(OnlineDownloadQuestsSceneTest, RowsShowTheServicesTextsPlainlyAndCutLongOnesWithAnEllipsis) {
+    QuestServer::Quest quest;
+    quest.Id = "LongRoad-01";
+    quest.Title = "The Long Road Beneath the Drowned Mountains of {0} and the Sunless Sea";
+    quest.Author = "Bob|#Builder";
+    server.AddQuest(quest);  // stamped now, so the newest
+    auto* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->listPanel->listItems.empty());
+    const DownloadedQuestListItem& row = *scene->listPanel->listItems[0];
+    ASSERT_EQ(row.quest->QuestId, "LongRoad-01");
+
+    // The title keeps its braces, loses its end to an ellipsis and then fits its label.
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string& title = row.txtTitle->Value;
+    ASSERT_TRUE(title.ends_with(ellipsis)) << title;
+    EXPECT_TRUE(std::string(quest.Title).starts_with(title.substr(0, title.size() - ellipsis.size()))) << title;
+    EXPECT_NE(title.find("{0}"), std::string::npos) << title;
+    const glm::vec2 box = row.txtTitle->Owner()->GetComponent<eng::RectTransform>()->LayoutRect().Size();
+    EXPECT_LE(eng::Text::Measure(title, row.txtTitle->ResolvedFontSize(), 0.0f).x, box.x);
+    // A short text stays whole; the author's reserved characters came as "*", so the record did not split.
+    EXPECT_EQ(row.txtAuthor->Value, T("onlineQuestAuthor") + ": Bob**Builder");
+    EXPECT_EQ(scene->listPanel->listItems[1]->txtTitle->Value, "Crypte d'\xC3\x89meraude");
 }
 
 TEST_F(OnlineDownloadQuestsSceneTest, EveryFaultGivesItsMessageStoresNothingAndNeverHangs) {

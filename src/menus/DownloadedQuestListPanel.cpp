@@ -1,4 +1,4 @@
-#include "scenes/panels/DownloadedQuestListPanel.h"
+#include "menus/DownloadedQuestListPanel.h"
 
 #include <exception>
 #include <string>
@@ -9,9 +9,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "menus/DownloadedQuestListItem.h"
 #include "online/DownloadedQuest.h"
 #include "scenes/UIHelper.h"
-#include "scenes/panels/DownloadedQuestListItem.h"
 #include "scenes/panels/PanelWidgets.h"
 
 DownloadedQuestListPanel* DownloadedQuestListPanel::Create(eng::GameObject* parent, float left, float top,
@@ -41,12 +41,18 @@ DownloadedQuestListPanel* DownloadedQuestListPanel::Create(eng::GameObject* pare
 
 void DownloadedQuestListPanel::SetQuests(const std::vector<std::shared_ptr<DownloadedQuest>>& value) {
     quests = value;
+    listItems.clear();
+    if (!GridItems) return;
     try {
+        // The old rows leave the layout at once; they are destroyed at the frame's end.
+        for (eng::GameObject* row : GridItems->Children()) row->SetActive(false);
         UIHelper::DestroyChildren(GridItems.Get());
-        listItems.clear();
+        auto* layout = GridItems->GetComponent<eng::LayoutGroup>();
         for (std::size_t i = 0; i < quests.size(); ++i) {
             DownloadedQuestListItem* item = DownloadedQuestListItem::Create(GridItems.Get());
             item->Owner()->SetName("QuestItem" + std::to_string(i));
+            // Laid out first, so the texts are fitted to the row's own size.
+            if (layout) layout->Apply();
             item->SetQuest(quests[i], static_cast<int>(i));
             item->OnQuestDownloadClicked.Add(this, [this](std::shared_ptr<DownloadedQuest> quest, int idx) {
                 OnQuestDownloadClicked.Raise(std::move(quest), idx);

@@ -1,4 +1,4 @@
-#include "scenes/panels/DownloadedQuestListItem.h"
+#include "menus/DownloadedQuestListItem.h"
 
 #include <cstdio>
 
@@ -9,20 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/QuestTexts.h"
 #include "online/DownloadedQuest.h"
 #include "scenes/BaseUI.h"
 #include "scenes/UIHelper.h"
 #include "scenes/panels/PanelWidgets.h"
 
 namespace {
-
-// "???" for an empty title; the service writes an apostrophe as backslash-apostrophe.
-std::string FormatQuestTitle(std::string title) {
-    if (title.empty()) return "???";
-    for (std::size_t at = title.find("\\'"); at != std::string::npos; at = title.find("\\'", at + 1))
-        title.replace(at, 2, "'");
-    return title;
-}
 
 std::string Caption(const char* key, const std::string& value) {
     return GRes::GetString(key) + ": " + value;
@@ -60,11 +53,13 @@ void DownloadedQuestListItem::SetQuest(std::shared_ptr<DownloadedQuest> value, i
     quest = std::move(value);
     itemIndex = idx;
     if (!quest) return;
-    BaseUI::SetText(txtTitle.Get(), FormatQuestTitle(quest->QuestTitle));
+    // The service's texts are shown plainly and cut with an ellipsis where they would leave their label.
+    QuestTexts::SetPlainText(txtTitle.Get(), QuestTexts::FormatQuestTitle(quest->QuestTitle));
     BaseUI::SetText(txtDungeonsCount.Get(), Caption("onlineQuestLevelsCount", std::to_string(quest->QuestLevelsCount)));
     BaseUI::SetTextAndActive(txtDungeonsAutoGen.Get(), quest->IsLevelsAutoGen ? GRes::GetString("onlineQuestAutoGen") : "");
     BaseUI::SetActive(imgMakerLogo.Get(), quest->IsMakerQuest);
-    BaseUI::SetTextAndActive(txtAuthor.Get(), quest->IsMakerQuest ? "" : Caption("onlineQuestAuthor", quest->QuestAuthor));
+    BaseUI::SetActive(txtAuthor.Get(), !quest->IsMakerQuest);
+    if (!quest->IsMakerQuest) QuestTexts::SetPlainText(txtAuthor.Get(), Caption("onlineQuestAuthor", quest->QuestAuthor));
     BaseUI::SetText(txtDowloadsCount.Get(), Caption("onlineQuestDownloads", GVHelper::FormatValue(quest->DownloadsCount)));
     char rating[32];
     std::snprintf(rating, sizeof rating, "%.1f", quest->RatingsAvgValue);

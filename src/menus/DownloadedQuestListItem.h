@@ -14,7 +14,8 @@ class Text;
 class DownloadedQuest;
 
 // One shared quest of the download scene's list: its title, dungeons, author, downloads, rating, date and the
-// download button. Texts from the service are shown as they came, never read as a format.
+// download button. Texts from the service are shown as they came, never read as a format, and cut with an
+// ellipsis where they would leave their label.
 class DownloadedQuestListItem : public eng::Component {
 public:
     eng::Event<std::shared_ptr<DownloadedQuest>, int> OnQuestDownloadClicked;
