@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "core/lang/BaseResourceManager.h"
@@ -70,7 +71,10 @@ std::unique_ptr<eng::Backend> ChooseBackend(const CommandLine& options, eng::Run
     (void)options;
     (void)runtime;
 #endif
-    return std::make_unique<eng::HeadlessBackend>();
+    auto backend = std::make_unique<eng::HeadlessBackend>();
+    // A headless run without an end keeps to the clock: one fixed step per step of wall time.
+    if (options.frames < 0) backend->SetPacing(options.FrameDelta(true));
+    return backend;
 }
 
 // Automatic play runs in a fresh temporary data folder unless one is given, so it never touches a player's saves.
@@ -116,11 +120,28 @@ bool PrepareQuestLevel(const CommandLine& options) {
     return true;
 }
 
-std::filesystem::path TemporaryDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deepward-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
+// A fresh data folder for one run, removed with everything in it when the run ends, whichever way main returns.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "deepward-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TemporaryDataFolder() {
+        if (path_.empty()) return;
+        eng::Tasks::WaitAll();  // nothing may still write there
+        eng::Log::CloseFile();
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+        if (error) std::cerr << "Cannot remove the temporary data folder " << path_ << ": " << error.message() << "\n";
+    }
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 } // namespace
 
@@ -130,11 +151,17 @@ int main(int argc, char** argv) {
     options.Register(app);
     CLI11_PARSE(app, argc, argv);
     if (options.hasGenerate) return RunGenerateCommand(options.generateSeed, std::cout);
-    // Automatic play and generated levels use a fresh temporary folder; every game a player plays (the menus, a
-    // quest's level started directly, a resumed game) is the player's own, in the data folder.
+    // Automatic play and generated levels use a fresh temporary folder, removed when the run ends; every game a
+    // player plays (the menus, a quest's level started directly, a resumed game) is the player's own, in the data
+    // folder.
     const bool isThrowaway = options.autoplay || options.generated;
-    if (isThrowaway && !options.continueGame && options.dataDir.empty()) options.dataDir = TemporaryDataFolder().string();
+    std::optional<TemporaryDataFolder> temporary;
+    if (isThrowaway && !options.continueGame && options.dataDir.empty()) {
+        temporary.emplace();
+        options.dataDir = temporary->Path().string();
+    }
     ApplyOptions(options);
+    eng::Runtime::QuitOnSignals();
     if (options.autoplay) return RunAutoPlay(options);
 
     eng::Runtime runtime;

@@ -1,5 +1,9 @@
 #include "engine/backend/HeadlessBackend.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -14,7 +18,14 @@ void HeadlessBackend::PollInput(std::vector<InputEvent>& events) {
 
 void HeadlessBackend::Draw(World&) { ++drawnFrames_; }
 
-void HeadlessBackend::WaitUntil(std::optional<double>) {}
+void HeadlessBackend::WaitUntil(std::optional<double>) {
+    if (pacing_ <= 0.0) return;
+    // Wall time itself, not the game's clock, which a test may hold still.
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    // One step per step of wall time; a frame that ran late moves the timetable instead of rushing to catch up.
+    nextFrameAt_ = nextFrameAt_ < 0.0 ? now + pacing_ : std::max(nextFrameAt_ + pacing_, now);
+    if (nextFrameAt_ > now) std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - now));
+}
 
 bool HeadlessBackend::OpenUrl(const std::string& url) {
     Log::Info("Headless: would open " + url);

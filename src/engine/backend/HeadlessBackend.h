@@ -6,7 +6,8 @@
 
 namespace eng {
 
-// The back end of tests and automatic play: draws nothing, never sleeps, and delivers input that a test queued.
+// The back end of tests and automatic play: draws nothing, never sleeps unless paced, and delivers input that a
+// test queued.
 // Input is queued frame by frame: each helper appends frames after whatever is already queued, and each
 // PollInput delivers the events of one frame.
 class HeadlessBackend final : public Backend {
@@ -20,6 +21,9 @@ public:
     bool OpenUrl(const std::string& url) override;
 
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
+    // A paced back end waits `stepSeconds` of wall time between frames (0: never waits), so a run of fixed steps
+    // with no end keeps to the clock instead of spinning a core.
+    void SetPacing(double stepSeconds) { pacing_ = stepSeconds; }
     // Frames drawn so far.
     long DrawnFrames() const { return drawnFrames_; }
     // Frames of queued input not yet delivered.
@@ -45,6 +49,8 @@ private:
     glm::ivec2 screenSize_;
     std::deque<std::vector<InputEvent>> frames_;
     long drawnFrames_ = 0;
+    double pacing_ = 0.0;
+    double nextFrameAt_ = -1.0;
 };
 
 } // namespace eng

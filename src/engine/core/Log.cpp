@@ -63,6 +63,11 @@ void Log::OpenFile(const std::filesystem::path& file) {
     }
 }
 
+void Log::CloseFile() {
+    auto& sinks = Logger()->sinks();
+    if (sinks.size() > 1) sinks.resize(1);
+}
+
 void Log::SetLevel(Level level) {
     static const spdlog::level::level_enum levels[] = {spdlog::level::debug, spdlog::level::info,
                                                         spdlog::level::warn, spdlog::level::err};

@@ -12,6 +12,8 @@ public:
 
     // Adds the log file (rotated at 2 MiB, three kept); safe to call again with another folder.
     static void OpenFile(const std::filesystem::path& file);
+    // Back to the console alone (before the log's folder goes).
+    static void CloseFile();
     static void SetLevel(Level level);
     // Also hands every line at or above the level to `listener` (tests watch warnings this way); nullptr ends it.
     static void SetListener(std::function<void(Level, const std::string&)> listener);

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/backend/Backend.h"
@@ -14,7 +15,19 @@ Runtime* current = nullptr;
 // After input, keep frames coming for a moment: a press usually starts something that moves.
 constexpr double kAwakeAfterInput = 0.5;
 constexpr float kLongestFrame = 0.25f;
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+extern "C" void OnQuitSignal(int signal) {
+    quitSignalled = 1;
+    std::signal(signal, SIG_DFL);  // a second one ends the program at once
+}
 } // namespace
+
+void Runtime::QuitOnSignals() {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
 
 Runtime::Runtime() : previous_(current) {
     current = this;
@@ -41,6 +54,7 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 glm::ivec2 Runtime::ScreenSize() const { return backend_ ? backend_->ScreenSize() : glm::ivec2(1280, 720); }
 
 void Runtime::Step(float deltaSeconds) {
+    if (quitSignalled) Quit();
     world_.MakeCurrent();
     keepAwake_ = false;
     Time::Advance(deltaSeconds);

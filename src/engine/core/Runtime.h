@@ -63,6 +63,9 @@ public:
     // OnApplicationQuit reaches every component once; Run stops after the frame.
     void Quit();
     bool IsQuitting() const { return quitting_; }
+    // From then on SIGINT and SIGTERM make the current runtime quit at its next frame, so the program ends as it
+    // ends by itself (its temporary folders removed); a second signal ends it at once.
+    static void QuitOnSignals();
 
     // Asks for another frame soon: a component whose Update changes what is seen calls it every frame it does, so
     // a window that sleeps while nothing moves keeps drawing.

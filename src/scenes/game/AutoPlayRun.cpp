@@ -54,7 +54,8 @@ AutoPlayStats AutoPlayRun::Run(eng::Runtime& runtime, const std::function<void(G
     auto* scene = object->AddComponent<GameScene>();
     if (prepare) prepare(*scene);
     scene->IsAutoPlayRequested = true;
-    for (long frame = 0; frame < MAX_FRAMES && !scene->IsAutoPlayFinished(); ++frame) runtime.Step(FRAME_SECONDS);
+    for (long frame = 0; frame < MAX_FRAMES && !scene->IsAutoPlayFinished() && !runtime.IsQuitting(); ++frame)
+        runtime.Step(FRAME_SECONDS);
     AutoPlayStats stats = scene->AutoPlayResult();
     if (!stats.Finished) {
         stats.Finished = true;
