@@ -96,6 +96,20 @@ int Level::RowLength(int row) const {
 
 LevelSquare* Level::GetSquare(int row, int col) const { return LevelHelper::GetSquare(Squares, row, col); }
 
+void Level::NoteHighlighted(LevelSquare& square) {
+    if (square.IsNotedHighlighted) return;
+    square.IsNotedHighlighted = true;
+    highlightedCells.push_back({square.Row, square.Col});
+}
+
+std::vector<BoardCell> Level::TakeHighlighted() {
+    std::vector<BoardCell> cells;
+    cells.swap(highlightedCells);
+    for (const auto& [row, col] : cells)
+        if (LevelSquare* square = GetSquare(row, col)) square->IsNotedHighlighted = false;
+    return cells;
+}
+
 bool Level::IsSquareEmpty(int row, int col) const {
     const LevelSquare* square = GetSquare(row, col);
     return !square || !square->Tile || square->Tile->TileType == TileTypes::empty;

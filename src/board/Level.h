@@ -55,6 +55,12 @@ public:
     // The square at (row, col); null outside the board (any row length) or where the saved form has none.
     LevelSquare* GetSquare(int row, int col) const;
     bool IsInside(int row, int col) const { return GetSquare(row, col) != nullptr; }
+    // Lists the square among those whose highlight marks (status, MoveDistance, HighlightPath, key type) may differ
+    // from a cleared square's, so clearing the highlights visits these instead of the whole board. Whatever writes
+    // a mark notes the square (setting a status notes it with the live board by itself).
+    void NoteHighlighted(LevelSquare& square);
+    // The listed positions, emptied; each listed square still on the board is unlisted.
+    std::vector<BoardCell> TakeHighlighted();
     // No tile, or an empty tile.
     bool IsSquareEmpty(int row, int col) const;
     // What stands at (row, col); null outside the board.
@@ -129,6 +135,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::vector<BoardCell> highlightedCells;
     // Puts the character on its own square (Row, Col) when that square exists and is free.
     void PlaceCharacter(const std::shared_ptr<LevelCharacter>& character);
     bool StandsOnItsSquare(const LevelCharacter& character) const;

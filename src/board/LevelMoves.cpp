@@ -44,6 +44,12 @@ glm::vec3 SightPoint(const Level& level, const LevelCharacter& character) {
     return board ? glm::vec3(board->WorldMatrix() * glm::vec4(local, 1.0f)) : local;
 }
 
+// Sets a square's mark, listing the square for the next clear.
+void Mark(Level& level, LevelSquare& square, HighlightStatuses status) {
+    level.NoteHighlighted(square);
+    square.SetHighlightStatus(status);
+}
+
 bool SeparatorOpen(const Level& level, int sepRow, int sepCol) {
     const LevelSquare* sep = level.GetSquare(sepRow, sepCol);
     return LevelHelper::IsEmptySeparatorItem(sep ? sep->Item.get() : nullptr);
@@ -53,13 +59,14 @@ bool SeparatorOpen(const Level& level, int sepRow, int sepCol) {
 void LevelMoves::ClearTileHighlights(Level& level) {
     level.HighlightStatus = LevelHighlightStatuses::None;
     Scene().HighlightsCleared();
-    for (const auto& row : level.Squares)
-        for (const auto& square : row) {
-            if (!square) continue;
-            square->MoveDistance = 0;
-            square->SetHighlightStatus(HS::None);
-            square->HighlightPath.clear();
-        }
+    // Only the squares that were marked since the last clear: the others hold nothing to clear.
+    for (const auto& [row, col] : level.TakeHighlighted()) {
+        LevelSquare* square = level.GetSquare(row, col);
+        if (!square) continue;
+        square->MoveDistance = 0;
+        square->SetHighlightStatus(HS::None);
+        square->HighlightPath.clear();
+    }
 }
 
 void LevelMoves::HighlightPlayerActions(Level& level, LevelCharacter& character) {
@@ -92,9 +99,31 @@ bool LevelMoves::IsHeroDestination(const Level& level, int row, int col) {
                        [&](const auto& hero) { return turns->Walker(*hero).IsMovementDestination(row, col); });
 }
 
+std::vector<BoardCell> LevelMoves::HeroDestinations(const Level& level) {
+    std::vector<BoardCell> destinations;
+    auto* turns = LevelTurns::Instance();
+    if (!turns) return destinations;
+    for (const auto& hero : level.Heroes) {
+        const CharacterWalk& walk = turns->Walker(*hero);
+        if (walk.IsMoving()) destinations.push_back({hero->movingPath.back()[0], hero->movingPath.back()[1]});
+    }
+    return destinations;
+}
+
 bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& character, int sepRow, int sepCol,
                                    int tileRow, int tileCol, bool isAllowPassWalls, bool isAllowPassEnemies,
                                    Candidate& marks) {
+    return IsMovementAllowed(level, character, sepRow, sepCol, tileRow, tileCol, isAllowPassWalls,
+                             isAllowPassEnemies, marks, HeroDestinations(level));
+}
+
+bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& character, int sepRow, int sepCol,
+                                   int tileRow, int tileCol, bool isAllowPassWalls, bool isAllowPassEnemies,
+                                   Candidate& marks, const std::vector<BoardCell>& heroDestinations) {
+    const auto isHeroDestination = [&](int row, int col) {
+        return std::find(heroDestinations.begin(), heroDestinations.end(), BoardCell{row, col}) !=
+               heroDestinations.end();
+    };
     marks = Candidate{tileRow, tileCol, false, false, false};
     const LevelSquare* target = level.GetSquare(tileRow, tileCol);
     if (!target) return false;
@@ -103,14 +132,14 @@ bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& cha
 
     if (IsSquareFreeToMove(level, tileRow, tileCol, character.IsHero)) {
         if (character.IsHero && !LevelHelper::IsItemExit(target->Item.get()))
-            marks.IsOverAllyChar = IsHeroDestination(level, tileRow, tileCol);
+            marks.IsOverAllyChar = isHeroDestination(tileRow, tileCol);
         return true;
     }
     const LevelCharacter* occupant = target->Character.get();
     if (occupant && occupant != &character &&
         (occupant->IsMonster() == character.IsMonster() ||
          (character.IsHero && isAllowPassEnemies && occupant->IsMonster()))) {
-        marks.IsOverAllyChar = !IsWalking(*occupant) || (character.IsHero && IsHeroDestination(level, tileRow, tileCol));
+        marks.IsOverAllyChar = !IsWalking(*occupant) || (character.IsHero && isHeroDestination(tileRow, tileCol));
         return true;
     }
     bool isHeroMoving = false;
@@ -127,6 +156,7 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
     std::deque<BoardCell> queue{{character.Row, character.Col}};
     const bool pw = character.CanPassWalls();
     const bool pe = character.CanPassOverEnemies();
+    const std::vector<BoardCell> heroDestinations = HeroDestinations(level);  // nobody moves during the flood
     while (!queue.empty()) {
         const auto [r, c] = queue.front();
         queue.pop_front();
@@ -145,7 +175,7 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
         for (const auto& [sr, sc, tr, tc, inside] : steps) {
             Candidate marks;
             if (inside && (pw || SeparatorOpen(level, sr, sc)) &&
-                IsMovementAllowed(level, character, sr, sc, tr, tc, pw, pe, marks))
+                IsMovementAllowed(level, character, sr, sc, tr, tc, pw, pe, marks, heroDestinations))
                 candidates.push_back(marks);
         }
         for (const Candidate& step : candidates) {
@@ -153,22 +183,23 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
             LevelSquare* to = level.GetSquare(step.Row, step.Col);
             const int d = from->MoveDistance + 1;
             if (to->MoveDistance != 0 && d >= to->MoveDistance) continue;
+            level.NoteHighlighted(*to);
             to->MoveDistance = d;
             to->HighlightPath = from->HighlightPath;
             to->HighlightPath.push_back({step.Row, step.Col});
             if (!step.IsOverAllyChar) {
                 if (!character.IsMonster()) {
-                    to->SetHighlightStatus(HS::Movement);
+                    Mark(level, *to, HS::Movement);
                     result.push_back({step.Row, step.Col});
                 } else if (!step.IsOverHeroChar) {
-                    to->SetHighlightStatus(HS::EnemyMovement);
+                    Mark(level, *to, HS::EnemyMovement);
                 } else {
                     // A hero is a target only when the monster can stand on the square before it.
                     const auto& path = to->HighlightPath;
                     const bool standable = path.size() < 2 ||
                         IsSquareFreeToMove(level, path[path.size() - 2][0], path[path.size() - 2][1], false);
                     if (standable) {
-                        to->SetHighlightStatus(HS::EnemyMovement);
+                        Mark(level, *to, HS::EnemyMovement);
                     } else if (to->HighlightStatus() == HS::None) {
                         to->HighlightPath.clear();
                         to->MoveDistance = 0;
@@ -228,23 +259,23 @@ void LevelMoves::HighlightPlayerAttacks(Level& level, LevelCharacter& currentCha
         auto* enemy = dynamic_cast<Enemy*>(square->Character.get());
         if (currentChar.HasAttackOrSearchActions() && enemy && enemy->IsMonster() && enemy->IsPlaying() &&
             enemy->IsInPlay)
-            square->SetHighlightStatus(HS::Attack);
+            Mark(level, *square, HS::Attack);
         if (!currentChar.IsHero || a.IsDiagonal || currentChar.IsTransformed) continue;
         LevelItem* item = square->Item.get();
         if (!item || !item->IsVisibleToHeroes() || item->HasBeenSearched) continue;
         if (LevelHelper::IsSearchableItem(item)) {
             if (item->RequiredKeyType <= 0) {
-                square->SetHighlightStatus(currentChar.HasSpaceForMoreItems() ? HS::Search : HS::SearchFull);
+                Mark(level, *square, currentChar.HasSpaceForMoreItems() ? HS::Search : HS::SearchFull);
             } else if (auto key = currentChar.GetItemByRequiredKey(item->RequiredKeyType)) {
-                square->SetHighlightStatus(HS::Key);
+                Mark(level, *square, HS::Key);
                 square->HighlightKeyType = key->KeyType;
             } else {
-                square->SetHighlightStatus(HS::Lock);
+                Mark(level, *square, HS::Lock);
                 square->HighlightKeyType = item->RequiredKeyType;
             }
             Scene().HighlightedSearchOrDisarm();
         } else if (LevelHelper::IsItemTrap(item) && currentChar.HasAttackOrSearchActions()) {
-            square->SetHighlightStatus(HS::Disarm);
+            Mark(level, *square, HS::Disarm);
             Scene().HighlightedSearchOrDisarm();
         }
     }
@@ -262,9 +293,9 @@ void LevelMoves::HighlightPlayerRangedAttacks(Level& level, LevelCharacter& curr
             if (square->HighlightStatus() == HS::Attack) continue;  // melee keeps its mark
             if (!IsLineOfSightClear(level, currentChar, *target)) continue;
             if (currentChar.IsMonster()) {
-                square->SetHighlightStatus(wand ? HS::EnemyWandAttack : HS::EnemyRangedAttack);
+                Mark(level, *square, wand ? HS::EnemyWandAttack : HS::EnemyRangedAttack);
             } else {
-                square->SetHighlightStatus(wand ? HS::WandAttack : HS::RangeAttack);
+                Mark(level, *square, wand ? HS::WandAttack : HS::RangeAttack);
             }
         }
     } catch (const std::exception& e) {
@@ -287,9 +318,9 @@ bool LevelMoves::HighlightSpellTargets(Level& level, LevelCharacter& character, 
         if (!square || !LevelHelper::IsSpellTarget(spell, &character, square->Character.get())) continue;
         if (spell.Area != Areas::Melee && !IsLineOfSightClear(level, character, *square->Character)) continue;
         if (character.IsMonster()) {
-            square->SetHighlightStatus(HS::EnemySpell);
+            Mark(level, *square, HS::EnemySpell);
         } else if (spell.Effect.JumpAndBackstabEnemy <= 0 || IsBackSquareFreeToMove(level, cell[0], cell[1])) {
-            square->SetHighlightStatus(HS::Spell);
+            Mark(level, *square, HS::Spell);
         } else {
             continue;
         }
@@ -314,7 +345,7 @@ bool LevelMoves::HighlightItemTargets(Level& level, LevelCharacter& character) {
     for (const Adjacent& a : GetAdiacentSquares(level, character.Row, character.Col, false)) {
         LevelSquare* square = level.GetSquare(a.Row, a.Col);
         if (CanTakeItem(square->Character.get())) {
-            square->SetHighlightStatus(HS::ItemPass);
+            Mark(level, *square, HS::ItemPass);
             any = true;
         }
     }

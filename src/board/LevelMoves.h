@@ -45,6 +45,12 @@ public:
     static bool IsOverHeroChar(const Level& level, int row, int col, bool& isHeroMoving);
     // Some hero walks to (row, col).
     static bool IsHeroDestination(const Level& level, int row, int col);
+    // Where the walking heroes are going, for many legality tests in a row.
+    static std::vector<BoardCell> HeroDestinations(const Level& level);
+    // IsMovementAllowed with the heroes' destinations known.
+    static bool IsMovementAllowed(const Level& level, const LevelCharacter& character, int sepRow, int sepCol,
+                                  int tileRow, int tileCol, bool isAllowPassWalls, bool isAllowPassEnemies,
+                                  Candidate& marks, const std::vector<BoardCell>& heroDestinations);
 
     // Nothing on the board's line-of-sight layers stands between the two characters (a line at figure height 0.5
     // between their squares): walls, blocking items and closed pieces cut it, open doorways do not.

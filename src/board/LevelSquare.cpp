@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "board/Level.h"
 #include "board/LevelHelper.h"
 #include "board/LevelPrefabs.h"
 #include "board/LevelSquareVisual.h"
@@ -63,6 +64,9 @@ void LevelSquare::Init() {
 
 void LevelSquare::SetHighlightStatus(HighlightStatuses status) {
     if (status == _highlightStatus) return;
+    if (status != HighlightStatuses::None && !IsNotedHighlighted) {
+        if (Level* board = Level::Instance()) board->NoteHighlighted(*this);
+    }
     _highlightStatus = status;
     UpdateHighlightStatus();
 }

@@ -57,6 +57,8 @@ public:
     int VisibleDistance = 0;
     bool IsVisibleToHeroes = false;
     int HighlightKeyType = 0;
+    // Listed by the board among the squares whose highlight marks a clear has to reset (Level::NoteHighlighted).
+    bool IsNotedHighlighted = false;
     eng::Ref<LevelSquareVisual> Visual;
 
     LevelSquare() = default;
@@ -98,6 +100,7 @@ public:
         v.NotSaved(VisibleDistance);
         v("ivh", IsVisibleToHeroes);
         v.NotSaved(HighlightKeyType);
+        v.NotSaved(IsNotedHighlighted);
         v.NotSaved(Visual);
         v.NotSaved(currentHighlight);
     }

@@ -139,6 +139,7 @@ void GameScene::XNextHeroTurn() {
     // A square never holds two characters: a hero whose next square is taken waits there this turn.
     if (target && target->Character && target->Character.get() != hero.get()) target = nullptr;
     if (target) {
+        level->NoteHighlighted(*target);
         target->HighlightPath = {steps.front()};
         steps.erase(steps.begin(), steps.begin() + std::min<std::size_t>(2, steps.size()));
         turns->Walker(*hero).JumpToLocation({target->Row, target->Col});

@@ -371,3 +371,32 @@ TEST_F(TurnsTest, AStunnedHeroSkipsItsTurnButKeepsItsPlace) {
     turns->BeginPlayerTurn(false);
     EXPECT_EQ(HeroAt(0).CurrentAttackOrSearchActions(), 1);
 }
+
+// A clear visits only the squares marked since the last one: after a hero's and a monster's passes, each cleared
+// in turn, no square of the board keeps a mark, a distance, a path or a key type.
+TEST_F(TurnsTest, AClearLeavesNoMarkAnywhereOnTheBoard) {
+    Build({"1 . . . . g",
+           "           ",
+           "2 . . . . ."},
+          2);
+    const auto expectAllClear = [&](const char* after) {
+        for (const auto& row : level->Squares)
+            for (const auto& square : row) {
+                if (!square) continue;
+                EXPECT_EQ(square->HighlightStatus(), HighlightStatuses::None) << after << " " << square->Row;
+                EXPECT_EQ(square->MoveDistance, 0) << after;
+                EXPECT_TRUE(square->HighlightPath.empty()) << after;
+                EXPECT_FALSE(square->IsNotedHighlighted) << after;
+            }
+    };
+    HeroAt(0).SetCurrentMovementSteps(4);
+    LevelMoves::HighlightPlayerActions(*level, HeroAt(0));
+    ASSERT_EQ(level->GetSquare(Sq(0, 4)[0], Sq(0, 4)[1])->HighlightStatus(), HighlightStatuses::Movement);
+    LevelMoves::ClearTileHighlights(*level);
+    expectAllClear("the hero's actions");
+
+    LevelMoves::HighlightCharacterMovements(*level, EnemyAt(0), 6);
+    LevelMoves::HighlightPlayerAttacks(*level, EnemyAt(0));
+    LevelMoves::ClearTileHighlights(*level);
+    expectAllClear("the monster's moves");
+}
