@@ -1,5 +1,6 @@
 #include "board/HighlightSearchEffect.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/MeshComponent.h"
@@ -18,6 +19,7 @@ void HighlightSearchEffect::Awake() {
 
 void HighlightSearchEffect::Update() {
     const float step = eng::Time::DeltaTime() * BLINK_SPEED;
+    if ((alpha != 1.0f || isBlinkBack) && eng::Runtime::HasCurrent()) eng::Runtime::Current().KeepAwake();
     if (isBlinkBack) {
         alpha -= step;
         if (alpha <= 0) {

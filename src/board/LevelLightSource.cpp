@@ -1,6 +1,7 @@
 #include "board/LevelLightSource.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Light.h"
 #include "engine/time/Time.h"
@@ -40,6 +41,7 @@ void LevelLightSource::Switch(bool isOn, bool immediate) {
 void LevelLightSource::Update() {
     eng::Light* light = LightObject.Get();
     if (!light || fadingFactor == 0) return;
+    if (eng::Runtime::HasCurrent()) eng::Runtime::Current().KeepAwake();
     light->Intensity += eng::Time::DeltaTime() * static_cast<float>(fadingFactor) * FADE_SPEED;
     if (fadingFactor > 0 && light->Intensity >= originalIntensity) {
         light->Intensity = originalIntensity;

@@ -15,6 +15,7 @@
 #include "characters/LevelCharacterVisual.h"
 #include "core/records/GameSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace {
 using Statuses = GVConsts::CharStatuses;
@@ -86,6 +87,7 @@ void CharacterWalk::EndStep() {
 }
 
 void CharacterWalk::StepUpdate(float deltaTime) {
+    if ((IsMoving() || completionPending) && eng::Runtime::HasCurrent()) eng::Runtime::Current().KeepAwake();
     StepRotation(deltaTime);
     if (completionPending) {
         completionPending = false;

@@ -144,6 +144,7 @@ void GVContext::LoadSlots() { Slots = GameSlots::Load(); }
 void GVContext::InitApplication() {
     AppVSyncCount = 0;
     AppTargetFrameRate = GVConsts::LIMIT_FPS;
+    eng::QualitySettings::SetTargetFrameRate(AppTargetFrameRate);
 }
 
 void GVContext::ApplyQualitySettings() {

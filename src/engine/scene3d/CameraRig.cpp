@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -103,6 +104,15 @@ void CameraRig::PlaceCamera() {
     self->SetRotation(glm::quatLookAt(look, std::abs(look.y) > 0.999f ? glm::vec3(0, 0, -1) : glm::vec3(0, 1, 0)));
 }
 
-void CameraRig::LateUpdate() { Apply(Time::UnscaledDeltaTime()); }
+void CameraRig::LateUpdate() {
+    const glm::vec4 before(Focus, Distance);
+    const glm::vec2 angles(Yaw, Pitch);
+    Apply(Time::UnscaledDeltaTime());
+    // Frames while the camera still glides towards its target or follows input.
+    constexpr float STILL = 1e-4f;
+    const bool moved = glm::any(glm::greaterThan(glm::abs(glm::vec4(Focus, Distance) - before), glm::vec4(STILL))) ||
+                       glm::any(glm::greaterThan(glm::abs(glm::vec2(Yaw, Pitch) - angles), glm::vec2(STILL)));
+    if (moved && Runtime::HasCurrent()) Runtime::Current().KeepAwake();
+}
 
 } // namespace eng

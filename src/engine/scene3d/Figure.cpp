@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Animator.h"
 #include "engine/scene3d/MeshComponent.h"
@@ -141,6 +142,8 @@ void Figure::LateUpdate() {
         pose = Blend(PoseOf(a.PreviousState(), a.PreviousTime(), a.StateLength(a.PreviousState())), pose,
                      a.BlendWeight());
     Apply(pose);
+    // Breathing at rest is an idle loop; every other pose change asks for frames.
+    if ((a.IsInTransition() || a.CurrentState() != "Idle") && Runtime::HasCurrent()) Runtime::Current().KeepAwake();
 }
 
 } // namespace eng

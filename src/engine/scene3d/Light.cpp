@@ -1,5 +1,6 @@
 #include "engine/scene3d/Light.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -15,6 +16,7 @@ void Light::FadeIntensity(float target, float seconds) {
 
 void Light::Update() {
     if (fadeLeft_ <= 0.0f) return;
+    if (Runtime::HasCurrent()) Runtime::Current().KeepAwake();
     const float dt = Time::UnscaledDeltaTime();
     if (dt >= fadeLeft_) {
         Intensity = fadeTarget_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -34,6 +35,11 @@ int ParticleEmitter::LiveParticles() const {
 void ParticleEmitter::Update() {
     if (!isPlaying_ && stoppedAt_ < 0.0f) return;
     elapsed_ += Time::DeltaTime();
+    // A looping emitter (a flame) is an idle loop; a burst and the fading of stopped particles ask for frames.
+    if (!IsLooping || !isPlaying_) {
+        if (!IsAlive()) stoppedAt_ = -1.0f;
+        else if (Runtime::HasCurrent()) Runtime::Current().KeepAwake();
+    }
     if (isPlaying_ && !IsLooping && elapsed_ >= Duration) {
         isPlaying_ = false;
         stoppedAt_ = Duration;

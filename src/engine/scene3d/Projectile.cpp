@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -22,6 +23,7 @@ void Projectile::Launch(const glm::vec3& from, const glm::vec3& to, float speed)
 
 void Projectile::Update() {
     if (!isFlying_) return;
+    if (Runtime::HasCurrent()) Runtime::Current().KeepAwake();
     const glm::vec3 position = Owner()->Position();
     const glm::vec3 toTarget = to_ - position;
     const float distance = glm::length(toTarget);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -40,6 +41,9 @@ void FloatingTextEmitter::Advance(float dt) {
                  texts_.end());
 }
 
-void FloatingTextEmitter::Update() { Advance(Time::UnscaledDeltaTime()); }
+void FloatingTextEmitter::Update() {
+    Advance(Time::UnscaledDeltaTime());
+    if (!texts_.empty() && Runtime::HasCurrent()) Runtime::Current().KeepAwake();
+}
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -116,6 +117,7 @@ void UIAnimation::Rest() {
 
 void UIAnimation::Update() {
     if (!IsPlaying()) return;
+    if (Runtime::HasCurrent()) Runtime::Current().KeepAwake();
     elapsed_ += Time::UnscaledDeltaTime();
     if (elapsed_ >= seconds_) Complete();
     else ApplyPose(from_, to_, elapsed_ / seconds_);

@@ -44,4 +44,38 @@ TEST(GameWindow, ALevelInPlayShowsBoardHeroesAndAnEnemy) {
     std::filesystem::remove_all(folder);
 }
 
+// Frames the window drew in a run of the first Tutorial level of `steps` fixed steps of 1/60 s.
+long FramesDrawn(const std::string& folder, int steps) {
+    const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
+    const auto result = xvfb::Run(xvfb::Quote(game) + " --data-dir " + xvfb::Quote(folder) +
+                                  " --quest Tutorial --level 1 --seed 1 --fixed-dt 0.0166667 --frames " +
+                                  std::to_string(steps));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const auto end = result.output.find(" frames drawn in ");
+    const auto at = result.output.rfind("Window: ", end);
+    if (end == std::string::npos || at == std::string::npos) {
+        ADD_FAILURE() << result.output;
+        return -1;
+    }
+    return std::stol(result.output.substr(at + 8, end - at - 8));
+}
+
+// A level left alone: in its first 10 s of stepped time (the start toasts, the camera settling) the window draws at
+// most the game's 35 frames a second; in the next 10 s, with only idle loops moving, far fewer. Frames are
+// counted, not timed: fixed steps stand for the time they step.
+TEST(GameWindow, ALevelLeftAloneDrawsAtTheFrameCapThenRests) {
+    SKIP_WITHOUT_XVFB();
+    const auto folder = std::filesystem::temp_directory_path() / ("deepward-rest-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const long first = FramesDrawn(folder.string(), 600);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const long both = FramesDrawn(folder.string(), 1200);
+    std::filesystem::remove_all(folder);
+    EXPECT_GT(first, 0);
+    EXPECT_LE(first, 350);
+    // At rest the window looks at the world four times a second: at most 40 frames in 10 s.
+    EXPECT_LE(both - first, 45) << first << " then " << both;
+}
+
 } // namespace

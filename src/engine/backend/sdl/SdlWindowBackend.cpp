@@ -15,12 +15,15 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
 namespace {
-constexpr double kIdleTick = 0.1;
+// How often a window at rest looks at the world: idle loops (a figure breathing, a flame) move at this rate.
+constexpr double kIdleTick = 0.25;
+constexpr double kTimeSlack = 0.002;  // frame times this close to the spacing count as on time
 constexpr long kMeshSweepFrames = 600;  // how often meshes nobody holds leave the GPU
 }
 
@@ -89,6 +92,8 @@ bool SdlWindowBackend::OpenWindow() {
 void SdlWindowBackend::Shutdown() {
     if (!started_) return;
     started_ = false;
+    Log::Info("Window: " + std::to_string(renderedFrames_.load()) + " frames drawn in " + std::to_string(frames_) +
+              " steps");
     AudioSystem::Instance().SetOutput(nullptr);
     Text::SetMeasure(nullptr);
     views_.clear();
@@ -138,10 +143,22 @@ void SdlWindowBackend::Draw(World& world) {
                                (static_cast<uint64_t>(size.y) << 32) ^ (hasCamera ? 1 : 2) ^
                                (static_cast<uint64_t>(QualitySettings::AntiAliasing()) << 48);
     if (signature == lastSignature_ && !redrawNeeded_ && !screenshotDue) return;
+    // Frames come at most at the target rate while something moves, and at the idle tick while only idle loops
+    // do, by the runtime's own time (so fixed steps count as the time they stand for). A change that comes too
+    // soon is drawn by a later frame.
+    const double now = Time::UnscaledTime();
+    const auto wake = Runtime::HasCurrent() ? Runtime::Current().NextWakeTime() : std::nullopt;
+    const bool awake = wake && *wake <= Clock::MonotonicSeconds();
+    const double spacing = awake ? (FrameRateCap() > 0 ? 1.0 / FrameRateCap() : 0.0) : kIdleTick;
+    if (!screenshotDue && lastPresentAt_ >= 0.0 && now - lastPresentAt_ < spacing - kTimeSlack) {
+        redrawNeeded_ = true;
+        return;
+    }
     lastSignature_ = signature;
     redrawNeeded_ = false;
 
     lastFrameAt_ = Clock::MonotonicSeconds();
+    lastPresentAt_ = now;
     drawCalls_ = viewDrawCalls_;
     DrawScene3d(hasCamera, size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -150,8 +167,10 @@ void SdlWindowBackend::Draw(World& world) {
     drawCalls_ += uiRenderer_->DrawCalls();
     FinishFrame(size);
     ++renderedFrames_;
-    // Something changed: look again next frame, and sleep once two frames are alike.
-    if (Runtime::HasCurrent()) Runtime::Current().KeepAwake();
+}
+
+int SdlWindowBackend::FrameRateCap() const {
+    return QualitySettings::TargetFrameRate() > 0 ? QualitySettings::TargetFrameRate() : options_.maxFramesPerSecond;
 }
 
 void SdlWindowBackend::DrawScene3d(bool hasCamera, glm::ivec2 size) {
@@ -236,8 +255,8 @@ void SdlWindowBackend::WaitUntil(std::optional<double> until) {
     if (!started_) return;
     double now = Clock::MonotonicSeconds();
     // Without vertical sync (or with a fast display) the frame rate is held at the cap while things move.
-    if (options_.maxFramesPerSecond > 0) {
-        const double earliest = lastFrameAt_ + 1.0 / options_.maxFramesPerSecond;
+    if (FrameRateCap() > 0) {
+        const double earliest = lastFrameAt_ + 1.0 / FrameRateCap();
         if (earliest > now) {
             SDL_Delay(static_cast<Uint32>((earliest - now) * 1000.0));
             now = Clock::MonotonicSeconds();

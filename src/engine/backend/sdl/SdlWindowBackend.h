@@ -50,6 +50,8 @@ public:
     void ScreenshotNextFrame(const std::string& file) { nextScreenshot_ = file; }
 
 private:
+    // The target frame rate the game set (QualitySettings), else the options' cap.
+    int FrameRateCap() const;
     void DrawScene3d(bool hasCamera, glm::ivec2 size);
     // Paints the widgets into ImGui's draw lists (drawing the 3D views' pictures on the way).
     void PaintWidgets(World& world, glm::ivec2 size);
@@ -78,6 +80,7 @@ private:
     uint64_t lastSignature_ = 0, viewSignature_ = 0;
     bool redrawNeeded_ = true;
     double lastFrameAt_ = 0.0;
+    double lastPresentAt_ = -1.0;  // Time::UnscaledTime of the last frame drawn
     bool quitAfterScreenshot_ = false;
     bool started_ = false;
 };
