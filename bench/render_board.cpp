@@ -1,6 +1,8 @@
-// One frame of the window drawing a full board: 48 x 40 boxes in a few textured materials, lit, at 1280 x 720, with a
-// panel of 200 widgets. Prints the median frame time and the draw calls per frame. Without a display it starts
-// itself again under xvfb-run with Mesa's software OpenGL.
+// Whole frames of the window at 1280 x 720, each drawn in full: the game's real levels in play (the first level of
+// the Tutorial and the generated level of seed 1, with the figures, the torches and the action bar, on the board's
+// textures), at the default anti-aliasing and at 4 samples; beside them the plain board of 48 x 40 textured boxes
+// with 200 widgets that this bench drew before, so both are measured in one run. Prints the median frame time and
+// the draw calls per frame. Without a display it starts itself again under xvfb-run with Mesa's software OpenGL.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -13,27 +15,43 @@
 #include <unistd.h>
 #include <vector>
 
+#include "board/LevelHelper.h"
+#include "context/GVContext.h"
+#include "core/GVGameContext.h"
+#include "core/records/EditorLevelInfo.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshComponent.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/game/AutoPlayRun.h"
+#include "scenes/game/GameSceneBuilder.h"
 
 namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kSettleSteps = 600;  // 10 s left alone: the start title and toasts gone, the camera settled
+
+// --- the plain board -------------------------------------------------------------------------------------------
 
 constexpr int kRows = 48, kColumns = 40;
 constexpr float kSquare = 1.5f;
 
-void BuildBoard() {
+void BuildPlainBoard() {
     using namespace eng;
     const char* names[] = {"BenchStone", "BenchMoss", "BenchSand", "BenchSlate"};
     const glm::vec3 colors[] = {{0.9f, 0.9f, 0.9f}, {0.7f, 0.9f, 0.7f}, {1.0f, 0.9f, 0.7f}, {0.7f, 0.7f, 0.8f}};
@@ -69,11 +87,7 @@ void BuildBoard() {
         torch->localPosition = {-25.0f + 10.0f * i, 2.0f, 0.0f};
         torch->AddComponent<Light>()->Range = 8.0f;
     }
-}
-
-// 200 widgets: a panel of 150 buttons and 50 labels, as a busy in-game screen might hold.
-void BuildWidgets() {
-    using namespace eng;
+    // 200 widgets: a panel of 150 buttons and 50 labels, as a busy in-game screen might hold.
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>()->ReferenceResolution = {1280.0f, 720.0f};
@@ -93,10 +107,55 @@ void BuildWidgets() {
     }
 }
 
-void BM_RenderBoard(benchmark::State& state) {
+// --- the real levels -------------------------------------------------------------------------------------------
+
+// The game scene of the Tutorial's first level, from a fresh save slot as the game starts it.
+bool BuildTutorialLevel() {
+    if (!GameSceneBuilder::CreateFreshSlot("Tutorial", 1)) return false;
+    GameSceneBuilder::Register();
+    return eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME);
+}
+
+// The game scene of the generated level of seed 1 with the default party, as --generated --seed 1 starts it.
+bool BuildGeneratedLevel() {
+    GVGameContext::Rnd.Seed(1);
+    eng::Random::SeedLooks(1);
+    EditorLevelInfo levelInfo;
+    LevelHelper::LoadRandomLevel(levelInfo);
+    if (levelInfo.MapItems.empty()) return false;
+    GameSceneBuilder::Register();
+    GameSceneBuilder::SetLevel(nullptr, std::move(levelInfo), AutoPlayRun::CreateDefaultParty(), false);
+    return eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME);
+}
+
+// --- timing ------------------------------------------------------------------------------------------------------
+
+// A fresh data folder for the bench's save slots, removed with everything in it at the end.
+class BenchDataFolder {
+public:
+    BenchDataFolder() : path_(std::filesystem::temp_directory_path() / ("deepward-render-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(path_);
+        eng::DataFolder::SetOverride(path_);
+    }
+    ~BenchDataFolder() {
+        eng::DataFolder::ClearOverride();
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    BenchDataFolder(const BenchDataFolder&) = delete;
+    BenchDataFolder& operator=(const BenchDataFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Builds a scene with the window open, lets it run `settle` steps headless, then times frames that are drawn in
+// full whether or not anything changed, at the anti-aliasing given as the benchmark's argument (the game's
+// default quality has none).
+void TimeFrames(benchmark::State& state, bool (*build)(), int settle, const char* name) {
+    BenchDataFolder folder;
+    eng::Log::SetLevel(eng::Log::Level::Error);
     eng::Runtime runtime;
-    BuildBoard();
-    BuildWidgets();
     eng::SdlBackendOptions options;
     options.vsync = false;
     options.maxFramesPerSecond = 0;
@@ -105,15 +164,20 @@ void BM_RenderBoard(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
+    if (!build()) {
+        state.SkipWithError("the scene cannot be built");
+        return;
+    }
+    for (int i = 0; i < settle; ++i) runtime.Step(kStep);
+    eng::QualitySettings::SetAntiAliasing(static_cast<int>(state.range(0)));
     runtime.SetBackend(&window);
-    runtime.Step(1.0f / 60.0f);  // meshes to the GPU, font atlas built
-    // The camera drifts a little every frame, so every frame is drawn in full (a still one would be skipped).
-    eng::GameObject* camera = runtime.GetWorld().Find("Camera");
+    window.DrawNextFrame();
+    runtime.Step(kStep);  // meshes and textures to the GPU, font atlas built
     std::vector<double> frames;
     for (auto _ : state) {
-        camera->localPosition.x += 0.01f;
+        window.DrawNextFrame();
         const auto start = std::chrono::steady_clock::now();
-        runtime.Step(1.0f / 60.0f);
+        runtime.Step(kStep);
         glFinish();  // the frame is done when the GPU is
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -121,13 +185,25 @@ void BM_RenderBoard(benchmark::State& state) {
     const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
     state.counters["median_ms"] = median;
     state.counters["draw_calls"] = window.DrawCalls();
-    state.counters["frames_drawn"] = static_cast<double>(window.DrawnFrames());
-    std::printf("render_board: median frame %.2f ms, %d draw calls per frame (%dx%d boxes, 200 widgets)\n", median,
-                window.DrawCalls(), kRows, kColumns);
+    std::printf("render_board %s, anti-aliasing %d: median frame %.2f ms, %d draw calls per frame\n", name,
+                eng::QualitySettings::AntiAliasing(), median, window.DrawCalls());
     runtime.SetBackend(nullptr);
     window.Shutdown();
 }
-BENCHMARK(BM_RenderBoard)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+bool BuildPlain() {
+    BuildPlainBoard();
+    return true;
+}
+
+void BM_PlainBoard(benchmark::State& state) { TimeFrames(state, &BuildPlain, 0, "plain board 48x40"); }
+void BM_TutorialLevel1(benchmark::State& state) { TimeFrames(state, &BuildTutorialLevel, kSettleSteps, "Tutorial 1"); }
+void BM_GeneratedSeed1(benchmark::State& state) {
+    TimeFrames(state, &BuildGeneratedLevel, kSettleSteps, "generated seed 1");
+}
+BENCHMARK(BM_PlainBoard)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_TutorialLevel1)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_GeneratedSeed1)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // Starts this program again on a virtual display when there is none.
 void EnsureDisplay(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <utility>
 #include <epoxy/gl.h>
 
 #include "engine/audio/AudioSource.h"
@@ -137,12 +138,12 @@ void SdlWindowBackend::Draw(World& world) {
     PaintWidgets(world, size);
 
     // A frame like the last one is not drawn again: the window keeps its picture and the loop may sleep.
-    const bool screenshotDue = !nextScreenshot_.empty() ||
-                               (!options_.screenshotFile.empty() && frames_ == std::max(1L, options_.screenshotFrame));
+    const bool mustDraw = !nextScreenshot_.empty() || std::exchange(drawNextFrame_, false) ||
+                          (!options_.screenshotFile.empty() && frames_ == std::max(1L, options_.screenshotFrame));
     const uint64_t signature = Signature(scene_) ^ (uiRenderer_->Signature() * 31) ^ viewSignature_ ^ size.x ^
                                (static_cast<uint64_t>(size.y) << 32) ^ (hasCamera ? 1 : 2) ^
                                (static_cast<uint64_t>(QualitySettings::AntiAliasing()) << 48);
-    if (signature == lastSignature_ && !redrawNeeded_ && !screenshotDue) return;
+    if (signature == lastSignature_ && !redrawNeeded_ && !mustDraw) return;
     // Frames come at most at the target rate while something moves, and at the idle tick while only idle loops
     // do, by the runtime's own time (so fixed steps count as the time they stand for). A change that comes too
     // soon is drawn by a later frame.
@@ -150,7 +151,7 @@ void SdlWindowBackend::Draw(World& world) {
     const auto wake = Runtime::HasCurrent() ? Runtime::Current().NextWakeTime() : std::nullopt;
     const bool awake = wake && *wake <= Clock::MonotonicSeconds();
     const double spacing = awake ? (FrameRateCap() > 0 ? 1.0 / FrameRateCap() : 0.0) : kIdleTick;
-    if (!screenshotDue && lastPresentAt_ >= 0.0 && now - lastPresentAt_ < spacing - kTimeSlack) {
+    if (!mustDraw && lastPresentAt_ >= 0.0 && now - lastPresentAt_ < spacing - kTimeSlack) {
         redrawNeeded_ = true;
         return;
     }

@@ -48,6 +48,9 @@ public:
     long DrawnFrames() const { return renderedFrames_; }
     // Writes the picture of the next frame drawn as a PNG file.
     void ScreenshotNextFrame(const std::string& file) { nextScreenshot_ = file; }
+    // Draws the next frame in full, even when it looks like the last one or comes sooner than the frame rate
+    // allows (benches time whole frames).
+    void DrawNextFrame() { drawNextFrame_ = true; }
 
 private:
     // The target frame rate the game set (QualitySettings), else the options' cap.
@@ -82,6 +85,7 @@ private:
     double lastFrameAt_ = 0.0;
     double lastPresentAt_ = -1.0;  // Time::UnscaledTime of the last frame drawn
     bool quitAfterScreenshot_ = false;
+    bool drawNextFrame_ = false;
     bool started_ = false;
 };
 
