@@ -3,7 +3,7 @@
 #include "context/AchievementHelper.h"
 #include "engine/objects/GameObject.h"
 #include "menus/AchievementGridItem.h"
-#include "scenes/UIHelper.h"
+#include "menus/MenuWidgets.h"
 
 CharIconDatabase AchievementListPanel::AchievementIcons() {
     CharIconDatabase db;
@@ -20,10 +20,12 @@ CharIconDatabase AchievementListPanel::AchievementIcons() {
 void AchievementListPanel::LoadAchievements() {
     items = AchievementHelper::GetAchievementsList();
     if (!GridItems || !ItemGridPrefab) return;
-    UIHelper::DestroyChildren(GridItems.Get());
+    MenuWidgets::ClearList(GridItems.Get());
     itemsButtons.clear();
     for (const AchievementListItem& item : items) {
         AchievementGridItem* row = ItemGridPrefab(GridItems.Get());
+        row->Owner()->SetActive(true);
+        MenuWidgets::LayOut(GridItems.Get());
         row->SetCurrentItem(iconsDb, item);
         row->Owner()->localScale = glm::vec3(1.0f);
         itemsButtons.emplace_back(row);

@@ -13,6 +13,8 @@
 #include "menus/OnlineInfoScene.h"
 #include "menus/QuestEndScene.h"
 #include "menus/QuestHubScene.h"
+#include "menus/QuestListScene.h"
+#include "menus/QuestLoadGameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
 
 namespace {
@@ -27,6 +29,8 @@ const MenuScene kScenes[] = {
     {"MainMenuScene", &MainMenuScene::Build},
     {"ModeSelectionScene", &ModeSelectionScene::Build},
     {"LoadingGameScene", &LoadingGameScene::Build},
+    {"QuestListScene", &QuestListScene::Build},
+    {"QuestLoadGameScene", &QuestLoadGameScene::Build},
     {"QuestHubScene", &QuestHubScene::Build},
     {"QuestEndScene", &QuestEndScene::Build},
     {"AchievementsScene", &AchievementsScene::Build},

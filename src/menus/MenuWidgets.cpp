@@ -2,6 +2,7 @@
 
 #include "core/lang/ResourceText.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/scenes/ObjectTemplates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,50 +54,11 @@ eng::Button* MenuWidgets::BackButton(GameObject* canvas, BaseUIScene* scene) {
                   });
 }
 
-GameObject* MenuWidgets::Widget(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->AddComponent<eng::RectTransform>();
-    return o;
-}
-
-GameObject* MenuWidgets::Box(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
-                             glm::vec2 position) {
-    GameObject* o = Widget(name, parent);
-    RectOf(o)->SetAnchoredBox(anchor, size, position);
-    return o;
-}
-
 GameObject* MenuWidgets::Fill(const std::string& name, GameObject* parent, float left, float top, float right,
                               float bottom) {
     GameObject* o = Widget(name, parent);
     RectOf(o)->SetStretched(left, top, right, bottom);
     return o;
-}
-
-eng::RectTransform* MenuWidgets::RectOf(GameObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
-
-eng::Image* MenuWidgets::AddImage(GameObject* o, glm::vec4 colour, const std::string& sprite) {
-    auto* image = o->AddComponent<eng::Image>();
-    image->Color = colour;
-    image->SpritePath = sprite;
-    image->IsPreservingAspect = !sprite.empty();
-    return image;
-}
-
-eng::Text* MenuWidgets::AddText(GameObject* o, float maxSize, eng::TextAlignment alignment, glm::vec4 colour) {
-    auto* text = o->AddComponent<eng::Text>();
-    text->Color = colour;
-    text->Alignment = alignment;
-    text->IsBestFit = true;
-    text->MinSize = MIN_TEXT_SIZE;
-    text->MaxSize = maxSize < MIN_TEXT_SIZE ? MIN_TEXT_SIZE : maxSize;
-    text->FontSize = text->MaxSize;
-    return text;
-}
-
-eng::Text* MenuWidgets::Label(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
-                              glm::vec2 position, float maxSize, eng::TextAlignment alignment) {
-    return AddText(Box(name, parent, anchor, size, position), maxSize, alignment);
 }
 
 eng::Text* MenuWidgets::ResourceLabel(const std::string& name, GameObject* parent, const std::string& key,
@@ -117,9 +79,21 @@ eng::Button* MenuWidgets::Button(const std::string& name, GameObject* parent, gl
         label->AddComponent<ResourceText>(caption);
     else
         text->Value = caption;
-    auto* button = o->AddComponent<eng::Button>();
+    eng::Button* button = MakeButton(o);
     if (clicked) button->Clicked.Add(std::move(clicked));
     return button;
+}
+
+void MenuWidgets::ClearList(GameObject* content) {
+    if (!content) return;
+    for (GameObject* row : content->Children()) {
+        row->SetActive(false);
+        eng::Destroy(row);
+    }
+}
+
+void MenuWidgets::LayOut(GameObject* content) {
+    if (auto* layout = content ? content->GetComponent<eng::LayoutGroup>() : nullptr) layout->Apply();
 }
 
 void MenuWidgets::SetSelected(eng::Button* button, bool selected) {

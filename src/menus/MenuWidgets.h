@@ -6,6 +6,7 @@
 
 #include "engine/objects/Ref.h"
 #include "engine/ui/Text.h"
+#include "scenes/panels/PanelWidgets.h"
 
 namespace eng {
 class Button;
@@ -16,24 +17,22 @@ class ScrollView;
 }
 class BaseUIScene;
 
-// The shapes the menu scenes are laid out from, in canvas units of the 1280 x 720 reference canvas, which
-// matches the screen's width (on a phone of 800 x 480 it is 1280 x 768 at 0.625 pixels a unit). Texts never go
-// below MIN_TEXT_SIZE, which stays readable there (14 px). Static captions are language keys of the interface
-// table that follow a change of language.
-class MenuWidgets {
+// The shapes the menu scenes are laid out from, beside the panels' own (PanelWidgets): in canvas units of the
+// 1280 x 720 reference canvas, which matches the screen's width (on a phone of 800 x 480 it is 1280 x 768 at
+// 0.625 pixels a unit), texts never below MIN_TEXT_SIZE. Captions given as keys are language texts of the
+// interface table that follow a change of language.
+class MenuWidgets : public PanelWidgets {
 public:
     MenuWidgets() = delete;
 
-    static constexpr float MIN_TEXT_SIZE = 23.0f;
     static constexpr glm::vec4 BACKGROUND{0.07f, 0.06f, 0.05f, 1.0f};
     static constexpr glm::vec4 PANEL{0.14f, 0.11f, 0.09f, 0.95f};
-    static constexpr glm::vec4 ROW{0.19f, 0.15f, 0.12f, 1.0f};
-    static constexpr glm::vec4 BUTTON{0.55f, 0.35f, 0.15f, 1.0f};
+    static constexpr glm::vec4 ROW = CARD_COLOUR;
+    static constexpr glm::vec4 BUTTON = BUTTON_COLOUR;
     static constexpr glm::vec4 BUTTON_SELECTED{0.78f, 0.55f, 0.22f, 1.0f};
     static constexpr glm::vec4 BUTTON_DANGER{0.45f, 0.16f, 0.13f, 1.0f};
     static constexpr glm::vec4 TITLE_TEXT{0.96f, 0.84f, 0.52f, 1.0f};
     static constexpr glm::vec4 BODY_TEXT{0.92f, 0.90f, 0.86f, 1.0f};
-    static constexpr glm::vec4 MUTED_TEXT{0.72f, 0.68f, 0.60f, 1.0f};
     static constexpr glm::vec2 BACK_BUTTON_SIZE{170.0f, 64.0f};
     static constexpr float TITLE_HEIGHT = 80.0f;
     // Below the title bar: where a scene's content starts.
@@ -57,28 +56,22 @@ public:
         };
     }
 
-    static eng::GameObject* Widget(const std::string& name, eng::GameObject* parent);
-    // A widget of `size` whose point `anchor` sits at that point of its parent, moved by `position`.
-    static eng::GameObject* Box(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
-                                glm::vec2 position = glm::vec2(0.0f));
     // A widget over the parent inside the margins.
     static eng::GameObject* Fill(const std::string& name, eng::GameObject* parent, float left = 0.0f,
                                  float top = 0.0f, float right = 0.0f, float bottom = 0.0f);
-    static eng::RectTransform* RectOf(eng::GameObject* o);
-    static eng::Image* AddImage(eng::GameObject* o, glm::vec4 colour, const std::string& sprite = {});
-    // A best-fit text between MIN_TEXT_SIZE and maxSize on the object.
-    static eng::Text* AddText(eng::GameObject* o, float maxSize, eng::TextAlignment alignment = eng::TextAlignment::Center,
-                              glm::vec4 colour = BODY_TEXT);
-    static eng::Text* Label(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
-                            glm::vec2 position, float maxSize, eng::TextAlignment alignment = eng::TextAlignment::Center);
     // A language text of the interface table that follows language changes.
     static eng::Text* ResourceLabel(const std::string& name, eng::GameObject* parent, const std::string& key,
                                     glm::vec2 anchor, glm::vec2 size, glm::vec2 position, float maxSize);
-    // A pressable box with a caption (its child "Label"): a language key of the interface table when
-    // `isKey`, else the text itself.
+    // A pressable box with a caption (its child "Label") and the click sound: a language key of the interface
+    // table when `isKey`, else the text itself.
     static eng::Button* Button(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
                                glm::vec2 position, const std::string& caption, std::function<void()> clicked,
                                bool isKey = true, glm::vec4 colour = BUTTON);
+    // Empties a list made by ScrollList (its rows go at once from the layout, at the end of the frame from the
+    // scene).
+    static void ClearList(eng::GameObject* content);
+    // Lays a list's rows out now, so a row made this frame has its width before its texts are fitted.
+    static void LayOut(eng::GameObject* content);
     // The button's look for a selected tab or a normal one.
     static void SetSelected(eng::Button* button, bool selected);
     // A scrolling column between the anchors (y from `top` to `bottom` from the parent's edges); rows go under

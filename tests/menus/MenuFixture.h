@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "context/GVContext.h"
 #include "context/GameSlots.h"
 #include "context/QuestStatus.h"
+#include "context/QuestsHelper.h"
+#include "characters/Hero.h"
 #include "context/SaveSlotStatus.h"
 #include "core/GVGameContext.h"
 #include "core/TempDataFolder.h"
@@ -24,6 +27,8 @@
 #include "engine/services/LocalGameServices.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
 #include "engine/ui/UIWindow.h"
@@ -103,6 +108,34 @@ struct MenuFixture : ::testing::Test {
         Settle();
         return clicked;
     }
+    // Taps the first-time help away, as a player does (the first tap may only arm it).
+    void DismissHelp() {
+        for (int i = 0; i < 6 && IsShown("HelpPanel"); ++i) {
+            driver.ClickButton("HelpPanel");
+            driver.Wait(0.6f);
+        }
+    }
+    // Drags the scrolling list that holds the object until the object is in sight; false when it never is.
+    bool Reveal(const std::string& name) {
+        for (int i = 0; i < 30; ++i) {
+            eng::GameObject* o = eng::UITestDriver::FindActive(name);
+            if (!o) return false;
+            auto* view = o->GetComponentInParent<eng::ScrollView>();
+            if (!view) return true;
+            const eng::Rect seen = view->Owner()->GetComponent<eng::RectTransform>()->ScreenRect();
+            const eng::Rect rect = o->GetComponent<eng::RectTransform>()->ScreenRect();
+            const float below = rect.Max.y - seen.Max.y, above = seen.Min.y - rect.Min.y;
+            if (below <= 0.0f && above <= 0.0f) return true;
+            // Short drags would count as taps: every drag is long enough to be one.
+            const float step = std::clamp(std::max(below, above) + 20.0f, 120.0f, seen.Height() / 3.0f);
+            const glm::vec2 from = seen.Center();
+            driver.Drag(from, from + glm::vec2(0.0f, below > 0.0f ? -step : step), 6);
+            driver.Step();
+        }
+        return false;
+    }
+    // Brings a button of a scrolling list into sight and taps it.
+    bool TapInList(const std::string& button) { return Reveal(button) && Tap(button); }
     void Back() {
         driver.PressBack();
         Settle();
@@ -123,8 +156,11 @@ struct MenuFixture : ::testing::Test {
 
     // A saved game of the Tutorial with the first heroes, between dungeons (`completed` done) or inside the next.
     static std::string SaveTutorialSlot(int completed, bool inDungeon, int gameMode = GVConsts::GameModes::ModeNormal) {
-        EXPECT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", completed + 1));
-        GVContext::Slot->GameMode = gameMode;
+        auto heroes = GVContext::GetAllHeroes();
+        heroes.resize(4);
+        GVContext::CreateNewGameSlot(gameMode, *QuestsHelper::GetEmbeddedQuestInfo("Tutorial"), heroes);
+        GVContext::Slot->QuestStatus->LastCompletedDungeonNumber = completed;
+        GVContext::Slot->QuestStatus->InitAfterLoad();
         if (inDungeon) GVContext::CreateNewDungeonStatus(completed + 1);
         EXPECT_TRUE(GVContext::SaveCurrentSlot());
         std::string id = GVContext::Slot->SlotId;

@@ -49,6 +49,12 @@ public:
     virtual void LoadTopScores(const std::string& leaderboardId, int count, const Object* owner,
                                std::function<void(std::vector<Score>)> done) = 0;
 
+    // The signed-in player's own score on the leaderboard, with its rank; none when the player has no score.
+    virtual void LoadPlayerScore(const std::string& /*leaderboardId*/, const Object* /*owner*/,
+                                 std::function<void(std::optional<Score>)> done) {
+        if (done) done(std::nullopt);
+    }
+
     // Opens the services' own achievements or leaderboard screen; false when the services have none (the local
     // ones: the game's own screens show what they keep).
     virtual bool ShowAchievements() { return false; }

@@ -95,17 +95,32 @@ void LocalGameServices::SubmitScore(const std::string& leaderboardId, int64_t sc
     Save();
 }
 
-void LocalGameServices::LoadTopScores(const std::string& leaderboardId, int count, const Object* owner,
-                                      std::function<void(std::vector<Score>)> done) {
+std::vector<GameServices::Score> LocalGameServices::RankedScores(const std::string& leaderboardId) {
     std::vector<Score> scores;
     if (const auto& boards = state_["leaderboards"]; boards.contains(leaderboardId))
         for (const auto& item : boards[leaderboardId].items())
             if (item.value().is_number_integer()) scores.push_back({item.key(), item.value().get<int64_t>(), 0});
     std::sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) { return a.value > b.value; });
-    if (count >= 0 && scores.size() > static_cast<size_t>(count)) scores.resize(count);
     for (size_t i = 0; i < scores.size(); ++i) scores[i].rank = static_cast<int>(i) + 1;
+    return scores;
+}
+
+void LocalGameServices::LoadTopScores(const std::string& leaderboardId, int count, const Object* owner,
+                                      std::function<void(std::vector<Score>)> done) {
+    std::vector<Score> scores = RankedScores(leaderboardId);
+    if (count >= 0 && scores.size() > static_cast<size_t>(count)) scores.resize(count);
     Tasks::PostFor(owner, [done, scores] {
         if (done) done(scores);
+    });
+}
+
+void LocalGameServices::LoadPlayerScore(const std::string& leaderboardId, const Object* owner,
+                                        std::function<void(std::optional<Score>)> done) {
+    std::optional<Score> own;
+    for (const Score& score : RankedScores(leaderboardId))
+        if (score.player == kPlayerName) own = score;
+    Tasks::PostFor(owner, [done, own] {
+        if (done) done(own);
     });
 }
 

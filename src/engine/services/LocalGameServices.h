@@ -25,11 +25,15 @@ public:
     void SubmitScore(const std::string& leaderboardId, int64_t score) override;
     void LoadTopScores(const std::string& leaderboardId, int count, const Object* owner,
                        std::function<void(std::vector<Score>)> done) override;
+    void LoadPlayerScore(const std::string& leaderboardId, const Object* owner,
+                         std::function<void(std::optional<Score>)> done) override;
 
     static constexpr const char* kPlayerName = "Local player";
 
 private:
     void Save() const;
+    // Every score of the leaderboard, best first, ranked from 1.
+    std::vector<Score> RankedScores(const std::string& leaderboardId);
     bool initialized_ = false;
     bool authenticated_ = false;
     nlohmann::json state_;
