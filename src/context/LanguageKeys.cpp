@@ -246,6 +246,19 @@ Keys MenuKeys() {
         {GRes::FILE_NAME, "gameSaveInGame"},
         {GRes::FILE_NAME, "savedSlotDamaged"},
         {GRes::FILE_NAME, "savedSlotsDeleteConfirm"},
+        {GUIRes::FILE_NAME, "shopTitle"},
+        {GUIRes::FILE_NAME, "shopTabBuy"},
+        {GUIRes::FILE_NAME, "shopTabSell"},
+        {GUIRes::FILE_NAME, "shopFilterNotEquipped"},
+        {GRes::FILE_NAME, "shopBuyConfirm1"},
+        {GRes::FILE_NAME, "shopBuyConfirm3"},
+        {GRes::FILE_NAME, "shopSellConfirmWarning"},
+        {GRes::FILE_NAME, "shopSellConfirm"},
+        {GUIRes::FILE_NAME, "teamSelectionTitle"},
+        {GUIRes::FILE_NAME, "teamSelectionContinue"},
+        {GUIRes::FILE_NAME, "heroesTitle"},
+        {GRes::FILE_NAME, "leaderboardBonusInfo"},
+        {GRes::FILE_NAME, "leaderboardBonusScore"},
     };
 }
 

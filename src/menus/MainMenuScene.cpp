@@ -39,7 +39,7 @@ void MainMenuScene::Build() {
     eng::GameObject* root = W::SceneRoot("MainMenuScene", canvas);
     auto* scene = root->AddComponent<MainMenuScene>();
 
-    eng::Text* name = W::Label("GameName", canvas, {0.5f, 0.0f}, {900.0f, 120.0f}, {0.0f, 40.0f}, 96.0f);
+    eng::Text* name = W::Label("GameName", canvas, {0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 40.0f}, 96.0f);
     name->Value = "Deepward";
     name->Color = W::TITLE_TEXT;
     scene->txtVersion = W::Label("Version", canvas, {1.0f, 0.0f}, {180.0f, 40.0f}, {-16.0f, 16.0f}, 26.0f,

@@ -5,6 +5,7 @@
 
 #include "engine/scenes/SceneManager.h"
 #include "menus/AchievementsScene.h"
+#include "menus/HeroesManagementScene.h"
 #include "menus/InfoScene.h"
 #include "menus/LoadingGameScene.h"
 #include "menus/MainMenuScene.h"
@@ -15,6 +16,8 @@
 #include "menus/QuestHubScene.h"
 #include "menus/QuestListScene.h"
 #include "menus/QuestLoadGameScene.h"
+#include "menus/ShopEquipmentScene.h"
+#include "menus/TeamSelectionScene.h"
 #include "scenes/game/GameSceneBuilder.h"
 
 namespace {
@@ -31,7 +34,10 @@ const MenuScene kScenes[] = {
     {"LoadingGameScene", &LoadingGameScene::Build},
     {"QuestListScene", &QuestListScene::Build},
     {"QuestLoadGameScene", &QuestLoadGameScene::Build},
+    {"TeamSelectionScene", &TeamSelectionScene::Build},
     {"QuestHubScene", &QuestHubScene::Build},
+    {"HeroesManagementScene", &HeroesManagementScene::Build},
+    {"ShopEquipmentScene", &ShopEquipmentScene::Build},
     {"QuestEndScene", &QuestEndScene::Build},
     {"AchievementsScene", &AchievementsScene::Build},
     {"InfoScene", &InfoScene::Build},

@@ -40,7 +40,7 @@ eng::Text* MenuWidgets::Title(GameObject* canvas, const std::string& key) {
     RectOf(bar)->AnchorMax = {1.0f, 0.0f};
     RectOf(bar)->SizeDelta = {0.0f, TITLE_HEIGHT};
     AddImage(bar, PANEL);
-    GameObject* title = Fill("Title", bar, BACK_BUTTON_SIZE.x + 30.0f, 4.0f, BACK_BUTTON_SIZE.x + 30.0f, 4.0f);
+    GameObject* title = Fill("Title", bar, TITLE_SIDE, 4.0f, TITLE_SIDE, 4.0f);
     eng::Text* text = AddText(title, 44.0f, eng::TextAlignment::Center, TITLE_TEXT);
     if (!key.empty()) title->AddComponent<ResourceText>(key);
     return text;

@@ -35,6 +35,8 @@ public:
     static constexpr glm::vec4 BODY_TEXT{0.92f, 0.90f, 0.86f, 1.0f};
     static constexpr glm::vec2 BACK_BUTTON_SIZE{170.0f, 64.0f};
     static constexpr float TITLE_HEIGHT = 80.0f;
+    // Room each side of the title for the buttons of the title bar.
+    static constexpr float TITLE_SIDE = 260.0f;
     // Below the title bar: where a scene's content starts.
     static constexpr float CONTENT_TOP = 100.0f;
 

@@ -117,19 +117,22 @@ struct MenuFixture : ::testing::Test {
     }
     // Drags the scrolling list that holds the object until the object is in sight; false when it never is.
     bool Reveal(const std::string& name) {
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 40; ++i) {
             eng::GameObject* o = eng::UITestDriver::FindActive(name);
             if (!o) return false;
             auto* view = o->GetComponentInParent<eng::ScrollView>();
             if (!view) return true;
             const eng::Rect seen = view->Owner()->GetComponent<eng::RectTransform>()->ScreenRect();
             const eng::Rect rect = o->GetComponent<eng::RectTransform>()->ScreenRect();
-            const float below = rect.Max.y - seen.Max.y, above = seen.Min.y - rect.Min.y;
-            if (below <= 0.0f && above <= 0.0f) return true;
+            const int axis = view->IsHorizontal ? 0 : 1;
+            const float after = rect.Max[axis] - seen.Max[axis], before = seen.Min[axis] - rect.Min[axis];
+            if (after <= 0.0f && before <= 0.0f) return true;
             // Short drags would count as taps: every drag is long enough to be one.
-            const float step = std::clamp(std::max(below, above) + 20.0f, 120.0f, seen.Height() / 3.0f);
+            const float step = std::clamp(std::max(after, before) + 20.0f, 120.0f, seen.Size()[axis] / 3.0f);
+            glm::vec2 move(0.0f);
+            move[axis] = after > 0.0f ? -step : step;
             const glm::vec2 from = seen.Center();
-            driver.Drag(from, from + glm::vec2(0.0f, below > 0.0f ? -step : step), 6);
+            driver.Drag(from, from + move, 6);
             driver.Step();
         }
         return false;

@@ -325,6 +325,8 @@ public:
     void StopGameMusic();
     void PauseGameMusic();
     void ResumeGameMusic();
+    // Heroes management laid over the game has closed: the panels hidden, the dead taken off the board.
+    void HandleHeroesManagementClosed();
     // Board notifications that change the music.
     void EnemyDiscovered();
     void BossDiscovered();

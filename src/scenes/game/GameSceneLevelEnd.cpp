@@ -168,6 +168,11 @@ void GameScene::ExitGameToQuestHub() {
     LeaveTo(QUEST_HUB_SCENE);
 }
 
+void GameScene::HandleHeroesManagementClosed() {
+    HideAllPanels(true);
+    if (turns) turns->RemoveDeadCharacters();
+}
+
 // Pause
 
 void GameScene::PauseGame() {

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "context/QuestsHelper.h"
+#include "context/QuestSystemQuest.h"
+#include "core/records/QuestStats.h"
+#include "engine/ui/LayoutCheck.h"
+#include "menus/MenuFixture.h"
+
+namespace {
+
+// Every menu scene laid out on a 1280 x 720 screen and on a phone's 800 x 480: nothing outside the screen, no
+// buttons or texts on top of each other, no text below 14 px.
+struct MenuLayout : MenuFixture {
+    static constexpr glm::ivec2 kScreens[] = {{1280, 720}, {800, 480}};
+
+    // A saved Tutorial game at the hub, the current one, with a quest chosen and one just finished.
+    void PrepareGame() {
+        GVContext::Initialize();
+        GVContext::LoadSavedSlot(*GVContext::Slots->GetSlotById(SaveTutorialSlot(1, false)));
+        GVContext::TmpQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
+        GVContext::TmpCompletedQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
+        GVContext::TmpCompletedQuest->HasLeaderboard = true;
+        GVContext::TmpQuestStats = std::make_shared<QuestStats>();
+    }
+    void ExpectSoundLayout(const std::string& sceneName) {
+        for (const glm::ivec2 screen : kScreens) {
+            backend.SetScreenSize(screen);
+            PrepareGame();
+            Open(sceneName);
+            driver.Wait(0.8f);
+            DismissHelp();
+            eng::GameObject* root = eng::UITestDriver::FindActive(sceneName);
+            ASSERT_NE(root, nullptr) << sceneName;
+            EXPECT_THAT(eng::LayoutCheck::Check(root), ::testing::IsEmpty())
+                << sceneName << " at " << screen.x << " x " << screen.y;
+            Open(MenuScenes::START_SCENE);  // the scenes that read the game on leaving let it go
+        }
+        backend.SetScreenSize(kScreens[0]);
+    }
+};
+
+TEST_F(MenuLayout, EveryMenuSceneFitsBothScreens) {
+    for (const char* scene : {"MainMenuScene", "ModeSelectionScene", "QuestListScene", "QuestHubScene",
+                              "QuestLoadGameScene", "QuestEndScene", "AchievementsScene", "InfoScene",
+                              "ShopEquipmentScene"})
+        ExpectSoundLayout(scene);
+}
+
+TEST_F(MenuLayout, TheLoadingSceneFitsBothScreens) {
+    for (const glm::ivec2 screen : kScreens) {
+        backend.SetScreenSize(screen);
+        PrepareGame();
+        Open("LoadingGameScene");
+        EXPECT_THAT(eng::LayoutCheck::Check(eng::UITestDriver::FindActive("LoadingGameScene")), ::testing::IsEmpty())
+            << screen.x << " x " << screen.y;
+    }
+}
+
+} // namespace
