@@ -241,7 +241,6 @@ Keys MenuKeys() {
         {GRes::FILE_NAME, "onlineDeleteQuestUsedBy"},
         {GRes::FILE_NAME, "onlineMainRateComplete"},
         {GRes::FILE_NAME, "onlineMainRateError"},
-        {GRes::FILE_NAME, "onlineDownloadUnavailable"},
         {GRes::FILE_NAME, "leaderboardLocalScore"},
         {GRes::FILE_NAME, "gameSaveInGame"},
         {GRes::FILE_NAME, "savedSlotDamaged"},

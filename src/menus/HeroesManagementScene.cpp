@@ -23,8 +23,10 @@
 
 namespace {
 using W = MenuWidgets;
-constexpr float kListHeight = 150.0f;
+constexpr float kListTop = 82.0f;
+constexpr float kListHeight = 140.0f;
 constexpr float kStatsWidth = 600.0f;
+constexpr float kEquipmentHeight = 250.0f;  // two rows of slots
 }  // namespace
 
 void HeroesManagementScene::Build() {
@@ -34,21 +36,16 @@ void HeroesManagementScene::Build() {
     W::Title(canvas, "heroesTitle");
     W::BackButton(canvas, scene);
     // The party along the top, the chosen hero's numbers on the left, equipment and spells on the right.
-    eng::GameObject* list = W::Fill("HeroesList", canvas, 20.0f, W::CONTENT_TOP, 20.0f, 0.0f);
-    W::RectOf(list)->AnchorMax.y = 0.0f;
-    W::RectOf(list)->SizeDelta.y = kListHeight;
-    W::RectOf(list)->AnchoredPosition.y = W::CONTENT_TOP + kListHeight / 2.0f;
+    eng::GameObject* list = W::Box("HeroesList", canvas, {0.5f, 0.0f}, {1240.0f, kListHeight}, {0.0f, kListTop});
     scene->heroesListPanel = CharsListPanel::Create(list);
-    const float top = W::CONTENT_TOP + kListHeight + 10.0f;
-    eng::GameObject* stats = W::Fill("StatsArea", canvas, 20.0f, top, 0.0f, 10.0f);
-    W::RectOf(stats)->AnchorMax.x = 0.0f;
-    W::RectOf(stats)->SizeDelta.x = kStatsWidth;
-    W::RectOf(stats)->AnchoredPosition.x = 20.0f + kStatsWidth / 2.0f;
+    constexpr float top = kListTop + kListHeight + 6.0f;
+    eng::GameObject* stats = W::Fill("StatsArea", canvas, 20.0f, top, 1280.0f - 20.0f - kStatsWidth, 8.0f);
     scene->statsPanel = HeroDetailsStatsPanel::Create(stats);
-    eng::GameObject* equipment = W::Fill("EquipmentArea", canvas, kStatsWidth + 40.0f, top, 20.0f, 250.0f);
+    constexpr float right = kStatsWidth + 40.0f;
+    eng::GameObject* equipment = W::Box("EquipmentArea", canvas, {0.0f, 0.0f}, {1280.0f - right - 20.0f, kEquipmentHeight},
+                                        {right, top});
     scene->equipPanel = HeroDetailsEquipmentPanel::Create(equipment, canvas);
-    eng::GameObject* spells = W::Box("SpellsArea", canvas, {1.0f, 1.0f}, {1280.0f - kStatsWidth - 60.0f, 230.0f},
-                                     {-20.0f, -10.0f});
+    eng::GameObject* spells = W::Fill("SpellsArea", canvas, right, top + kEquipmentHeight + 10.0f, 20.0f, 8.0f);
     scene->spellsPanel = HeroDetailsSpellsPanel::Create(spells, canvas);
     W::Attach(scene, canvas);
 }

@@ -10,7 +10,6 @@
 #include "core/lang/GRes.h"
 #include "engine/input/InputContext.h"
 #include "engine/objects/GameObject.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuWidgets.h"
@@ -209,11 +208,7 @@ void QuestListScene::ListPanel_OnQuestLeaderboardClicked(const std::shared_ptr<Q
 }
 
 void QuestListScene::DownloadQuestClicked() {
-    // The download scene is not part of the game yet: until it is, the button says so.
-    if (!eng::SceneManager::IsRegistered(kDownloadScene)) {
-        ShowAlert("onlineDownloadUnavailable");
-        return;
-    }
+    // Coming back starts this scene anew, so new downloads are listed.
     RunHandled([this] { NavigateTo(kDownloadScene, true); });
 }
 

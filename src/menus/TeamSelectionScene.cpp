@@ -31,10 +31,11 @@
 namespace {
 
 using W = MenuWidgets;
-constexpr float kGridTop = 84.0f;
-constexpr float kBottomStrip = 140.0f;
+constexpr float kColumnWidth = 300.0f;
 constexpr int kIconsCount = 4;
 constexpr float kIconSpacing = 12.0f;
+// Enough for the card in the middle to grow to 1.25 times without touching the next one.
+constexpr float kCardSpacing = 80.0f;
 
 } // namespace
 
@@ -42,12 +43,32 @@ void TeamSelectionScene::Build() {
     eng::GameObject* canvas = nullptr;
     eng::GameObject* root = W::SceneRoot("TeamSelectionScene", canvas);
     auto* scene = root->AddComponent<TeamSelectionScene>();
+    // A column on the left: Back, the title, the chosen heroes, the bonus and Continue; the heroes' cards fill
+    // the rest of the screen, so the one in the middle has room to grow.
     W::BackButton(canvas, scene);
-    scene->txtHeroesCount = W::Label("HeroesCount", canvas, {0.5f, 0.0f}, {880.0f, 64.0f}, {0.0f, 8.0f}, 40.0f);
+    scene->txtHeroesCount = W::Label("HeroesCount", canvas, {0.0f, 0.0f}, {kColumnWidth - 20.0f, 76.0f}, {12.0f, 80.0f}, 34.0f);
     scene->txtHeroesCount->Color = W::TITLE_TEXT;
+    for (int i = 0; i < kIconsCount; ++i) {
+        const glm::vec2 at{12.0f + static_cast<float>(i % 2) * (HeroIconPanel::ICON_SIZE + kIconSpacing),
+                           166.0f + static_cast<float>(i / 2) * (HeroIconPanel::ICON_SIZE + kIconSpacing)};
+        eng::GameObject* slot =
+            W::Box("SelectedHero" + std::to_string(i), canvas, {0.0f, 0.0f}, glm::vec2(HeroIconPanel::ICON_SIZE), at);
+        HeroIconPanel* icon = HeroIconPanel::Create(slot);
+        W::RectOf(icon->Owner())->SetStretched();
+        scene->selectedIcons.emplace_back(icon);
+    }
+    eng::GameObject* bar = W::Box("LeaderboardBar", canvas, {0.0f, 0.0f}, {kColumnWidth - 20.0f, 150.0f}, {12.0f, 448.0f});
+    W::AddImage(bar, W::PANEL);
+    scene->txtLeaderboardBonus = W::AddText(W::Fill("Bonus", bar, 8.0f, 4.0f, 8.0f, 100.0f), 30.0f);
+    scene->txtLeaderboardBonus->Color = W::TITLE_TEXT;
+    scene->txtLeaderboardInfo = W::AddText(W::Fill("Info", bar, 8.0f, 52.0f, 8.0f, 4.0f), 24.0f);
+    scene->leaderboardBar = bar;
+    scene->BtnContinue = W::Button("ButtonContinue", canvas, {0.0f, 1.0f}, {kColumnWidth - 20.0f, 90.0f}, {12.0f, -12.0f},
+                                   "teamSelectionContinue", W::Calls(scene, &TeamSelectionScene::ButtonContinueClicked),
+                                   true, W::BUTTON_SELECTED);
 
     // The heroes side by side in a row that scrolls sideways.
-    eng::GameObject* viewport = W::Fill("HeroesView", canvas, 0.0f, kGridTop, 0.0f, kBottomStrip + 6.0f);
+    eng::GameObject* viewport = W::Fill("HeroesView", canvas, kColumnWidth, 0.0f, 0.0f, 0.0f);
     W::AddImage(viewport, glm::vec4(0.0f));
     auto* scroll = viewport->AddComponent<eng::ScrollView>();
     scroll->IsHorizontal = true;
@@ -58,33 +79,12 @@ void TeamSelectionScene::Build() {
     rect->AnchorMax = {0.0f, 0.5f};
     rect->Pivot = {0.0f, 0.5f};
     rect->SizeDelta = {0.0f, HeroDetailsPanel::SIZE.y};
-    grid->localScale = glm::vec3(CARDS_SCALE, CARDS_SCALE, 1.0f);
     auto* layout = grid->AddComponent<eng::LayoutGroup>();
     layout->Direction = eng::LayoutGroup::Kind::Horizontal;
-    layout->Spacing = {24.0f, 0.0f};
+    layout->Spacing = {kCardSpacing, 0.0f};
     layout->IsFittingContent = true;
     scroll->Content = rect;
     scene->GridHeroes = grid;
-
-    for (int i = 0; i < kIconsCount; ++i) {
-        eng::GameObject* slot = W::Box("SelectedHero" + std::to_string(i), canvas, {0.0f, 1.0f},
-                                       glm::vec2(HeroIconPanel::ICON_SIZE),
-                                       {20.0f + static_cast<float>(i) * (HeroIconPanel::ICON_SIZE + kIconSpacing), -6.0f});
-        HeroIconPanel* icon = HeroIconPanel::Create(slot);
-        W::RectOf(icon->Owner())->SetStretched();
-        scene->selectedIcons.emplace_back(icon);
-    }
-    const float iconsWidth = kIconsCount * (HeroIconPanel::ICON_SIZE + kIconSpacing) + 20.0f;
-    eng::GameObject* bar = W::Box("LeaderboardBar", canvas, {0.0f, 1.0f}, {1280.0f - iconsWidth - 340.0f, 128.0f},
-                                  {iconsWidth + 10.0f, -6.0f});
-    W::AddImage(bar, W::PANEL);
-    scene->txtLeaderboardBonus = W::AddText(W::Fill("Bonus", bar, 10.0f, 6.0f, 10.0f, 66.0f), 32.0f);
-    scene->txtLeaderboardBonus->Color = W::TITLE_TEXT;
-    scene->txtLeaderboardInfo = W::AddText(W::Fill("Info", bar, 10.0f, 62.0f, 10.0f, 6.0f), 26.0f);
-    scene->leaderboardBar = bar;
-    scene->BtnContinue = W::Button("ButtonContinue", canvas, {1.0f, 1.0f}, {300.0f, 90.0f}, {-20.0f, -26.0f},
-                                   "teamSelectionContinue", W::Calls(scene, &TeamSelectionScene::ButtonContinueClicked),
-                                   true, W::BUTTON_SELECTED);
     scene->spellsSelectionDlg = SpellsCategoriesSelectionWindow::Create(canvas);
     W::Attach(scene, canvas);
 }
@@ -123,9 +123,9 @@ void TeamSelectionScene::BuildHeroesList() {
     W::ClearList(GridHeroes.Get());
     detailsPanels.clear();
     if (auto* layout = GridHeroes->GetComponent<eng::LayoutGroup>()) {
-        // The first and the last card can come to the middle of the screen.
-        const float side = std::trunc(SceneTemplates::REFERENCE_WIDTH / 2.0f / CARDS_SCALE - HeroDetailsPanel::SIZE.x / 2.0f);
-        layout->Padding = {side, 0.0f, side, 0.0f};
+        // The first and the last card can come to the middle of the screen, where a card is largest.
+        const float middle = SceneTemplates::REFERENCE_WIDTH / 2.0f, half = HeroDetailsPanel::SIZE.x / 2.0f;
+        layout->Padding = {std::trunc(middle - kColumnWidth - half), 0.0f, std::trunc(middle - half), 0.0f};
     }
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         HeroDetailsPanel* panel = HeroDetailsPanel::Create(GridHeroes.Get(), "HeroCard" + std::to_string(i));

@@ -22,9 +22,6 @@ class SpellsCategoriesSelectionWindow;
 // quest hub.
 class TeamSelectionScene : public BaseUIScene {
 public:
-    // The hero cards are shown at this size, so the one in the middle grows to its full size within the screen.
-    static constexpr float CARDS_SCALE = 0.8f;
-
     eng::Ref<eng::GameObject> GridHeroes;
     eng::Ref<eng::Button> BtnContinue;
     eng::Ref<eng::Text> txtHeroesCount, txtLeaderboardBonus, txtLeaderboardInfo;

@@ -44,7 +44,7 @@ struct MenuLayout : MenuFixture {
 TEST_F(MenuLayout, EveryMenuSceneFitsBothScreens) {
     for (const char* scene : {"MainMenuScene", "ModeSelectionScene", "QuestListScene", "QuestHubScene",
                               "QuestLoadGameScene", "QuestEndScene", "AchievementsScene", "InfoScene",
-                              "ShopEquipmentScene"})
+                              "ShopEquipmentScene", "TeamSelectionScene", "HeroesManagementScene"})
         ExpectSoundLayout(scene);
 }
 

@@ -246,11 +246,16 @@ TEST_F(QuestList, TheLeaderboardShowsTheLocalBestThenTheServicesScores) {
     EXPECT_FALSE(win.txtLoading->Owner()->ActiveSelf());
 }
 
-TEST_F(QuestList, TheDownloadButtonSaysDownloadingIsNotThereYet) {
-    auto* scene = OpenList();
+TEST_F(QuestList, DownloadOpensTheDownloadSceneAndComingBackListsTheNewQuests) {
+    OpenList();
     ASSERT_TRUE(Tap("ButtonDownload"));
-    ASSERT_TRUE(scene->alertDlg);
-    EXPECT_EQ(scene->alertDlg->txtBody->Value, GRes::GetString("onlineDownloadUnavailable"));
+    EXPECT_EQ(SceneName(), "OnlineDownloadQuestsScene");
+    Download({"SunkenVault-01"});  // as the download scene stores a quest
+    Back();
+    WaitFor([] { return SceneName() == "QuestListScene"; });
+    Settle();
+    ASSERT_EQ(SceneName(), "QuestListScene");
+    EXPECT_EQ(ListedFiles(*Current<QuestListScene>()).back(), "DL_SunkenVault-01.gvs");
 }
 
 } // namespace
