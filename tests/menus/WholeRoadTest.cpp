@@ -22,6 +22,7 @@
 #include "menus/QuestSavedGameListPanel.h"
 #include "menus/ShopEquipmentScene.h"
 #include "menus/TeamSelectionScene.h"
+#include "scenes/MusicManager.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/panels/CharsListPanel.h"
 #include "scenes/panels/HeroIconPanel.h"
@@ -41,6 +42,12 @@ struct WholeRoad : MenuFixture {
     void SetUp() override {
         MenuFixture::SetUp();
         ASSERT_TRUE(Open(MenuScenes::START_SCENE));
+    }
+    // The menus' track playing now ("" for none): the main menu's and the quest end's own, kept by the scenes
+    // between them, stopped by the game, which plays its own.
+    static std::string Music() {
+        const MusicManager* manager = MusicManager::Instance();
+        return manager ? manager->PlayingMusic : std::string();
     }
 
     // Waits for the scene (at most 20 s), then for its changes to settle.
@@ -65,10 +72,12 @@ struct WholeRoad : MenuFixture {
 
     // From the main menu to the hub of a new game.
     void NewGame(const std::string& quest, const char* modeButton, const std::vector<Types>& party) {
+        EXPECT_EQ(Music(), "main-menu");
         ASSERT_TRUE(Tap("ButtonAdventure"));
         ASSERT_TRUE(Reach("QuestListScene"));
         driver.Wait(0.7f);
         DismissHelp();
+        EXPECT_EQ(Music(), "main-menu");
         ASSERT_TRUE(TapInList("QuestRow" + std::to_string(QuestRow(quest)) + "/ButtonPlay"));
         ASSERT_TRUE(Tap("QuestDetailsWin/Panel/ButtonStart"));
         ASSERT_TRUE(Reach("ModeSelectionScene"));
@@ -85,6 +94,7 @@ struct WholeRoad : MenuFixture {
         }
         ASSERT_TRUE(Tap("ButtonContinue"));
         ASSERT_TRUE(Reach("QuestHubScene"));
+        EXPECT_EQ(Music(), "main-menu");
     }
 
     // The hub's Play, the loading scene and the game; `beforePlay` acts on the board before automatic play
@@ -95,6 +105,7 @@ struct WholeRoad : MenuFixture {
         GameScene* game = Current<GameScene>();
         ASSERT_NE(game, nullptr);
         driver.Step(3);
+        EXPECT_EQ(Music(), "");
         if (beforePlay) beforePlay(*game);
         game->XTestAutoStart();
         for (int frame = 0; frame < 200000 && !game->IsAutoPlayFinished(); ++frame) driver.Step();
@@ -170,12 +181,14 @@ struct WholeRoad : MenuFixture {
     void FinishQuest() {
         const std::string id = *LeaderboardsHelper::GetLeaderboardId(*QuestsHelper::GetEmbeddedQuestInfo(kQuest));
         ASSERT_TRUE(IsShown("LeaderboardScorePanel"));
+        EXPECT_EQ(Music(), "end-quest");
         const LeaderboardsLocalScore* best = GVContext::LeaderboardsLocalScores->GetScore(id);
         ASSERT_NE(best, nullptr);
         EXPECT_EQ(TextOf("LeaderboardScorePanel/Score"), CultureFormat::FormatNumber(best->ScoreValue, "en"));
         ASSERT_TRUE(Tap("ButtonContinue"));
         ASSERT_TRUE(Reach(MenuScenes::START_SCENE));
         EXPECT_EQ(GVContext::TmpCompletedQuest, nullptr);
+        EXPECT_EQ(Music(), "main-menu");
 
         // The quest list's leaderboard window shows it too.
         ASSERT_TRUE(Tap("ButtonAdventure"));
