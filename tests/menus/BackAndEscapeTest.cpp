@@ -4,10 +4,7 @@
 #include <functional>
 
 #include "characters/CardsHelper.h"
-#include "context/QuestSystemQuest.h"
-#include "context/QuestsHelper.h"
 #include "core/cards/GameCardEquipment.h"
-#include "core/records/QuestStats.h"
 #include "core/storage/StorageEngine.h"
 #include "menus/MenuFixture.h"
 #include "menus/ShopEquipmentScene.h"
@@ -18,16 +15,6 @@ namespace {
 // Back in every menu scene, by the Escape key and, where the scene shows one, by its Back button: with no window
 // open, and with each window the scene opens.
 struct BackAndEscape : MenuFixture {
-    // A saved Tutorial game at its hub, current, with gold to spend and a quest just finished.
-    void PrepareGame() {
-        GVContext::Initialize();
-        GVContext::LoadSavedSlot(*GVContext::Slots->GetSlotById(SaveTutorialSlot(1, false)));
-        GVContext::Slot->QuestStatus->PlayerGold = 1500;
-        GVContext::HeroesManagementMode = GVConsts::HeroesModes::Quest;
-        GVContext::TmpQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
-        GVContext::TmpCompletedQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
-        GVContext::TmpQuestStats = std::make_shared<QuestStats>();
-    }
     // The names of the windows open now.
     static std::vector<std::string> OpenWindows() {
         std::vector<std::string> names;

@@ -10,10 +10,12 @@
 #include "context/GameSlots.h"
 #include "context/QuestStatus.h"
 #include "context/QuestsHelper.h"
+#include "context/QuestSystemQuest.h"
 #include "characters/Hero.h"
 #include "context/SaveSlotStatus.h"
 #include "core/GVGameContext.h"
 #include "core/TempDataFolder.h"
+#include "core/records/QuestStats.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -155,6 +157,19 @@ struct MenuFixture : ::testing::Test {
         for (const auto& line : log)
             if (line.find(text) != std::string::npos) return true;
         return false;
+    }
+
+    // A saved Tutorial game at its hub, the current one, with gold to spend, the quest chosen for a new game, and
+    // the quest just finished (with a leaderboard): every menu scene has what it shows.
+    static void PrepareGame() {
+        GVContext::Initialize();
+        GVContext::LoadSavedSlot(*GVContext::Slots->GetSlotById(SaveTutorialSlot(1, false)));
+        GVContext::Slot->QuestStatus->PlayerGold = 1500;
+        GVContext::HeroesManagementMode = GVConsts::HeroesModes::Quest;
+        GVContext::TmpQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
+        GVContext::TmpCompletedQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
+        GVContext::TmpCompletedQuest->HasLeaderboard = true;
+        GVContext::TmpQuestStats = std::make_shared<QuestStats>();
     }
 
     // A saved game of the Tutorial with the first heroes, between dungeons (`completed` done) or inside the next.

@@ -2,9 +2,6 @@
 
 #include <functional>
 
-#include "context/QuestsHelper.h"
-#include "context/QuestSystemQuest.h"
-#include "core/records/QuestStats.h"
 #include "engine/ui/LayoutCheck.h"
 #include "menus/MenuFixture.h"
 
@@ -15,15 +12,6 @@ namespace {
 struct MenuLayout : MenuFixture {
     static constexpr glm::ivec2 kScreens[] = {{1280, 720}, {800, 480}};
 
-    // A saved Tutorial game at the hub, the current one, with a quest chosen and one just finished.
-    void PrepareGame() {
-        GVContext::Initialize();
-        GVContext::LoadSavedSlot(*GVContext::Slots->GetSlotById(SaveTutorialSlot(1, false)));
-        GVContext::TmpQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
-        GVContext::TmpCompletedQuest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
-        GVContext::TmpCompletedQuest->HasLeaderboard = true;
-        GVContext::TmpQuestStats = std::make_shared<QuestStats>();
-    }
     void ExpectSoundLayout(const std::string& sceneName) {
         for (const glm::ivec2 screen : kScreens) {
             backend.SetScreenSize(screen);

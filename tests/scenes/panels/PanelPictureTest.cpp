@@ -1,7 +1,6 @@
 #ifdef DEEPWARD_HAS_WINDOW
 #include "PanelFixture.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -10,7 +9,6 @@
 #include "core/cards/GameCardSpell.h"
 #include "core/cards/GameCardSpellHelper.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
-#include "engine/ui/WidgetTree.h"
 #include "scenes/panels/CharsListPanel.h"
 #include "scenes/panels/EquipmentInventoryListPanel.h"
 #include "scenes/panels/EquipmentListPanel.h"
@@ -21,6 +19,7 @@
 #include "scenes/panels/PanelWidgets.h"
 #include "scenes/panels/SpellsCategoriesSelectionWindow.h"
 #include "scenes/panels/SpellsInventoryListPanel.h"
+#include "window/PictureChecks.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
 
@@ -95,35 +94,6 @@ struct InsideXvfb : PanelFixture {
         spells->SetCurrentHero(Party()[1], GVConsts::HeroesModes::Quest);
         return {stats->Owner()->Parent(), equipment->Owner()->Parent(), spells->Owner()->Parent()};
     }
-
-    static float Luminance(glm::vec3 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-    // Pixels clearly apart from the usual colour of the box: the letters of a text drawn there.
-    static int Ink(const PngPicture& picture, eng::Rect box) {
-        const int x0 = std::max(0, static_cast<int>(box.Min.x)), y0 = std::max(0, static_cast<int>(box.Min.y));
-        const int x1 = std::min(picture.width, static_cast<int>(box.Max.x));
-        const int y1 = std::min(picture.height, static_cast<int>(box.Max.y));
-        std::vector<float> lum;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) lum.push_back(Luminance(picture.At(x, y)));
-        if (lum.empty()) return 0;
-        std::vector<float> sorted = lum;
-        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-        const float usual = sorted[sorted.size() / 2];
-        return static_cast<int>(std::count_if(lum.begin(), lum.end(), [&](float l) { return std::abs(l - usual) > 0.15f; }));
-    }
-    // Every text under the roots with letters in it shows them in the picture.
-    static void ExpectTextsDrawn(const PngPicture& picture, const std::vector<eng::GameObject*>& roots,
-                                 const std::string& what) {
-        const eng::Rect screen{glm::vec2(0.0f), eng::Canvas::ScreenSize()};
-        for (const eng::WidgetEntry& e : eng::WidgetTree::Collect()) {
-            const auto* text = e.Object->GetComponent<eng::Text>();
-            if (!text || text->Value.empty() || text->Value == " " || e.Alpha < 0.5f) continue;
-            if (std::none_of(roots.begin(), roots.end(), [&](auto* r) { return e.Object->IsChildOf(r); })) continue;
-            // A row scrolled half out of its list shows only part of its letters: only whole texts count.
-            if (e.Clip != screen && e.Screen.Intersection(e.Clip) != e.Screen) continue;
-            EXPECT_GE(Ink(picture, e.Screen), 4) << what << ": " << e.Object->Name() << " \"" << text->Value << "\"";
-        }
-    }
 };
 
 TEST_F(InsideXvfb, DISABLED_PanelsWithFourHeroesAtPhoneAndDesktopSizes) {
@@ -159,7 +129,7 @@ TEST_F(InsideXvfb, DISABLED_PanelsWithFourHeroesAtPhoneAndDesktopSizes) {
             ASSERT_TRUE(picture.Load(file)) << what;
             EXPECT_EQ(picture.width, screen.x);
             EXPECT_GT(picture.CountDifferentFromCorner(), picture.width * picture.height / 8) << what;
-            ExpectTextsDrawn(picture, roots, what);
+            picture_checks::ExpectTextsDrawn(picture, roots, what);
             for (eng::GameObject* child : canvas->Children()) eng::Destroy(child);
             runtime.Step(1.0f / 60.0f);
         }
