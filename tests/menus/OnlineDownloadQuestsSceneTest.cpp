@@ -94,6 +94,15 @@ protected:
         if (eng::Ref<eng::Button>(button)) button->Clicked.Remove(token);
         return clicked;
     }
+    // Renames the player through the name dialog; false when a step found no widget.
+    bool Rename(const std::string& name) {
+        if (!driver.ClickButton("ButtonEditName")) return false;
+        driver.Wait(0.4f);
+        Scene()->dlgEditName->txtEditName->SetValue("");
+        if (!driver.TypeInto("EditName", name) || !driver.ClickButton("ButtonEditNameConfirm")) return false;
+        driver.Wait(0.4f);
+        return true;
+    }
     std::string Downloads() const {
         std::string files;
         for (const auto& [name, bytes] : Snapshot())
@@ -205,33 +214,35 @@ TEST_F(OnlineDownloadQuestsSceneTest, EveryFaultGivesItsMessageStoresNothingAndN
     const std::string connection = T("onlineConnectionError") + "\n(ERRER01)";
     const std::string oversized = T("onlineConnectionError") + "\n(ERREX01)";
     struct Case {
-        const char* page;
+        std::string page;
         Fault fault;
         std::optional<std::string> reply;
-        std::string panelText;  // the error panel's text; empty: none
-        std::string alertText;  // the alert's text; empty: none
+        std::string text;  // the error panel's text for a login or a list, else the alert's; empty: neither shows
     };
-    const Case cases[] = {
-        {"gamelogin.php", Fault::Status, {}, connection, ""},
-        {"gamelogin.php", Fault::Hang, {}, connection, ""},
-        {"gamelogin.php", Fault::Truncated, {}, connection, ""},
-        {"gamelogin.php", Fault::Oversized, {}, oversized, ""},
-        {"gamelogin.php", Fault::Malformed, {}, T("onlineDataError") + "\n" + T("onlineErrorRetry"), ""},
-        {"gamelogin.php", Fault::None, "7", T("onlineMaintenanceError"), ""},
-        {"listlevels.php", Fault::None, "998", "(998) " + T("onlineServerError") + "(998)", ""},
-        {"listlevels.php", Fault::None, "999", "(999) " + T("onlineParamsError"), ""},
-        {"listlevels.php", Fault::Hang, {}, connection, ""},
-        {"listlevels.php", Fault::Malformed, {}, "", ""},
-        {"getlevel.php", Fault::Malformed, {}, "", T("stdErrorMessage")},
-        {"getlevel.php", Fault::ZipWithoutQuest, {}, "", T("stdErrorMessage")},
-        {"getlevel.php", Fault::Truncated, {}, "", connection},
-        {"getlevel.php", Fault::Hang, {}, "", connection},
-        {"getlevel.php", Fault::None, "4", "", T("onlineQuestNotFoundError")},
-        {"getlevel.php", Fault::Oversized, {}, "", oversized},
+    std::vector<Case> cases;
+    // Whatever the transport does wrong reads as no reply on every page, and an oversized reply as its own fault.
+    for (const char* page : {"gamelogin.php", "listlevels.php", "getlevel.php", "updateplayer.php"}) {
+        for (const Fault fault : {Fault::Status, Fault::Hang, Fault::Truncated, Fault::Empty})
+            cases.push_back({page, fault, {}, connection});
+        cases.push_back({page, Fault::Oversized, {}, oversized});
+    }
+    const Case replies[] = {
+        {"gamelogin.php", Fault::Malformed, {}, T("onlineDataError") + "\n" + T("onlineErrorRetry")},
+        {"gamelogin.php", Fault::None, "7", T("onlineMaintenanceError")},
+        {"listlevels.php", Fault::None, "998", "(998) " + T("onlineServerError") + "(998)"},
+        {"listlevels.php", Fault::None, "999", "(999) " + T("onlineParamsError")},
+        {"listlevels.php", Fault::Malformed, {}, ""},  // its bad records are left out
+        {"getlevel.php", Fault::Malformed, {}, T("stdErrorMessage")},
+        {"getlevel.php", Fault::ZipWithoutQuest, {}, T("stdErrorMessage")},
+        {"getlevel.php", Fault::None, "4", T("onlineQuestNotFoundError")},
+        {"updateplayer.php", Fault::Malformed, {}, T("onlineServerError") + "(!777!)"},
+        {"updateplayer.php", Fault::None, "9", T("onlinePlayerNotFoundError")},
     };
+    cases.insert(cases.end(), std::begin(replies), std::end(replies));
+
     const std::string before = Downloads();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.page) + " " + c.reply.value_or("fault " + std::to_string(int(c.fault))));
+        SCOPED_TRACE(c.page + " " + c.reply.value_or("fault " + std::to_string(int(c.fault))));
         server.ClearFaults();
         server.SetReply(c.page, c.reply);
         server.SetFault(c.page, c.fault);
@@ -239,19 +250,27 @@ TEST_F(OnlineDownloadQuestsSceneTest, EveryFaultGivesItsMessageStoresNothingAndN
         const auto start = std::chrono::steady_clock::now();
         Load<OnlineDownloadQuestsScene>();
         ASSERT_TRUE(AwaitIdle());
-        if (std::string(c.page) == "getlevel.php") {
+        const std::string name = Scene()->txtPlayerName->Value;
+        if (c.page == "getlevel.php") {
             ASSERT_TRUE(TapDownload(0));
+            ASSERT_TRUE(AwaitIdle());
+        } else if (c.page == "updateplayer.php") {
+            ASSERT_TRUE(Rename("Hedda"));
             ASSERT_TRUE(AwaitIdle());
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
-        EXPECT_EQ(Active("ErrorPanel"), !c.panelText.empty());
-        if (!c.panelText.empty()) {
-            EXPECT_EQ(Scene()->txtErrorMessage->Value, c.panelText);
+        const bool onPanel = c.page == "gamelogin.php" || c.page == "listlevels.php";
+        EXPECT_EQ(Active("ErrorPanel"), onPanel && !c.text.empty());
+        if (onPanel && !c.text.empty()) {
+            EXPECT_EQ(Scene()->txtErrorMessage->Value, c.text);
         }
-        EXPECT_EQ(AlertText(), c.alertText);
+        EXPECT_EQ(AlertText(), onPanel ? "" : c.text);
         EXPECT_EQ(Downloads(), before);
-        if (std::string(c.page) == "listlevels.php" && c.fault == Fault::Malformed) {
+        if (c.page == "listlevels.php" && c.fault == Fault::Malformed) {
             EXPECT_FALSE(Active("QuestItem0"));
+        }
+        if (c.page == "updateplayer.php") {
+            EXPECT_EQ(Scene()->txtPlayerName->Value, name);
         }
     }
 }
