@@ -143,10 +143,12 @@ QuestSources::Quest QuestSources::Read(const fs::path& folder) {
     return quest;
 }
 
-std::vector<std::pair<std::string, std::string>> QuestSources::RecordFiles(const Quest& quest) {
+std::vector<std::pair<std::string, std::string>> QuestSources::RecordFiles(const Quest& quest, Naming naming) {
+    const bool isArchive = naming == Naming::Archive;
     std::vector<std::pair<std::string, std::string>> files;
-    files.emplace_back("quest.json", ObjectHelper<EditorQuestInfo>::JSonSerialize(*quest.Info));
+    files.emplace_back(isArchive ? "gvquest.gvs" : "quest.json", ObjectHelper<EditorQuestInfo>::JSonSerialize(*quest.Info));
     for (const auto& level : quest.Levels)
-        files.emplace_back(level->FileName + ".json", ObjectHelper<EditorLevelInfo>::JSonSerialize(*level));
+        files.emplace_back(level->FileName + (isArchive ? ".gvl" : ".json"),
+                           ObjectHelper<EditorLevelInfo>::JSonSerialize(*level));
     return files;
 }
