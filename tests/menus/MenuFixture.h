@@ -36,6 +36,7 @@
 #include "engine/ui/UIWindow.h"
 #include "menus/MainMenuScene.h"
 #include "menus/MenuScenes.h"
+#include "online/PCContext.h"
 #include "scenes/AdsEngine.h"
 #include "scenes/BaseUIScene.h"
 #include "scenes/SceneFaderHelper.h"
@@ -72,6 +73,13 @@ struct MenuFixture : ::testing::Test {
     void ResetGame() {
         SceneContext::Reset();
         GVContext::Reset();
+        // The quest service's context as a new start finds it: nobody logged in this run, the store not read.
+        PCContext::Quests.clear();
+        PCContext::IsLoaded = false;
+        PCContext::PlayerId.clear();
+        PCContext::PassCode.reset();
+        PCContext::PlayerName.clear();
+        PCContext::IsLoginRequested = true;
         // Every scene loads the game context when it is created, as in the game.
         SceneContext::Initialize = &GVContext::Initialize;
         AdsEngine::Reset();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 #include "QuestServer.h"
@@ -13,14 +14,15 @@
 #include "engine/ui/Text.h"
 #include "menus/DownloadedQuestListItem.h"
 #include "menus/DownloadedQuestListPanel.h"
+#include "menus/MenuFixture.h"
 #include "menus/OnlineDownloadQuestsScene.h"
 #include "menus/OnlineInfoScene.h"
+#include "menus/QuestListScene.h"
 #include "online/InfoMessage.h"
 #include "online/OnlineTestSupport.h"
 #include "online/PCClient.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/EditCharNameDialog.h"
-#include "scenes/SceneFixture.h"
 
 using namespace std::chrono_literals;
 using Fault = QuestServer::Fault;
@@ -31,13 +33,12 @@ std::string T(const char* key) {
     return GRes::GetString(key);
 }
 
-// The download scene against the local quest server on loopback, opened from a list scene and driven by taps.
-class OnlineDownloadQuestsSceneTest : public SceneFixture, public OnlineStoreFixture {
+// The download scene against the local quest server on loopback, in the menus as the game runs them: opened by
+// the quest list's Download button and driven by taps.
+class OnlineDownloadQuestsSceneTest : public MenuFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        eng::SceneManager::Register("OnlineDownloadQuestsScene", &OnlineDownloadQuestsScene::Build);
-        eng::SceneManager::Register("OnlineInfoScene", &OnlineInfoScene::Build);
+        MenuFixture::SetUp();
         server.LoadFixtures(QUEST_SERVER_FIXTURES_DIR);
         server.SetInfoMessage(5, "Servers move on Friday");
         ASSERT_GT(server.Start(), 0);
@@ -50,11 +51,23 @@ protected:
         PCService::SetTimeouts(10s, 60s);
         PCContext::SetDeviceIdSource(nullptr);
         server.Stop();
-        SceneFixture::TearDown();
+        MenuFixture::TearDown();
     }
 
     static bool Active(const std::string& name) { return eng::UITestDriver::FindActive(name) != nullptr; }
-    OnlineDownloadQuestsScene* Scene() { return Current<OnlineDownloadQuestsScene>(); }
+    static OnlineDownloadQuestsScene* Scene() { return Current<OnlineDownloadQuestsScene>(); }
+    // The quest list as the main menu's Adventure leaves it, its first-time help read.
+    void OpenQuestList() {
+        GVContext::ScenesStack.Push(MenuScenes::START_SCENE);
+        MenuFixture::Open<QuestListScene>("QuestListScene");
+        driver.Wait(0.7f);
+        DismissHelp();
+    }
+    // The download scene by itself, as --scene opens it.
+    void OpenScene() {
+        MenuFixture::Open<OnlineDownloadQuestsScene>("OnlineDownloadQuestsScene");
+        ASSERT_TRUE(AwaitIdle());
+    }
 
     // Runs frames until no request runs any more; false when that takes longer than the client's limit allows.
     bool AwaitIdle() {
@@ -68,10 +81,10 @@ protected:
         driver.Step(20);  // the alert's show transition
         return true;
     }
-    // Opens the scene from the list scene, as the quest list's Download button does.
+    // Opens the scene by the quest list's Download button.
     OnlineDownloadQuestsScene* Open() {
-        Load<ListTestScene>()->NavigateTo("OnlineDownloadQuestsScene", true);
-        FinishFade();
+        OpenQuestList();
+        EXPECT_TRUE(Tap("ButtonDownload"));
         EXPECT_TRUE(AwaitIdle());
         return Scene();
     }
@@ -103,14 +116,19 @@ protected:
         driver.Wait(0.4f);
         return true;
     }
+    // The files of the downloaded-quest store with their sizes.
     std::string Downloads() const {
+        std::map<std::string, std::uintmax_t> sizes;
+        const auto folder = data.Path() / PCContext::DLS_FOLDER;
+        if (std::filesystem::exists(folder))
+            for (const auto& file : std::filesystem::directory_iterator(folder))
+                sizes[file.path().filename().string()] = file.file_size();
         std::string files;
-        for (const auto& [name, bytes] : Snapshot())
-            if (name.starts_with("downloads/")) files += name + ":" + std::to_string(bytes.size()) + ";";
+        for (const auto& [name, size] : sizes) files += name + ":" + std::to_string(size) + ";";
         return files;
     }
     std::string StoredFile(const std::string& name) const {
-        std::ifstream in(Folder() / "downloads" / name, std::ios::binary);
+        std::ifstream in(data.Path() / PCContext::DLS_FOLDER / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
@@ -142,7 +160,7 @@ TEST_F(OnlineDownloadQuestsSceneTest, FirstOpeningLogsInListsDownloadsRenamesAnd
     ASSERT_TRUE(AwaitIdle());
     EXPECT_EQ(AlertText(), T("onlineDownloadComplete"));
     CloseAlert();
-    EXPECT_EQ(StoredFile("DL_SunkenVault-01.gvs"), FixtureArchive("SunkenVault-01"));
+    EXPECT_EQ(StoredFile("DL_SunkenVault-01.gvs"), OnlineStoreFixture::FixtureArchive("SunkenVault-01"));
     ASSERT_EQ(PCContext::Quests.size(), 1u);
     EXPECT_TRUE(PCContext::Quests[0]->IsDownloaded);
     EXPECT_TRUE(Active("QuestItem0"));
@@ -170,14 +188,12 @@ TEST_F(OnlineDownloadQuestsSceneTest, FirstOpeningLogsInListsDownloadsRenamesAnd
     EXPECT_TRUE(InfoMessagesStorage::GetLastMessage()->IsRead);
 
     // The information page shows the pass code; back again, the scene lists at once, without a login.
-    EXPECT_TRUE(driver.ClickButton("ButtonInformation"));
-    FinishFade();
+    EXPECT_TRUE(Tap("ButtonInformation"));
     auto* info = Current<OnlineInfoScene>();
     ASSERT_NE(info, nullptr);
     EXPECT_NE(info->txtInfo->Value.find("PC7013"), std::string::npos);
     server.SetFault("gamelogin.php", Fault::Status, 500);
-    EXPECT_TRUE(driver.ClickButton("ButtonBack"));
-    FinishFade();
+    EXPECT_TRUE(Tap("ButtonBack"));
     ASSERT_TRUE(AwaitIdle());
     ASSERT_NE(Scene(), nullptr);
     EXPECT_FALSE(Active("ErrorPanel"));
@@ -248,8 +264,7 @@ TEST_F(OnlineDownloadQuestsSceneTest, EveryFaultGivesItsMessageStoresNothingAndN
         server.SetFault(c.page, c.fault);
         PCContext::IsLoginRequested = true;
         const auto start = std::chrono::steady_clock::now();
-        Load<OnlineDownloadQuestsScene>();
-        ASSERT_TRUE(AwaitIdle());
+        ASSERT_NO_FATAL_FAILURE(OpenScene());
         const std::string name = Scene()->txtPlayerName->Value;
         if (c.page == "getlevel.php") {
             ASSERT_TRUE(TapDownload(0));
@@ -319,16 +334,16 @@ TEST_F(OnlineDownloadQuestsSceneTest, RetryCancelAndRefusedNames) {
     EXPECT_TRUE(Active("QuestItem0"));
     EXPECT_TRUE(PCContext::Quests.empty());
 
-    // Cancelling a login leaves the scene for the one it came from.
+    // Cancelling a login leaves the scene for the quest list it came from.
+    Back();
+    ASSERT_EQ(SceneName(), "QuestListScene");
     PCService::SetTimeouts(300ms, 5s);
     server.SetFault("gamelogin.php", Fault::Hang);
     PCContext::IsLoginRequested = true;
-    Load<ListTestScene>()->NavigateTo("OnlineDownloadQuestsScene", true);
-    FinishFade();
+    ASSERT_TRUE(Tap("ButtonDownload"));
     EXPECT_TRUE(Active("LoadingPanel"));
-    EXPECT_TRUE(driver.ClickButton("ButtonCancelLoading"));
-    FinishFade();
-    EXPECT_NE(Current<ListTestScene>(), nullptr);
+    EXPECT_TRUE(Tap("ButtonCancelLoading"));
+    EXPECT_EQ(SceneName(), "QuestListScene");
 }
 
 TEST(OnlineDownloadQuestsSceneRules, FiltersAndNameCuts) {
