@@ -20,12 +20,12 @@ CharIconDatabase AchievementListPanel::AchievementIcons() {
 void AchievementListPanel::LoadAchievements() {
     items = AchievementHelper::GetAchievementsList();
     if (!GridItems || !ItemGridPrefab) return;
-    MenuWidgets::ClearList(GridItems.Get());
+    MenuWidgets::ClearRows(GridItems.Get());
     itemsButtons.clear();
     for (const AchievementListItem& item : items) {
         AchievementGridItem* row = ItemGridPrefab(GridItems.Get());
         row->Owner()->SetActive(true);
-        MenuWidgets::LayOut(GridItems.Get());
+        MenuWidgets::LayOutRows(GridItems.Get());
         row->SetCurrentItem(iconsDb, item);
         row->Owner()->localScale = glm::vec3(1.0f);
         itemsButtons.emplace_back(row);

@@ -25,7 +25,7 @@ void AchievementsScene::Build() {
     scene->btnOtherGameServices = W::Button("ButtonOtherGameServices", canvas, {1.0f, 0.0f}, {220.0f, 64.0f},
                                             {-12.0f, 8.0f}, "menuGameServices", services)
                                       ->Owner();
-    eng::GameObject* list = W::ScrollList("AchievementList", canvas, 80.0f, W::CONTENT_TOP, 80.0f, 20.0f, 10.0f);
+    eng::GameObject* list = W::ScrollColumn("AchievementList", canvas, 80.0f, W::CONTENT_TOP, 80.0f, 20.0f, 10.0f);
     auto* panel = list->AddComponent<AchievementListPanel>();
     panel->GridItems = list;
     panel->ItemGridPrefab = &AchievementGridItem::Create;

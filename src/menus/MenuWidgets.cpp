@@ -54,13 +54,6 @@ eng::Button* MenuWidgets::BackButton(GameObject* canvas, BaseUIScene* scene) {
                   });
 }
 
-GameObject* MenuWidgets::Fill(const std::string& name, GameObject* parent, float left, float top, float right,
-                              float bottom) {
-    GameObject* o = Widget(name, parent);
-    RectOf(o)->SetStretched(left, top, right, bottom);
-    return o;
-}
-
 eng::Text* MenuWidgets::ResourceLabel(const std::string& name, GameObject* parent, const std::string& key,
                                       glm::vec2 anchor, glm::vec2 size, glm::vec2 position, float maxSize) {
     eng::Text* text = Label(name, parent, anchor, size, position, maxSize);
@@ -71,29 +64,10 @@ eng::Text* MenuWidgets::ResourceLabel(const std::string& name, GameObject* paren
 eng::Button* MenuWidgets::Button(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 size,
                                  glm::vec2 position, const std::string& caption, std::function<void()> clicked,
                                  bool isKey, glm::vec4 colour) {
-    GameObject* o = Box(name, parent, anchor, size, position);
-    AddImage(o, colour);
-    GameObject* label = Fill("Label", o, 10.0f, 4.0f, 10.0f, 4.0f);
-    eng::Text* text = AddText(label, 30.0f);
-    if (isKey)
-        label->AddComponent<ResourceText>(caption);
-    else
-        text->Value = caption;
-    eng::Button* button = MakeButton(o);
+    eng::Button* button = PanelWidgets::Button(name, parent, anchor, size, position, isKey ? "" : caption, colour);
+    if (isKey) button->Owner()->FindChild("Label")->AddComponent<ResourceText>(caption);
     if (clicked) button->Clicked.Add(std::move(clicked));
     return button;
-}
-
-void MenuWidgets::ClearList(GameObject* content) {
-    if (!content) return;
-    for (GameObject* row : content->Children()) {
-        row->SetActive(false);
-        eng::Destroy(row);
-    }
-}
-
-void MenuWidgets::LayOut(GameObject* content) {
-    if (auto* layout = content ? content->GetComponent<eng::LayoutGroup>() : nullptr) layout->Apply();
 }
 
 void MenuWidgets::SetSelected(eng::Button* button, bool selected) {
@@ -101,24 +75,10 @@ void MenuWidgets::SetSelected(eng::Button* button, bool selected) {
     if (auto* image = button->Owner()->GetComponent<eng::Image>()) image->Color = selected ? BUTTON_SELECTED : BUTTON;
 }
 
-GameObject* MenuWidgets::ScrollList(const std::string& name, GameObject* parent, float left, float top, float right,
-                                    float bottom, float spacing, eng::ScrollView** view) {
-    GameObject* viewport = Fill(name, parent, left, top, right, bottom);
-    // The viewport takes the pointer between rows, so a drag anywhere scrolls.
-    AddImage(viewport, glm::vec4(0.0f));
-    auto* scroll = viewport->AddComponent<eng::ScrollView>();
-    GameObject* content = Widget("Content", viewport);
-    auto* rect = RectOf(content);
-    rect->AnchorMin = {0.0f, 0.0f};
-    rect->AnchorMax = {1.0f, 0.0f};
-    rect->Pivot = {0.0f, 0.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* layout = content->AddComponent<eng::LayoutGroup>();
-    layout->Direction = eng::LayoutGroup::Kind::Vertical;
-    layout->Spacing = {0.0f, spacing};
-    layout->IsControllingChildSize = true;
-    layout->IsFittingContent = true;
-    scroll->Content = rect;
-    if (view) *view = scroll;
-    return content;
+GameObject* MenuWidgets::ScrollColumn(const std::string& name, GameObject* parent, float left, float top,
+                                      float right, float bottom, float spacing, eng::ScrollView** view) {
+    const ScrollingList list = ScrollList(Fill(name, parent, left, top, right, bottom), eng::LayoutGroup::Kind::Vertical,
+                                          {0.0f, spacing}, "Content");
+    if (view) *view = list.view;
+    return list.content;
 }

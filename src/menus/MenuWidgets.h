@@ -58,9 +58,6 @@ public:
         };
     }
 
-    // A widget over the parent inside the margins.
-    static eng::GameObject* Fill(const std::string& name, eng::GameObject* parent, float left = 0.0f,
-                                 float top = 0.0f, float right = 0.0f, float bottom = 0.0f);
     // A language text of the interface table that follows language changes.
     static eng::Text* ResourceLabel(const std::string& name, eng::GameObject* parent, const std::string& key,
                                     glm::vec2 anchor, glm::vec2 size, glm::vec2 position, float maxSize);
@@ -69,15 +66,10 @@ public:
     static eng::Button* Button(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
                                glm::vec2 position, const std::string& caption, std::function<void()> clicked,
                                bool isKey = true, glm::vec4 colour = BUTTON);
-    // Empties a list made by ScrollList (its rows go at once from the layout, at the end of the frame from the
-    // scene).
-    static void ClearList(eng::GameObject* content);
-    // Lays a list's rows out now, so a row made this frame has its width before its texts are fitted.
-    static void LayOut(eng::GameObject* content);
     // The button's look for a selected tab or a normal one.
     static void SetSelected(eng::Button* button, bool selected);
-    // A scrolling column between the anchors (y from `top` to `bottom` from the parent's edges); rows go under
-    // the returned content, which grows with them.
-    static eng::GameObject* ScrollList(const std::string& name, eng::GameObject* parent, float left, float top,
+    // A scrolling column inside the margins of the parent (a box named `name`); rows go under the returned
+    // content ("Content"), which grows with them and is emptied by ClearRows.
+    static eng::GameObject* ScrollColumn(const std::string& name, eng::GameObject* parent, float left, float top,
                                        float right, float bottom, float spacing, eng::ScrollView** view = nullptr);
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/DownloadedQuestListPanel.h"
+#include "menus/MenuWidgets.h"
 #include "menus/OnlineSceneLayout.h"
 #include "scenes/EditCharNameDialog.h"
 #include "scenes/panels/PanelWidgets.h"
@@ -55,7 +56,7 @@ EditCharNameDialog* BuildNameDialog(eng::GameObject* canvas) {
 
 void OnlineDownloadQuestsScene::Build() {
     eng::GameObject* canvas = nullptr;
-    eng::GameObject* root = L::SceneRoot("OnlineDownloadQuestsScene", canvas);
+    eng::GameObject* root = MenuWidgets::SceneRoot("OnlineDownloadQuestsScene", canvas);
     auto* scene = root->AddComponent<Scene>();
     L::TitleBar(canvas, "onlineDownloadTitle", scene);
 
@@ -120,5 +121,5 @@ void OnlineDownloadQuestsScene::Build() {
     scene->pnlError = error;
 
     scene->dlgEditName = BuildNameDialog(canvas);
-    L::Attach(scene, canvas);
+    MenuWidgets::Attach(scene, canvas);
 }

@@ -7,20 +7,20 @@
 #include "core/lang/GVHelper.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuWidgets.h"
 #include "menus/OnlineSceneLayout.h"
 #include "online/PCContext.h"
-#include "scenes/panels/PanelWidgets.h"
 
 void OnlineInfoScene::Build() {
-    using W = PanelWidgets;
+    using W = MenuWidgets;
     eng::GameObject* canvas = nullptr;
-    eng::GameObject* root = OnlineSceneLayout::SceneRoot("OnlineInfoScene", canvas);
+    eng::GameObject* root = MenuWidgets::SceneRoot("OnlineInfoScene", canvas);
     auto* scene = root->AddComponent<OnlineInfoScene>();
     OnlineSceneLayout::TitleBar(canvas, "onlineInfoTitle", scene);
     eng::GameObject* panel = W::Box("InfoPanel", canvas, {0.5f, 0.0f}, {1040.0f, 560.0f}, {0.0f, 110.0f});
     W::AddImage(panel, W::CARD_COLOUR);
     scene->txtInfo = W::AddText(W::Fill("Info", panel, 30.0f), 30.0f, eng::TextAlignment::Top);
-    OnlineSceneLayout::Attach(scene, canvas);
+    MenuWidgets::Attach(scene, canvas);
 }
 
 void OnlineInfoScene::Start() {

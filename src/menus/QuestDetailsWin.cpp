@@ -29,7 +29,7 @@ QuestDetailsWin* QuestDetailsWin::Create(eng::GameObject* canvas) {
     win->txtQuestTitle = W::Label("QuestTitle", panel, {0.5f, 0.0f}, {kSize.x - 60.0f, 60.0f}, {0.0f, 16.0f}, 40.0f);
     win->txtQuestTitle->Color = W::TITLE_TEXT;
     eng::ScrollView* view = nullptr;
-    eng::GameObject* content = W::ScrollList("Description", panel, 40.0f, 90.0f, 40.0f, 120.0f, 0.0f, &view);
+    eng::GameObject* content = W::ScrollColumn("Description", panel, 40.0f, 90.0f, 40.0f, 120.0f, 0.0f, &view);
     win->scrollRect = view;
     eng::GameObject* description = W::Widget("QuestDescription", content);
     W::RectOf(description)->SizeDelta = {0.0f, 560.0f};

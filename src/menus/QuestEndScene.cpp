@@ -28,7 +28,7 @@ void QuestEndScene::Build() {
     eng::GameObject* panel = W::Fill("ClosingPanel", canvas, 140.0f, W::CONTENT_TOP + 10.0f, 140.0f, 240.0f);
     W::AddImage(panel, W::PANEL);
     eng::ScrollView* view = nullptr;
-    eng::GameObject* content = W::ScrollList("ClosingText", panel, 30.0f, 24.0f, 30.0f, 24.0f, 0.0f, &view);
+    eng::GameObject* content = W::ScrollColumn("ClosingText", panel, 30.0f, 24.0f, 30.0f, 24.0f, 0.0f, &view);
     scene->scrollRect = view;
     eng::GameObject* text = W::Widget("QuestCompleted", content);
     W::RectOf(text)->SizeDelta = {0.0f, 600.0f};

@@ -41,7 +41,7 @@ void QuestHubScene::Build() {
     scene->txtLevelTitle = W::Label("LevelTitle", panel, {0.5f, 0.0f}, {760.0f, 60.0f}, {0.0f, 20.0f}, 40.0f);
     scene->txtLevelTitle->Color = W::TITLE_TEXT;
     eng::ScrollView* view = nullptr;
-    eng::GameObject* content = W::ScrollList("Description", panel, 30.0f, 100.0f, 30.0f, 20.0f, 0.0f, &view);
+    eng::GameObject* content = W::ScrollColumn("Description", panel, 30.0f, 100.0f, 30.0f, 20.0f, 0.0f, &view);
     scene->scrollRect = view;
     eng::GameObject* description = W::Widget("LevelDescription", content);
     W::RectOf(description)->SizeDelta = {0.0f, 900.0f};

@@ -33,7 +33,7 @@ QuestLeaderboardWin* QuestLeaderboardWin::Create(eng::GameObject* canvas) {
     eng::GameObject* own = W::Box("PlayerScore", panel, {0.5f, 0.0f}, {kSize.x - 80.0f, 50.0f}, {0.0f, 84.0f});
     win->playerScorePanel = LeaderboardListItem::Create(own, "PlayerScoreRow");
     W::RectOf(win->playerScorePanel->Owner())->SetStretched();
-    win->GridItems = W::ScrollList("Scores", panel, 40.0f, 150.0f, 40.0f, 170.0f, 6.0f);
+    win->GridItems = W::ScrollColumn("Scores", panel, 40.0f, 150.0f, 40.0f, 170.0f, 6.0f);
     const auto state = [&](const char* name, const char* key) {
         return W::ResourceLabel(name, panel, key, {0.5f, 0.0f}, {kSize.x - 80.0f, 50.0f}, {0.0f, 230.0f}, 30.0f);
     };
@@ -71,7 +71,7 @@ void QuestLeaderboardWin::EnableUI(bool isLoading, bool isNoData, bool isError) 
 }
 
 void QuestLeaderboardWin::ClearRows() {
-    MenuWidgets::ClearList(GridItems.Get());
+    MenuWidgets::ClearRows(GridItems.Get());
     listItems.clear();
 }
 
@@ -136,7 +136,7 @@ void QuestLeaderboardWin::ScoresLoaded(std::vector<eng::GameServices::Score> loa
         for (std::size_t i = 0; i < scores.size(); ++i) {
             const auto& score = scores[i];
             LeaderboardListItem* row = LeaderboardListItem::Create(GridItems.Get(), "LeaderboardRow" + std::to_string(i));
-            MenuWidgets::LayOut(GridItems.Get());
+            MenuWidgets::LayOutRows(GridItems.Get());
             row->SetPlayerScore(score.value,
                                 CultureFormat::FormatNumber(score.rank, GVContext::CurrentCulture()) + ". " + score.player);
             listItems.emplace_back(row);

@@ -12,13 +12,13 @@ void QuestListPanel::SetQuests(GVConsts::QuestListModes listMode,
     mode = listMode;
     listItems.clear();
     if (!GridItems) return;
-    MenuWidgets::ClearList(GridItems.Get());
+    MenuWidgets::ClearRows(GridItems.Get());
     try {
         for (std::size_t i = 0; i < quests.size(); ++i) {
             const int index = static_cast<int>(i);
             QuestListItem* row = QuestItemListPrefab(GridItems.Get(), index);
             SetActive(row->Owner(), true);
-            MenuWidgets::LayOut(GridItems.Get());
+            MenuWidgets::LayOutRows(GridItems.Get());
             row->SetQuest(mode, quests[i], index);
             row->Owner()->localScale = glm::vec3(1.0f);
             const auto forward = [this](const QuestListItem::QuestEvent& to) {

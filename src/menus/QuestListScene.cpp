@@ -62,7 +62,7 @@ void QuestListScene::Build() {
     W::BackButton(canvas, scene);
     W::Button("ButtonDownload", canvas, {1.0f, 0.0f}, {220.0f, 64.0f}, {-12.0f, 8.0f}, "questListDownload",
               W::Calls(scene, &QuestListScene::DownloadQuestClicked));
-    eng::GameObject* list = W::ScrollList("QuestList", canvas, 60.0f, W::CONTENT_TOP, 60.0f, 20.0f, 12.0f);
+    eng::GameObject* list = W::ScrollColumn("QuestList", canvas, 60.0f, W::CONTENT_TOP, 60.0f, 20.0f, 12.0f);
     auto* panel = list->AddComponent<QuestListPanel>();
     panel->GridItems = list;
     scene->listPanel = panel;

@@ -22,7 +22,7 @@ void QuestLoadGameScene::Build() {
     auto* scene = root->AddComponent<QuestLoadGameScene>();
     W::Title(canvas, "savedGamesTitle");
     W::BackButton(canvas, scene);
-    eng::GameObject* list = W::ScrollList("SlotList", canvas, 60.0f, W::CONTENT_TOP, 60.0f, 20.0f, 12.0f);
+    eng::GameObject* list = W::ScrollColumn("SlotList", canvas, 60.0f, W::CONTENT_TOP, 60.0f, 20.0f, 12.0f);
     auto* panel = list->AddComponent<QuestSavedGameListPanel>();
     panel->GridItems = list;
     scene->slotsPanel = panel;

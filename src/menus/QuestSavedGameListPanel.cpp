@@ -10,12 +10,12 @@ void QuestSavedGameListPanel::SetSlots(const std::vector<SaveSlotInfo>& list, co
     slots = list;
     listItems.clear();
     if (!GridItems) return;
-    MenuWidgets::ClearList(GridItems.Get());
+    MenuWidgets::ClearRows(GridItems.Get());
     try {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const int index = static_cast<int>(i);
             QuestSavedGameListItem* row = SlotItemListPrefab(GridItems.Get(), index);
-            MenuWidgets::LayOut(GridItems.Get());
+            MenuWidgets::LayOutRows(GridItems.Get());
             row->SetSlot(slots[i], index, i < damaged.size() && damaged[i]);
             row->Owner()->localScale = glm::vec3(1.0f);
             row->OnSlotPlayClicked.Add(this, [this](const SaveSlotInfo& s, int idx) { OnSlotPlayClicked.Raise(s, idx); });

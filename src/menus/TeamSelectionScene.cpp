@@ -120,7 +120,7 @@ void TeamSelectionScene::LoadHeroes() {
 }
 
 void TeamSelectionScene::BuildHeroesList() {
-    W::ClearList(GridHeroes.Get());
+    W::ClearRows(GridHeroes.Get());
     detailsPanels.clear();
     if (auto* layout = GridHeroes->GetComponent<eng::LayoutGroup>()) {
         // The first and the last card can come to the middle of the screen, where a card is largest.
@@ -136,7 +136,7 @@ void TeamSelectionScene::BuildHeroesList() {
         panel->Owner()->localScale = glm::vec3(1.0f);
         detailsPanels.emplace_back(panel);
     }
-    W::LayOut(GridHeroes.Get());
+    W::LayOutRows(GridHeroes.Get());
 }
 
 void TeamSelectionScene::EnableContinue() {

@@ -32,7 +32,7 @@ struct MenuLayout : MenuFixture {
 TEST_F(MenuLayout, EveryMenuSceneFitsBothScreens) {
     for (const char* scene : {"MainMenuScene", "ModeSelectionScene", "QuestListScene", "QuestHubScene",
                               "QuestLoadGameScene", "QuestEndScene", "AchievementsScene", "InfoScene",
-                              "ShopEquipmentScene", "TeamSelectionScene", "HeroesManagementScene"})
+                              "ShopEquipmentScene", "TeamSelectionScene", "HeroesManagementScene", "OnlineInfoScene"})
         ExpectSoundLayout(scene);
 }
 

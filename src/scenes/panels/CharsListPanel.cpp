@@ -13,7 +13,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/ObjectTemplates.h"
 #include "engine/ui/LayoutGroup.h"
-#include "scenes/UIHelper.h"
 #include "scenes/panels/HeroIconPanel.h"
 #include "scenes/panels/PanelIcons.h"
 #include "scenes/panels/PanelTemplates.h"
@@ -53,8 +52,7 @@ void CharsListPanel::SetChars(const CharList& chars) {
 void CharsListPanel::InitGUI() {
     try {
         // Gone at once, so the new icons are the only ones laid out and found.
-        for (eng::GameObject* child : Owner()->Children()) child->SetActive(false);
-        UIHelper::DestroyChildren(Owner());
+        PanelWidgets::ClearRows(Owner());
         icons.clear();
         const bool isGame = UIMode == CharsListPanelUIModes::Game;
         for (const auto& character : Chars) {
@@ -77,7 +75,7 @@ void CharsListPanel::InitGUI() {
             if (isGame) icon->CharIconEffectClicked.Add(this, &CharsListPanel::CharIconEffectClicked);
             icons.emplace_back(icon);
         }
-        if (auto* layout = Owner()->GetComponent<eng::LayoutGroup>()) layout->Apply();
+        PanelWidgets::LayOutRows(Owner());
     } catch (const std::exception& error) {
         LogHelper::LogException(error);
     }

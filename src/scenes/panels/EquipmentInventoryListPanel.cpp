@@ -21,7 +21,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "scenes/DialogLook.h"
-#include "scenes/UIHelper.h"
 #include "scenes/panels/ItemDetailsPanel.h"
 #include "scenes/panels/PanelWidgets.h"
 
@@ -54,22 +53,7 @@ EquipmentInventoryListPanel* EquipmentInventoryListPanel::Create(eng::GameObject
 
     eng::GameObject* view = W::Box("Grid", panel, {0.5f, 0.0f}, {SIZE.x - 28.0f, ItemDetailsPanel::SIZE.y},
                                    {0.0f, 58.0f});
-    W::AddImage(view, glm::vec4(0.0f));  // takes drags between the cards
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->IsHorizontal = true;
-    scroll->IsVertical = false;
-    eng::GameObject* grid = W::Widget("GridItems", view);
-    auto* rect = W::RectOf(grid);
-    rect->AnchorMin = {0.0f, 0.0f};
-    rect->AnchorMax = {0.0f, 1.0f};
-    rect->Pivot = {0.0f, 0.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* layout = grid->AddComponent<eng::LayoutGroup>();
-    layout->Direction = eng::LayoutGroup::Kind::Horizontal;
-    layout->Spacing = {CELL_SPACING, 0.0f};
-    layout->IsFittingContent = true;
-    scroll->Content = rect;
-    window->GridItems = grid;
+    window->GridItems = W::ScrollList(view, eng::LayoutGroup::Kind::Horizontal, {CELL_SPACING, 0.0f}).content;
     window->txtEmpty = W::Label("TxtEmpty", view, {0.5f, 0.5f}, {600.0f, 60.0f}, {0.0f, 0.0f}, 32.0f);
     window->txtEmpty->Value = GRes::GetString("itemNoEquipment");
     window->HideImmediate();
@@ -88,10 +72,7 @@ void EquipmentInventoryListPanel::LoadItem() {
     try {
         items.clear();
         cells.clear();
-        if (GridItems) {
-            for (eng::GameObject* child : GridItems->Children()) child->SetActive(false);
-            UIHelper::DestroyChildren(GridItems.Get());
-        }
+        W::ClearRows(GridItems.Get());
         SetText(txtTitle.Get(), GCardsRes::GetString("equipCategory" + std::string(EnumToName(equipCategory))));
         if (!hero) return;
         // The card of this category the hero wears leads the list; its own defaults are not cards to take off.
@@ -118,7 +99,7 @@ void EquipmentInventoryListPanel::LoadItem() {
         }
         SetActive(txtEmpty.Get(), items.empty());
         if (GridItems)
-            if (auto* layout = GridItems->GetComponent<eng::LayoutGroup>()) layout->Apply();
+            W::LayOutRows(GridItems.Get());
         if (auto* scroll = GridItems ? GridItems->Parent()->GetComponent<eng::ScrollView>() : nullptr)
             scroll->SetContentOffset(glm::vec2(0.0f));
     } catch (const std::exception& error) {

@@ -13,29 +13,15 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "scenes/UIHelper.h"
 #include "scenes/panels/EquipmentListItem.h"
 #include "scenes/panels/PanelIcons.h"
 #include "scenes/panels/PanelWidgets.h"
 
 EquipmentListPanel* EquipmentListPanel::Create(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* root = PanelWidgets::Fill(name, parent);
-    PanelWidgets::AddImage(root, glm::vec4(0.0f));  // takes drags between the rows
-    auto* scroll = root->AddComponent<eng::ScrollView>();
-    eng::GameObject* grid = PanelWidgets::Widget("GridItems", root);
-    auto* rect = PanelWidgets::RectOf(grid);
-    rect->AnchorMin = {0.0f, 0.0f};
-    rect->AnchorMax = {1.0f, 0.0f};
-    rect->Pivot = {0.0f, 0.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* layout = grid->AddComponent<eng::LayoutGroup>();
-    layout->Direction = eng::LayoutGroup::Kind::Vertical;
-    layout->Spacing = {0.0f, SPACING};
-    layout->IsControllingChildSize = true;
-    layout->IsFittingContent = true;
-    scroll->Content = rect;
+    const auto list = PanelWidgets::ScrollList(root, eng::LayoutGroup::Kind::Vertical, {0.0f, SPACING});
     auto* panel = root->AddComponent<EquipmentListPanel>();
-    panel->GridItems = grid;
+    panel->GridItems = list.content;
     panel->equipmentDb = &PanelIcons::Equipment();
     return panel;
 }
@@ -47,8 +33,7 @@ void EquipmentListPanel::SetItems(const std::vector<std::shared_ptr<GameCardEqui
             if (card) items.push_back(card);
         rows.clear();
         if (!GridItems) return;
-        for (eng::GameObject* child : GridItems->Children()) child->SetActive(false);
-        UIHelper::DestroyChildren(GridItems.Get());
+        PanelWidgets::ClearRows(GridItems.Get());
         const auto& slot = GVContext::Slot;
         const int gold = slot && slot->QuestStatus ? slot->QuestStatus->PlayerGold : 0;
         const bool isSale = listType == ItemsListTypes::MarketSell;
@@ -66,7 +51,7 @@ void EquipmentListPanel::SetItems(const std::vector<std::shared_ptr<GameCardEqui
             });
             rows.emplace_back(row);
         }
-        if (auto* layout = GridItems->GetComponent<eng::LayoutGroup>()) layout->Apply();
+        PanelWidgets::LayOutRows(GridItems.Get());
         if (auto* scroll = Owner()->GetComponent<eng::ScrollView>()) scroll->SetContentOffset(glm::vec2(0.0f));
     } catch (const std::exception& error) {
         LogHelper::LogException(error);

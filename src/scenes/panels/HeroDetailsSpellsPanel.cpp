@@ -11,8 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
-#include "scenes/UIHelper.h"
 #include "scenes/panels/ItemSelectableIconPanel.h"
 #include "scenes/panels/PanelIcons.h"
 #include "scenes/panels/PanelTemplates.h"
@@ -23,23 +21,11 @@ HeroDetailsSpellsPanel* HeroDetailsSpellsPanel::Create(eng::GameObject* parent, 
                                                        const std::string& name) {
     PanelTemplates::Register();
     eng::GameObject* root = PanelWidgets::Fill(name, parent);
-    PanelWidgets::AddImage(root, glm::vec4(0.0f));  // takes drags between the icons
-    auto* scroll = root->AddComponent<eng::ScrollView>();
-    eng::GameObject* grid = PanelWidgets::Widget("GridItems", root);
-    auto* rect = PanelWidgets::RectOf(grid);
-    rect->AnchorMin = {0.0f, 0.0f};
-    rect->AnchorMax = {1.0f, 0.0f};
-    rect->Pivot = {0.0f, 0.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* layout = grid->AddComponent<eng::LayoutGroup>();
-    layout->Direction = eng::LayoutGroup::Kind::Grid;
-    layout->CellSize = glm::vec2(ItemSelectableIconPanel::SIZE);
-    layout->Spacing = glm::vec2(SPACING);
-    layout->Padding = glm::vec4(8.0f);  // room for a selected icon's glow
-    layout->IsFittingContent = true;
-    scroll->Content = rect;
+    const auto list = PanelWidgets::ScrollList(root, eng::LayoutGroup::Kind::Grid, glm::vec2(SPACING));
+    list.layout->CellSize = glm::vec2(ItemSelectableIconPanel::SIZE);
+    list.layout->Padding = glm::vec4(8.0f);  // room for a selected icon's glow
     auto* panel = root->AddComponent<HeroDetailsSpellsPanel>();
-    panel->GridItems = grid;
+    panel->GridItems = list.content;
     panel->iconsDb = &PanelIcons::Spells();
     panel->spellsDetailsDlg = SpellsInventoryListPanel::Create(windows ? windows : parent);
     return panel;
@@ -52,8 +38,7 @@ void HeroDetailsSpellsPanel::SetCurrentHero(std::shared_ptr<Hero> target, GVCons
         icons.clear();
         spells.clear();
         if (!GridItems) return;
-        for (eng::GameObject* child : GridItems->Children()) child->SetActive(false);
-        UIHelper::DestroyChildren(GridItems.Get());
+        PanelWidgets::ClearRows(GridItems.Get());
         if (!hero) return;
         spells = GameCardSpellHelper::GetHeroSpells(*hero);
         for (size_t i = 0; i < spells.size(); ++i) {
@@ -69,7 +54,7 @@ void HeroDetailsSpellsPanel::SetCurrentHero(std::shared_ptr<Hero> target, GVCons
                 true);
             icons.emplace_back(icon);
         }
-        if (auto* layout = GridItems->GetComponent<eng::LayoutGroup>()) layout->Apply();
+        PanelWidgets::LayOutRows(GridItems.Get());
     } catch (const std::exception& error) {
         LogHelper::LogException(error);
     }

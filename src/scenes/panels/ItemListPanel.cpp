@@ -10,31 +10,18 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "scenes/UIHelper.h"
 #include "scenes/panels/ItemSelectableIconPanel.h"
 #include "scenes/panels/PanelIcons.h"
 #include "scenes/panels/PanelWidgets.h"
 
 ItemListPanel* ItemListPanel::Create(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* root = PanelWidgets::Fill(name, parent);
-    PanelWidgets::AddImage(root, glm::vec4(0.0f));  // takes drags between the icons
-    auto* scroll = root->AddComponent<eng::ScrollView>();
-    eng::GameObject* grid = PanelWidgets::Widget("GridItems", root);
-    auto* rect = PanelWidgets::RectOf(grid);
-    rect->AnchorMin = {0.0f, 0.0f};
-    rect->AnchorMax = {1.0f, 0.0f};
-    rect->Pivot = {0.0f, 0.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* layout = grid->AddComponent<eng::LayoutGroup>();
-    layout->Direction = eng::LayoutGroup::Kind::Grid;
-    layout->CellSize = glm::vec2(ItemSelectableIconPanel::SIZE);
-    layout->Spacing = glm::vec2(SPACING);
+    const auto list = PanelWidgets::ScrollList(root, eng::LayoutGroup::Kind::Grid, glm::vec2(SPACING));
+    list.layout->CellSize = glm::vec2(ItemSelectableIconPanel::SIZE);
     // Room for a selected icon's glow around the outer icons.
-    layout->Padding = glm::vec4(8.0f);
-    layout->IsFittingContent = true;
-    scroll->Content = rect;
+    list.layout->Padding = glm::vec4(8.0f);
     auto* panel = root->AddComponent<ItemListPanel>();
-    panel->GridItems = grid;
+    panel->GridItems = list.content;
     panel->itemsDb = &PanelIcons::Items();
     panel->equipmentDb = &PanelIcons::Equipment();
     return panel;
@@ -45,8 +32,7 @@ void ItemListPanel::SetItems(const std::vector<std::shared_ptr<GameCard>>& list)
         items = list;
         icons.clear();
         if (!GridItems) return;
-        for (eng::GameObject* child : GridItems->Children()) child->SetActive(false);
-        UIHelper::DestroyChildren(GridItems.Get());
+        PanelWidgets::ClearRows(GridItems.Get());
         for (size_t i = 0; i < items.size(); ++i) {
             auto* icon = ItemSelectableIconPanel::Create(GridItems.Get(), "Item" + std::to_string(i));
             icon->SetCurrentItem(items[i], static_cast<int>(i));
@@ -60,7 +46,7 @@ void ItemListPanel::SetItems(const std::vector<std::shared_ptr<GameCard>>& list)
             icon->OnItemButtonClicked.Add(this, [this](const std::shared_ptr<GameCard>&, int index) { Select(index); });
             icons.emplace_back(icon);
         }
-        if (auto* layout = GridItems->GetComponent<eng::LayoutGroup>()) layout->Apply();
+        PanelWidgets::LayOutRows(GridItems.Get());
         if (auto* scroll = Owner()->GetComponent<eng::ScrollView>()) scroll->SetContentOffset(glm::vec2(0.0f));
     } catch (const std::exception& error) {
         eng::Log::Error(std::string("Error: ") + error.what());

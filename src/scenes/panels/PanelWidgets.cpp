@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/DialogLook.h"
+#include "scenes/UIHelper.h"
 
 namespace Look = DialogLook;
 
@@ -27,6 +29,13 @@ eng::GameObject* PanelWidgets::Box(const std::string& name, eng::GameObject* par
 eng::GameObject* PanelWidgets::Fill(const std::string& name, eng::GameObject* parent, float margin) {
     eng::GameObject* o = Widget(name, parent);
     RectOf(o)->SetStretched(margin, margin, margin, margin);
+    return o;
+}
+
+eng::GameObject* PanelWidgets::Fill(const std::string& name, eng::GameObject* parent, float left, float top,
+                                    float right, float bottom) {
+    eng::GameObject* o = Widget(name, parent);
+    RectOf(o)->SetStretched(left, top, right, bottom);
     return o;
 }
 
@@ -89,6 +98,38 @@ void PanelWidgets::SetInteractable(eng::Button* button, bool interactable) {
     if (!button) return;
     button->Interactable = interactable;
     if (auto* image = button->Owner()->GetComponent<eng::Image>()) image->Color.a = interactable ? 1.0f : 0.4f;
+}
+
+PanelWidgets::ScrollingList PanelWidgets::ScrollList(eng::GameObject* viewport, eng::LayoutGroup::Kind kind,
+                                                     glm::vec2 spacing, const std::string& contentName) {
+    const bool isRow = kind == eng::LayoutGroup::Kind::Horizontal;
+    AddImage(viewport, glm::vec4(0.0f));
+    auto* view = viewport->AddComponent<eng::ScrollView>();
+    view->IsHorizontal = isRow;
+    view->IsVertical = !isRow;
+    eng::GameObject* content = Widget(contentName, viewport);
+    auto* rect = RectOf(content);
+    rect->AnchorMin = {0.0f, 0.0f};
+    rect->AnchorMax = isRow ? glm::vec2(0.0f, 1.0f) : glm::vec2(1.0f, 0.0f);
+    rect->Pivot = {0.0f, 0.0f};
+    rect->SizeDelta = {0.0f, 0.0f};
+    auto* layout = content->AddComponent<eng::LayoutGroup>();
+    layout->Direction = kind;
+    layout->Spacing = spacing;
+    layout->IsControllingChildSize = kind == eng::LayoutGroup::Kind::Vertical;
+    layout->IsFittingContent = true;
+    view->Content = rect;
+    return {content, layout, view};
+}
+
+void PanelWidgets::ClearRows(eng::GameObject* content) {
+    if (!content) return;
+    for (eng::GameObject* row : content->Children()) row->SetActive(false);
+    UIHelper::DestroyChildren(content);
+}
+
+void PanelWidgets::LayOutRows(eng::GameObject* content) {
+    if (auto* layout = content ? content->GetComponent<eng::LayoutGroup>() : nullptr) layout->Apply();
 }
 
 eng::GameObject* PanelWidgets::Frame(eng::GameObject* box, glm::vec4 panelColour) {

@@ -5,11 +5,14 @@
 
 #include "engine/ui/Text.h"
 
+#include "engine/ui/LayoutGroup.h"
+
 namespace eng {
 class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollView;
 }
 
 // The widget shapes the shared panels are built from, in canvas units of the game's 1280 x 720 reference canvas
@@ -35,6 +38,8 @@ public:
                                 glm::vec2 position = glm::vec2(0.0f));
     // A widget over the whole parent, inside the margins.
     static eng::GameObject* Fill(const std::string& name, eng::GameObject* parent, float margin = 0.0f);
+    static eng::GameObject* Fill(const std::string& name, eng::GameObject* parent, float left, float top, float right,
+                                 float bottom);
     static eng::RectTransform* RectOf(eng::GameObject* o);
 
     static eng::Image* AddImage(eng::GameObject* o, glm::vec4 colour, const std::string& sprite = {});
@@ -55,6 +60,21 @@ public:
     static eng::Button* MakeButton(eng::GameObject* o);
     // Greys a button out and makes it deaf, or the reverse.
     static void SetInteractable(eng::Button* button, bool interactable);
+
+    // A list that scrolls inside `viewport`, which takes the pointer between the rows so a drag anywhere scrolls:
+    // its rows go under the content (named `contentName`), which grows with them. A vertical list sizes its rows
+    // to its width; a grid gives them its cell size (set on the layout); a horizontal one scrolls sideways.
+    struct ScrollingList {
+        eng::GameObject* content;
+        eng::LayoutGroup* layout;
+        eng::ScrollView* view;
+    };
+    static ScrollingList ScrollList(eng::GameObject* viewport, eng::LayoutGroup::Kind kind, glm::vec2 spacing,
+                                    const std::string& contentName = "GridItems");
+    // Empties a list's content: its rows leave the layout at once and go from the scene at the frame's end.
+    static void ClearRows(eng::GameObject* content);
+    // Lays a list's rows out now, so a row made this frame has its size before its texts are fitted.
+    static void LayOutRows(eng::GameObject* content);
 
     // A framed panel over the whole box (children "Frame" and "Frame/Panel"); the panel holds the content.
     static eng::GameObject* Frame(eng::GameObject* box, glm::vec4 panelColour = CARD_COLOUR);

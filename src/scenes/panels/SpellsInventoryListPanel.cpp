@@ -14,7 +14,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "scenes/DialogLook.h"
-#include "scenes/UIHelper.h"
 #include "scenes/panels/PanelWidgets.h"
 #include "scenes/panels/SpellDetailsPanel.h"
 
@@ -35,22 +34,7 @@ SpellsInventoryListPanel* SpellsInventoryListPanel::Create(eng::GameObject* pare
     window->btnClose->Clicked.Add(window, [window] { window->Hide(); });
     eng::GameObject* view = W::Box("Grid", panel, {0.5f, 0.0f}, {SIZE.x - 28.0f, SpellDetailsPanel::SIZE.y},
                                    {0.0f, 62.0f});
-    W::AddImage(view, glm::vec4(0.0f));  // takes drags between the cards
-    auto* scroll = view->AddComponent<eng::ScrollView>();
-    scroll->IsHorizontal = true;
-    scroll->IsVertical = false;
-    eng::GameObject* grid = W::Widget("GridItems", view);
-    auto* rect = W::RectOf(grid);
-    rect->AnchorMin = {0.0f, 0.0f};
-    rect->AnchorMax = {0.0f, 1.0f};
-    rect->Pivot = {0.0f, 0.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* layout = grid->AddComponent<eng::LayoutGroup>();
-    layout->Direction = eng::LayoutGroup::Kind::Horizontal;
-    layout->Spacing = {CELL_SPACING, 0.0f};
-    layout->IsFittingContent = true;
-    scroll->Content = rect;
-    window->GridItems = grid;
+    window->GridItems = W::ScrollList(view, eng::LayoutGroup::Kind::Horizontal, {CELL_SPACING, 0.0f}).content;
     window->HideImmediate();
     return window;
 }
@@ -69,8 +53,7 @@ void SpellsInventoryListPanel::LoadItems() {
         items.clear();
         cells.clear();
         if (!GridItems) return;
-        for (eng::GameObject* child : GridItems->Children()) child->SetActive(false);
-        UIHelper::DestroyChildren(GridItems.Get());
+        W::ClearRows(GridItems.Get());
         if (!hero) return;
         SetText(txtTitle.Get(), hero->Name);
         const bool isGame = mode == GVConsts::HeroesModes::Game;
@@ -86,7 +69,7 @@ void SpellsInventoryListPanel::LoadItems() {
             if (selectedIndex < 0 && selectedSpell && items[i]->SpellType == selectedSpell->SpellType)
                 selectedIndex = static_cast<int>(i);
         }
-        if (auto* layout = GridItems->GetComponent<eng::LayoutGroup>()) layout->Apply();
+        W::LayOutRows(GridItems.Get());
         ScrollTo(0);
         // Once the list has its width, the chosen spell is brought into view.
         if (selectedIndex >= 0) Invoke("ScrollToSelected", SCROLL_DELAY_SEC, [this, selectedIndex] { ScrollTo(selectedIndex); });
