@@ -73,6 +73,8 @@ void CheckText(const Seen& s, const GameObject* root, float minTextPixels, std::
     const glm::vec2 needed = Text::Measure(s.Label->Value, size, s.Label->IsWrapping ? box.x : 0.0f);
     if (needed.x > box.x + kTolerance || needed.y > box.y + kTolerance)
         faults.push_back(path + " \"" + s.Label->Value + "\" does not fit its box");
+    else if (s.Label->IsWrapping && Text::WidestWord(s.Label->Value, size) > box.x + kTolerance)
+        faults.push_back(path + " \"" + s.Label->Value + "\" breaks a word across lines");
 }
 
 } // namespace

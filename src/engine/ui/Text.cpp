@@ -41,14 +41,26 @@ void Text::SetMeasure(MeasureFunction measure) { Measurer() = measure ? std::mov
 
 glm::vec2 Text::Measure(const std::string& text, float size, float wrapWidth) { return Measurer()(text, size, wrapWidth); }
 
+float Text::WidestWord(const std::string& text, float size) {
+    float widest = 0.0f;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end > start) widest = std::max(widest, Measure(text.substr(start, end - start), size, 0.0f).x);
+        start = end + 1;
+    }
+    return widest;
+}
+
 float Text::ResolvedFontSize() const {
     if (!IsBestFit) return FontSize;
     const auto* rt = Owner()->GetComponent<RectTransform>();
     if (!rt) return MaxSize;
     const glm::vec2 box = rt->LayoutRect().Size();
+    // A size fits when the text fits its box without a word broken across lines.
     const auto fits = [&](float size) {
         const glm::vec2 m = Measure(Value, size, IsWrapping ? box.x : 0.0f);
-        return m.x <= box.x + 1e-3f && m.y <= box.y + 1e-3f;
+        return m.x <= box.x + 1e-3f && m.y <= box.y + 1e-3f && (!IsWrapping || WidestWord(Value, size) <= box.x + 1e-3f);
     };
     int lo = static_cast<int>(std::ceil(MinSize)), hi = static_cast<int>(std::floor(MaxSize));
     if (hi < lo || !fits(static_cast<float>(lo))) return MinSize;

@@ -33,6 +33,8 @@ public:
     using MeasureFunction = std::function<glm::vec2(const std::string& text, float size, float wrapWidth)>;
     static void SetMeasure(MeasureFunction measure);
     static glm::vec2 Measure(const std::string& text, float size, float wrapWidth);
+    // The width of the text's widest word at a size; best fit takes no size at which wrapping breaks a word.
+    static float WidestWord(const std::string& text, float size);
 };
 
 } // namespace eng

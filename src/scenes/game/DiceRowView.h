@@ -22,7 +22,9 @@ class CombatDie;
 class DiceRowView : public eng::Component {
 public:
     static constexpr float CELL = 1.5f;  // world spacing of the dice; a die is 1 across
-    static constexpr float FIELD_OF_VIEW = 30.0f;
+    // A narrow view from far off: a wide one would show the sides of the dice at the row's ends and cut the
+    // outer dice's faces, which stand nearer the camera than the row's centre line.
+    static constexpr float FIELD_OF_VIEW = 2.0f;
     static constexpr glm::vec4 BACKGROUND{0.12f, 0.1f, 0.08f, 1.0f};
 
     std::vector<eng::Ref<CombatDie>> Dice;  // one per place, left to right
