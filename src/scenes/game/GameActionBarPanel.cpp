@@ -128,7 +128,7 @@ void GameActionBarPanel::Build(eng::GameObject* root) {
         slot->button->Clicked.Add(this, [this, i] { SpellButtonClicked(i); });
         spellsSlots.emplace_back(slot);
     }
-    const float endTurnWidth = 220.0f, inventoryWidth = 130.0f, searchWidth = 150.0f;
+    const float endTurnWidth = 220.0f, inventoryWidth = 130.0f, searchWidth = 170.0f;
     btnEndTurn = IconButton("ButtonEndTurn", bottom, {1.0f, 0.5f}, endTurnWidth, {-kMargin, 0.0f},
                             "Icons/Stats/icon-endturn", GRes::GetString("gameEndTurn"));
     btnEndTurn->Clicked.Add(this, [this] { ButtonEndTurnClicked(); });

@@ -165,7 +165,11 @@ void ItemDetailsPanel::ShowEquipmentCard(const GameCardEquipment& card) {
     SetActive(pricePanel.Get(), Mode != Modes::GamePickup);
     SetText(txtPrice.Get(), GVHelper::FormatCost(Mode == Modes::MarketSell ? card.SellCost() : card.GoldCost()));
     SetText(txtCategory.Get(), CardsHelper::GetEquipmentCategoryName(card));
-    SetTextAndActive(txtAllowedHeroes.Get(), CardsHelper::GetAllowedHeroesString(card));
+    // The classes are joined by bare commas; a space after each lets a long list wrap between names.
+    std::string allowed = CardsHelper::GetAllowedHeroesString(card);
+    for (std::size_t at = allowed.find(','); at != std::string::npos; at = allowed.find(',', at + 2))
+        allowed.insert(at + 1, " ");
+    SetTextAndActive(txtAllowedHeroes.Get(), allowed);
 
     const bool isPickup = Mode == Modes::GamePickup;
     if (isPickup)
