@@ -1,5 +1,7 @@
 #include "scenes/game/GameWidgets.h"
 
+#include <algorithm>
+
 #include "core/lang/GRes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/DialogLook.h"
+#include "scenes/panels/PanelWidgets.h"
 
 eng::GameObject* GameWidgets::Box(const std::string& name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 size,
                                   glm::vec2 position, glm::vec4 colour) {
@@ -93,8 +96,8 @@ eng::Text* GameWidgets::TextRow(eng::GameObject* panel, const std::string& name,
     text->Color = isTitle ? Look::TitleText : Look::BodyText;
     text->Alignment = eng::TextAlignment::Center;
     text->IsBestFit = true;
-    text->MinSize = 16.0f;
-    text->MaxSize = maxSize;
+    text->MinSize = PanelWidgets::MIN_TEXT_SIZE;
+    text->MaxSize = std::max(maxSize, PanelWidgets::MIN_TEXT_SIZE);
     return text;
 }
 
@@ -110,8 +113,8 @@ eng::Button* GameWidgets::ColumnButton(eng::GameObject* panel, const std::string
     text->Color = Look::BodyText;
     text->Alignment = eng::TextAlignment::Center;
     text->IsBestFit = true;
-    text->MinSize = 14.0f;
+    text->MinSize = PanelWidgets::MIN_TEXT_SIZE;
     text->MaxSize = 28.0f;
     text->Value = GRes::GetString(captionKey);
-    return o->AddComponent<eng::Button>();
+    return PanelWidgets::MakeButton(o);  // with the click of the shared panels' buttons
 }

@@ -38,6 +38,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/game/DicePanel.h"
+#include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GamePausedDialog.h"
@@ -77,6 +78,7 @@ protected:
         GVContext::Reset();
         GVContext::Initialize();
         GVGameContext::Rnd.Seed(5);
+        GVContext::Settings->IsGameCameraControlsEnabled = true;  // so they are checked with the bar
         camera = eng::GameObject::Create("Camera");
         camera->AddComponent<eng::Camera>();
         auto* rig = camera->AddComponent<eng::CameraRig>();
@@ -174,7 +176,11 @@ TEST_P(GameLayoutTest, TheStartPanelTheBarAndTheDiceLeaveTheBoardInSight) {
     ASSERT_TRUE(eng::UITestDriver::FindActive("SpellSlot8"));
     ASSERT_TRUE(eng::UITestDriver::FindActive("TurnsCount"));
     ASSERT_TRUE(eng::UITestDriver::FindActive("EnemyEffect2"));
-    ExpectSoundLayout(scene->actionsPanel.Get(), "the action bar");
+    ASSERT_TRUE(scene->cameraControls && scene->cameraControls->Owner()->ActiveInHierarchy());
+    // The bar with the party's icons, the enemy's panel and the camera buttons: their whole canvas.
+    EXPECT_THAT(eng::LayoutCheck::Check(scene->actionsPanel->Owner()->Parent(), GetParam().minTextPixels),
+                ::testing::IsEmpty())
+        << "the action bar at " << GetParam().size.x << " x " << GetParam().size.y;
 
     // The dice of every kind, each roll longer than its rows.
     CombatHandler combat;

@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/game/DicePanel.h"
+#include "scenes/game/GameCameraControls.h"
 #include "scenes/game/DiceRowView.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameInventoryPanel.h"
@@ -87,6 +88,7 @@ struct InterfacePictures {
         GVContext::Reset();
         GVContext::Initialize();
         GVGameContext::Rnd.Seed(4);
+        GVContext::Settings->IsGameCameraControlsEnabled = true;
         eng::Random::SeedLooks(4);
         ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
         ASSERT_TRUE(eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME));
@@ -156,7 +158,9 @@ struct InterfacePictures {
         EXPECT_EQ(heroIcons, 4) << What("the party's icons");
         EXPECT_TRUE(eng::UITestDriver::FindActive("SpellSlot2")) << What("the wizard's third spell");
         EXPECT_TRUE(eng::UITestDriver::FindActive("ButtonEndTurn")) << What("End turn");
-        Check("action-bar", {scene->actionsPanel->Owner(), scene->heroesList->Owner()});
+        ASSERT_TRUE(scene->cameraControls && scene->cameraControls->Owner()->ActiveInHierarchy());
+        // The bar, the party's icons, the enemy's panel and the camera buttons on their canvas.
+        Check("action-bar", {scene->actionsPanel->Owner()->Parent()});
     }
 
     void CombatRoll() {
