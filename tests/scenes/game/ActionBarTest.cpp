@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Level.h"
+#include "board/LevelPrefabs.h"
+#include "characters/Enemy.h"
+#include "characters/Hero.h"
+#include "context/GVContext.h"
+#include "context/QuestStatus.h"
+#include "context/SceneContext.h"
+#include "core/GVGameContext.h"
+#include "core/TempDataFolder.h"
+#include "core/cards/GameCardItem.h"
+#include "core/cards/GameCardSpell.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/CameraRig.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITestDriver.h"
+#include "scenes/game/EnemyInfoPanel.h"
+#include "scenes/game/GameActionBarPanel.h"
+#include "scenes/game/GameInventoryPanel.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/MovementDicePanel.h"
+#include "scenes/panels/GameCharInfoEffectPanel.h"
+
+// What the action bar offers for the selected hero and the shown enemy, on the Tutorial's first level, headless,
+// driven by taps.
+namespace {
+
+using Statuses = GVConsts::GameStatuses;
+constexpr float kFrame = 1.0f / 30.0f;
+
+struct ActionBarTest : ::testing::Test {
+    TempDataFolder data;
+    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
+    eng::Runtime runtime;
+    eng::UITestDriver driver{runtime, backend, kFrame};
+    eng::Ref<eng::GameObject> camera, object;
+    GameScene* scene = nullptr;
+
+    void SetUp() override {
+        eng::Log::SetLevel(eng::Log::Level::Error);
+        runtime.SetBackend(&backend);
+        SceneContext::Reset();
+        GVContext::Reset();
+        GVContext::Initialize();
+        GVGameContext::Rnd.Seed(6);
+        camera = eng::GameObject::Create("Camera");
+        camera->AddComponent<eng::Camera>();
+        auto* rig = camera->AddComponent<eng::CameraRig>();
+        rig->LoadModes(eng::Resources::Folder() / "Cameras");
+        ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+        object = eng::GameObject::Create("GameScene");
+        object->AddComponent<LevelPrefabs>();
+        scene = object->AddComponent<GameScene>();
+        scene->cameraRig = rig;
+        driver.Step();
+        ASSERT_TRUE(scene->level);
+        for (int frame = 0; frame < 30 * 10 && scene->panelStart; ++frame) driver.Step();
+        if (scene->panelDiceMove->IsActive()) ASSERT_TRUE(driver.ClickButton("DiceMove"));
+    }
+    void TearDown() override {
+        for (auto* o : {object.Get(), camera.Get()})
+            if (o) eng::Destroy(o);
+        runtime.Step(0.0f);
+        eng::Time::SetTimeScale(1.0f);
+        GVContext::Reset();
+        QuestStatus::QuestLocator = nullptr;
+    }
+    static bool Shown(const std::string& name) { return eng::UITestDriver::FindActive(name) != nullptr; }
+    static std::shared_ptr<GameCardItem> Potion() {
+        return std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::AddLifePointsA, 0);
+    }
+};
+
+TEST_F(ActionBarTest, TheInventoryAndTheSpellsFollowWhatTheSelectedHeroMayDo) {
+    Hero& hero = static_cast<Hero&>(*scene->level->Heroes.front());
+    hero.Spells = {std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Water2)};
+    const eng::Text* count = scene->actionsPanel->txtInventoryCount.Get();
+    ASSERT_TRUE(count);
+    const int most = hero.GetCurrentMaxItemsCount();
+    const struct {
+        const char* what;
+        int items;
+        bool transformed;
+        bool inventory, pressable, red, spells;
+    } cases[] = {
+        {"an empty bag", 0, false, true, false, false, true},
+        {"one item", 1, false, true, true, false, true},
+        {"a full bag", most, false, true, true, true, true},
+        {"a transformed hero", 1, true, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero.Items.clear();
+        for (int i = 0; i < c.items; ++i) hero.Items.push_back(Potion());
+        hero.IsTransformed = c.transformed;
+        scene->SelectCharacter(hero, false);
+        driver.Step();
+        EXPECT_EQ(Shown("ButtonInventory"), c.inventory);
+        EXPECT_TRUE(Shown("SpellSlot0")) << "spells stay while the hero can cast them";
+        if (!c.inventory) {
+            EXPECT_FALSE(Shown("ButtonSearch"));
+            continue;
+        }
+        EXPECT_EQ(count->Value, std::to_string(c.items) + "/" + std::to_string(most));
+        EXPECT_EQ(count->Color.g, c.red ? 0.0f : 1.0f);
+        EXPECT_EQ(driver.ClickButton("ButtonInventory"), c.pressable);
+        EXPECT_EQ(scene->panelInventory->IsOpen(), c.pressable);
+        if (c.pressable) {
+            driver.Wait(0.3f);
+            ASSERT_TRUE(driver.ClickButton("ItemClose"));
+            driver.Wait(0.3f);
+        }
+    }
+    hero.IsTransformed = false;
+
+    // The enemies' turn: nothing to do but pause.
+    scene->SelectCharacter(hero, false);
+    ASSERT_TRUE(driver.ClickButton("ButtonEndTurn"));
+    ASSERT_EQ(scene->Status, Statuses::CpuTurn);
+    for (const char* name : {"ButtonEndTurn", "ButtonInventory", "ButtonSearch", "SpellSlot0", "ButtonFollowHero",
+                             "ButtonFollowHeroDisabled"})
+        EXPECT_FALSE(Shown(name)) << name;
+    EXPECT_TRUE(scene->actionsPanel->btnPauseGame->Owner()->ActiveInHierarchy());
+}
+
+TEST_F(ActionBarTest, TheShownEnemyListsItsSpellEffectsThenItsItemEffects) {
+    Enemy& enemy = *scene->level->Enemies.front();
+    enemy.SpellEffects = {std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Water1),
+                          std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Poison1)};
+    enemy.ItemEffects = {std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::IncreaseDefenseTurnA, 0)};
+    scene->SelectCharacter(enemy, false);
+    driver.Step();
+    const auto& icons = scene->actionsPanel->enemyInfoPanel->effectsIcons;
+    std::vector<std::string> shown;
+    for (const auto& icon : icons)
+        if (icon && icon->Owner()->ActiveInHierarchy())
+            shown.push_back(std::string(icon->IsSpell ? "spell " : "item ") + std::to_string(icon->CardIdx));
+    EXPECT_EQ(shown, (std::vector<std::string>{"spell 0", "spell 1", "item 0"}));
+
+    enemy.SpellEffects.clear();
+    scene->actionsPanel->UpdateCharsStatsOnly(true);
+    driver.Step();
+    ASSERT_TRUE(icons[0]);
+    EXPECT_FALSE(icons[0]->IsSpell);
+    EXPECT_FALSE(Shown("EnemyEffect1")) << "the icons left over are cleared";
+}
+
+}  // namespace
