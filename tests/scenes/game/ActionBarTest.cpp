@@ -158,4 +158,38 @@ TEST_F(ActionBarTest, TheShownEnemyListsItsSpellEffectsThenItsItemEffects) {
     EXPECT_FALSE(Shown("EnemyEffect1")) << "the icons left over are cleared";
 }
 
+TEST_F(ActionBarTest, TheInventoryDropsTheLastItemAndStepsAsideToPassOne) {
+    Hero& hero = static_cast<Hero&>(*scene->level->Heroes.front());
+    const auto potion = Potion();
+    hero.Items = {potion};
+    scene->SelectCharacter(hero, false);
+    driver.Step();
+    GameInventoryPanel& inventory = *scene->panelInventory;
+
+    // Dropping the last item leaves an empty list with nothing chosen.
+    ASSERT_TRUE(driver.ClickButton("ButtonInventory"));
+    driver.Wait(0.3f);
+    EXPECT_EQ(inventory.Selected(), potion);
+    ASSERT_TRUE(driver.ClickButton("BtnDoubleLeft"));
+    EXPECT_TRUE(hero.Items.empty());
+    EXPECT_TRUE(inventory.items.empty());
+    EXPECT_EQ(inventory.Selected(), nullptr);
+    EXPECT_TRUE(inventory.IsOpen());
+    ASSERT_TRUE(driver.ClickButton("ItemClose"));
+    driver.Wait(0.3f);
+    EXPECT_EQ(scene->actionsPanel->txtInventoryCount->Value, "0/" + std::to_string(hero.GetCurrentMaxItemsCount()))
+        << "the bar counts again once the inventory closes";
+
+    // Passing: the inventory steps aside for the player to tap the hero who takes it.
+    hero.Items = {Potion(), Potion()};
+    scene->SelectCharacter(hero, false);
+    driver.Step();
+    ASSERT_TRUE(driver.ClickButton("ButtonInventory"));
+    driver.Wait(0.3f);
+    ASSERT_TRUE(driver.ClickButton("BtnSingle"));
+    driver.Wait(0.3f);
+    EXPECT_FALSE(inventory.IsOpen());
+    EXPECT_EQ(scene->selectedItem, hero.Items.front()) << "waiting for the hero who takes it";
+}
+
 }  // namespace
