@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
+#include <array>
 #include <exception>
 
 #include "board/IGameSceneCallbacks.h"
@@ -153,13 +153,13 @@ bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& cha
 std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, LevelCharacter& character,
                                                                int movementSteps) {
     std::vector<BoardCell> result;
-    std::deque<BoardCell> queue{{character.Row, character.Col}};
+    // First in, first out: the squares still to spread from, taken in order from `next`.
+    std::vector<BoardCell> queue{{character.Row, character.Col}};
     const bool pw = character.CanPassWalls();
     const bool pe = character.CanPassOverEnemies();
     const std::vector<BoardCell> heroDestinations = HeroDestinations(level);  // nobody moves during the flood
-    while (!queue.empty()) {
-        const auto [r, c] = queue.front();
-        queue.pop_front();
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const auto [r, c] = queue[next];
         LevelSquare* from = level.GetSquare(r, c);
         if (!from || from->MoveDistance >= movementSteps) continue;
 
@@ -171,14 +171,15 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
             {r, c + 1, r, c + 2, c < rowLength - 2},
             {r + 1, c, r + 2, c, r < rows - 2},
         }};
-        std::vector<Candidate> candidates;
+        std::array<Candidate, 4> candidates;
+        std::size_t found = 0;
         for (const auto& [sr, sc, tr, tc, inside] : steps) {
-            Candidate marks;
             if (inside && (pw || SeparatorOpen(level, sr, sc)) &&
-                IsMovementAllowed(level, character, sr, sc, tr, tc, pw, pe, marks, heroDestinations))
-                candidates.push_back(marks);
+                IsMovementAllowed(level, character, sr, sc, tr, tc, pw, pe, candidates[found], heroDestinations))
+                ++found;
         }
-        for (const Candidate& step : candidates) {
+        for (std::size_t i = 0; i < found; ++i) {
+            const Candidate& step = candidates[i];
             if (step.Row == character.Row && step.Col == character.Col) continue;
             LevelSquare* to = level.GetSquare(step.Row, step.Col);
             const int d = from->MoveDistance + 1;

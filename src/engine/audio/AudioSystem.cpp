@@ -57,13 +57,17 @@ void AudioSystem::Flush(bool force) {
         if (frame == flushedFrame_) return;
         flushedFrame_ = frame;
     }
-    std::vector<VoiceState> voices;
-    voices.reserve(sources_.size());
-    for (AudioSource* s : sources_) {
-        VoiceState v;
+    // The state of the last frame is brought up to date in place: a clip is looked up again only when it changed
+    // or started playing.
+    voices_.resize(sources_.size());
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        const AudioSource* s = sources_[i];
+        VoiceState& v = voices_[i];
+        if (v.Id != s->id_ || v.Clip != s->Clip || v.IsPlaying != s->isPlaying_) {
+            v.Clip = s->Clip;
+            v.File = s->isPlaying_ ? Resolve(s->Clip) : std::filesystem::path();
+        }
         v.Id = s->id_;
-        v.Clip = s->Clip;
-        v.File = s->isPlaying_ ? Resolve(s->Clip) : std::filesystem::path();
         v.IsMusic = s->IsMusic;
         v.IsPlaying = s->isPlaying_;
         v.IsPaused = s->isPaused_;
@@ -71,14 +75,14 @@ void AudioSystem::Flush(bool force) {
         v.Volume = std::clamp(s->Volume * MasterVolume, 0.0f, 1.0f);
         v.Pitch = s->Pitch;
         v.PlayCount = s->playCount_;
-        voices.push_back(std::move(v));
     }
-    output_->Apply(voices, oneShots_);
+    output_->Apply(voices_, oneShots_);
     oneShots_.clear();
 }
 
 void AudioSystem::Reset() {
     sources_.clear();
+    voices_.clear();
     oneShots_.clear();
     resolved_.clear();
     SetOutput(nullptr);

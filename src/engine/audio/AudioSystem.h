@@ -26,6 +26,7 @@ public:
     void SetAssetsRoot(const std::filesystem::path& root) {
         assetsRoot_ = root;
         resolved_.clear();
+        voices_.clear();
     }
 
     float MasterVolume = 1.0f;
@@ -51,6 +52,7 @@ private:
     std::filesystem::path assetsRoot_;
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> oneShots_;
+    std::vector<VoiceState> voices_;  // the state sent last, one voice per source
     std::map<std::string, std::filesystem::path> resolved_; // clip -> file, empty for a missing clip
     uint64_t lastId_ = 0;
     int64_t flushedFrame_ = -1;

@@ -53,8 +53,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Reached only when a class has none of its own: the world stops calling it.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
@@ -74,7 +75,9 @@ private:
     bool running_ = false;
     bool started_ = false;
     bool tearingDown_ = false;
-    size_t slot_ = 0;  // index in the world's registry
+    bool hasUpdate_ = true, hasLateUpdate_ = true;
+    // Places in the world's lists: all components, those with an Update, those with a LateUpdate.
+    size_t slot_ = 0, updateSlot_ = 0, lateUpdateSlot_ = 0;
 };
 
 } // namespace eng

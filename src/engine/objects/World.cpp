@@ -118,40 +118,59 @@ void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     (parent ? parent->children_ : roots_).push_back(std::move(object));
 }
 
+void World::ComponentList::Add(Component* component, size_t& slot) {
+    slot = items.size();
+    items.push_back(component);
+}
+
+void World::ComponentList::Remove(Component* component, size_t& slot) {
+    if (slot < items.size() && items[slot] == component) {
+        items[slot] = nullptr;
+        ++holes;
+    }
+}
+
+void World::ComponentList::Compact(size_t Component::*slot) {
+    if (holes == 0) return;
+    size_t kept = 0;
+    for (Component* c : items) {
+        if (!c) continue;
+        c->*slot = kept;
+        items[kept++] = c;
+    }
+    items.resize(kept);
+    holes = 0;
+}
+
 void World::Register(Component* component) {
-    component->slot_ = registry_.size();
-    registry_.push_back(component);
+    registry_.Add(component, component->slot_);
+    updating_.Add(component, component->updateSlot_);
+    lateUpdating_.Add(component, component->lateUpdateSlot_);
 }
 
 void World::Unregister(Component* component) {
-    if (component->slot_ < registry_.size() && registry_[component->slot_] == component) {
-        registry_[component->slot_] = nullptr;
-        ++registryHoles_;
-    }
+    registry_.Remove(component, component->slot_);
+    updating_.Remove(component, component->updateSlot_);
+    lateUpdating_.Remove(component, component->lateUpdateSlot_);
 }
 
 void World::CompactRegistry() {
-    if (registryHoles_ == 0) return;
-    size_t kept = 0;
-    for (Component* c : registry_) {
-        if (!c) continue;
-        c->slot_ = kept;
-        registry_[kept++] = c;
-    }
-    registry_.resize(kept);
-    registryHoles_ = 0;
+    registry_.Compact(&Component::slot_);
+    updating_.Compact(&Component::updateSlot_);
+    lateUpdating_.Compact(&Component::lateUpdateSlot_);
 }
 
+// Walks the components the list held when the walk began: one made during it waits for the next frame, one
+// destroyed during it has left its place empty.
 template <class F>
-void World::ForEachComponent(F&& f) {
-    // A copy: steps may add or destroy components; destroyed ones stay in memory until CollectGarbage.
-    const std::vector<Component*> frame = registry_;
-    for (Component* c : frame)
-        if (c && !c->IsDestroyed()) f(c);
+void World::ForEachComponent(ComponentList& list, F&& f) {
+    const size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = list.items[i]) f(c);
 }
 
 void World::UpdateComponents() {
-    ForEachComponent([](Component* c) {
+    ForEachComponent(updating_, [this](Component* c) {
         if (!c->running_) return;
         if (!c->started_) {
             c->started_ = true;
@@ -159,12 +178,15 @@ void World::UpdateComponents() {
             if (!c->running_ || c->IsDestroyed()) return;
         }
         c->Update();
+        if (!c->hasUpdate_) updating_.Remove(c, c->updateSlot_);
     });
 }
 
 void World::LateUpdateComponents() {
-    ForEachComponent([](Component* c) {
-        if (c->running_ && c->started_) c->LateUpdate();
+    ForEachComponent(lateUpdating_, [this](Component* c) {
+        if (!c->running_ || !c->started_) return;
+        c->LateUpdate();
+        if (!c->hasLateUpdate_) lateUpdating_.Remove(c, c->lateUpdateSlot_);
     });
 }
 
@@ -193,13 +215,13 @@ std::optional<double> World::NextDestroyDue() const {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    ForEachComponent([paused](Component* c) {
+    ForEachComponent(registry_, [paused](Component* c) {
         if (c->awoken_) c->OnApplicationPause(paused);
     });
 }
 
 void World::BroadcastApplicationQuit() {
-    ForEachComponent([](Component* c) {
+    ForEachComponent(registry_, [](Component* c) {
         if (c->awoken_) c->OnApplicationQuit();
     });
 }

@@ -50,7 +50,9 @@ public:
     void DestroyAll(bool keepSurvivors);
 
     // --- frame steps, called by the runtime
-    // Start (when due) and Update of every active, enabled component, over a copy of the list.
+    // Start (when due) and Update of every active, enabled component that existed when the step began, in the
+    // order they were made. A component whose class has no Update (or LateUpdate) of its own leaves that step's
+    // list the first time it is reached, so frames cost only what moves.
     void UpdateComponents();
     void LateUpdateComponents();
     // Runs the destroys whose delay has passed at the scaled time `now`.
@@ -63,11 +65,24 @@ public:
     bool HasPendingDestroys() const { return !delayed_.empty(); }
     // The scaled time of the earliest delayed destroy, if any.
     std::optional<double> NextDestroyDue() const;
-    size_t ComponentCount() const { return registry_.size() - registryHoles_; }
+    size_t ComponentCount() const { return registry_.Count(); }
+    // Components still reached by the per-frame Update (those without one leave after their first frame).
+    size_t UpdatingCount() const { return updating_.Count(); }
 
 private:
     friend class GameObject;
     friend class Component;
+
+    // Components in the order they were made; one that leaves empties its place, and the list closes up between
+    // frames, so a step can walk it by index while components are made and destroyed.
+    struct ComponentList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+        void Add(Component* component, size_t& slot);
+        void Remove(Component* component, size_t& slot);
+        void Compact(size_t Component::*slot);
+        size_t Count() const { return items.size() - holes; }
+    };
 
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -83,11 +98,10 @@ private:
     void Teardown(GameObject* object);
     void CompactRegistry();
     template <class F>
-    void ForEachComponent(F&& f);
+    void ForEachComponent(ComponentList& list, F&& f);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> registry_;
-    size_t registryHoles_ = 0;
+    ComponentList registry_, updating_, lateUpdating_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <cstdio>
 
 #include <glm/gtc/constants.hpp>
 
@@ -34,11 +34,15 @@ std::shared_ptr<const Mesh> Cached(const std::string& key, const std::function<v
     return slot;
 }
 
+// "%g" writes a float as a default stream does, without the cost of making a stream for every figure piece.
 std::string KeyOf(const char* shape, std::initializer_list<float> values) {
-    std::ostringstream out;
-    out << shape;
-    for (float v : values) out << ' ' << v;
-    return out.str();
+    std::string key = shape;
+    char number[32];
+    for (float v : values) {
+        std::snprintf(number, sizeof number, " %g", static_cast<double>(v));
+        key += number;
+    }
+    return key;
 }
 
 // Appends a quad a-b-c-d (counter-clockwise from outside) with one normal.
