@@ -52,14 +52,15 @@ uniform vec4 uPointColor[8];     // colour times intensity
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
-    vec4 base;
+    vec4 picture;
     if (uTiling > 0.0) {
         // Laid in world space from the axis the surface faces, read through the repeating sampler.
         vec3 a = abs(n);
-        base = uColor * texture(uTexture, (a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy)) / uTiling);
+        picture = texture(uTexture, (a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy)) / uTiling);
     } else {
-        base = uColor * texture(uTexture, vUv);
+        picture = texture(uTexture, vUv);
     }
+    vec4 base = uColor * picture;
     if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
     for (int i = 0; i < 8; ++i) {
@@ -69,7 +70,8 @@ void main() {
         float falloff = clamp(1.0 - distance / max(uPointPosition[i].w, 0.001), 0.0, 1.0);
         light += uPointColor[i].rgb * falloff * falloff * max(dot(n, toLight / max(distance, 0.0001)), 0.0);
     }
-    fragColor = vec4(base.rgb * light + uEmission, base.a);
+    // A glow takes the picture's colours: a glowing picture still shows, where a flat glow would wash it out.
+    fragColor = vec4(base.rgb * light + uEmission * picture.rgb, base.a);
 }
 )";
 
