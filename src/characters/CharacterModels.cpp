@@ -108,7 +108,7 @@ void RegisterFigure(const std::string& path, const std::string& name, const Look
 }
 
 // A held item hanging from its "Grip" point, shaped by the card's kind: a sword with its guard, an axe, a
-// hammer, a spear, a short blade, a wand with a glowing stone in its projectile's colour, or a shield.
+// hammer, a spear, a short blade, an upright staff with its glowing stone in the projectile's colour, or a shield.
 struct HeldPart {
     std::shared_ptr<const eng::Mesh> Mesh;
     glm::vec3 Colour, Glow, At;
@@ -131,8 +131,9 @@ std::vector<HeldPart> HeldShape(const GameCardEquipment& card) {
                                     : projectile.find("Arcane") != std::string::npos ? glm::vec3(0.7f, 0.35f, 1.0f)
                                     : projectile.find("Rainbow") != std::string::npos ? glm::vec3(1.0f, 0.5f, 0.8f)
                                                                                        : glm::vec3(0.5f, 0.85f, 1.0f);
-            return {{Mesh::Cylinder(0.025f, 0.55f, 8), wood, none, {0, -0.4f, 0}},
-                    {Mesh::Sphere(0.06f), stone, stone * 0.8f, {0, -0.7f, 0}}};
+            // A staff held upright, its stone at the height of the head, where the board's camera sees it.
+            return {{Mesh::Cylinder(0.025f, 1.0f, 8), wood, none, {0, 0.3f, 0}},
+                    {Mesh::Sphere(0.075f), stone, stone * 0.8f, {0, 0.84f, 0}}};
         }
         case Sub::Axe:
             return {{Mesh::Cylinder(0.03f, 0.85f, 8), wood, none, {0, -0.4f, 0}},
