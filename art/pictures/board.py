@@ -165,6 +165,20 @@ def logo():
     return s
 
 
+def maker_logo():
+    """The makers' mark on their own quests in the quest list: the logo's shield and swords on a small plaque, no
+    words, so it reads in every language at 60 x 38."""
+    s = Svg(160, 100)
+    s.rect(8, 9, 148, 88, "#000000", r=16, outline=False, flat=True, extra='opacity="0.35"')
+    s.rect(4, 4, 148, 88, "#2a1a14", r=16)
+    s.rect(10, 10, 136, 76, None, r=11, outline=False, extra='stroke="%s" stroke-width="3" stroke-opacity="0.85"'
+           % col("gold"))
+    for dx, a in ((22, -35), (74, 35)):
+        s.group("translate(%d 6) scale(0.66)" % dx, lambda s, a=a: t.sword(s, angle=a, long=1.1))
+    s.group("translate(50 12) scale(0.56)", lambda s: t.shield(s, colour="#5a1a14", rim="gold", emblem="gold"))
+    return s
+
+
 def background(tint, seed, arch=True):
     """A dungeon hall: brick walls, a dark archway, two torches and a flagstone floor, tinted per menu."""
     s, rnd = Svg(1024, 576), random.Random(seed)

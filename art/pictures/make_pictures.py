@@ -8,7 +8,7 @@ The names follow what the game asks for: hero icons "Heroes/Icons/char-<class>-i
 "Heroes/icons-wide/<class>-icon-wide"; enemies "characters/monsters/char-enemy-<kind>" (wide) and "...-icon";
 cards "Cards/Equipment/card-eq-<category>-<type>" (belts and accessories also "...-centred", unframed), "Cards/Items/card-it-<type>", "Cards/Spells/card-sp-<type>";
 dice "Dice/die-<combat|move|disarm>-<face>"; icons "Icons/Stats/icon-<stat>", "Icons/Categories/icon-equip-<c>",
-"icon-spell-<c>"; "UI/logo", "UI/Backgrounds/<name>", "UI/Frames/frame-<kind>"; board textures
+"icon-spell-<c>"; "UI/logo", "Common/Pictures/maker-logo", "UI/Backgrounds/<name>", "UI/Frames/frame-<kind>"; board textures
 "Textures/<name>".
 """
 import os
@@ -102,6 +102,7 @@ def catalogue():
         for face in range(1, 7):
             pictures["Dice/die-%s-%d" % (kind, face)] = lambda kind=kind, face=face: board.die_face(kind, face)
     pictures["UI/logo"] = board.logo
+    pictures["Common/Pictures/maker-logo"] = board.maker_logo
     for name, make in board.BACKGROUNDS.items():
         pictures["UI/Backgrounds/%s" % name] = make
     for kind in board.FRAMES:
