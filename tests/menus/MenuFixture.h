@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,19 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/MeshComponent.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/services/Advertisements.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -101,10 +106,27 @@ struct MenuFixture : ::testing::Test {
     }
     static std::string SceneName() { return eng::SceneManager::Current().ActiveSceneName(); }
     // Steps until no scene change is fading or loading and no window is opening or closing (at most 20 s).
+    // Every settled step also checks the pictures in the world.
     void Settle() {
         driver.Step();
         for (int i = 0; i < 1200 && IsMoving(); ++i) driver.Step();
         driver.Step();
+        ExpectShownPicturesShipped(SceneName());
+    }
+    // Every picture on a widget or a surface in the world, shown or hidden, is a shipped file: headless, the
+    // window never reads them, so a missing one would show only as the placeholder in the game. Returns how many
+    // pictures there were.
+    static std::size_t ExpectShownPicturesShipped(const std::string& where) {
+        std::set<std::string> paths;
+        const eng::World& world = eng::World::Current();
+        for (const eng::Image* image : world.FindObjectsOfType<eng::Image>(true))
+            if (!image->SpritePath.empty()) paths.insert(image->SpritePath);
+        for (const eng::MeshComponent* mesh : world.FindObjectsOfType<eng::MeshComponent>(true))
+            if (mesh->SharedMaterial && !mesh->SharedMaterial->TexturePath.empty())
+                paths.insert(mesh->SharedMaterial->TexturePath);
+        for (const std::string& path : paths)
+            EXPECT_FALSE(eng::Resources::LoadPicture(path).isPlaceholder) << where << " shows the missing " << path;
+        return paths.size();
     }
     static bool IsMoving() {
         if (SceneFaderHelper::IsFading() || eng::SceneManager::Current().IsLoading()) return true;

@@ -1,40 +1,21 @@
-#include <set>
 #include <string>
 
 #include "board/Level.h"
 #include "characters/Enemy.h"
 #include "context/QuestsHelper.h"
 #include "core/records/QuestStats.h"
-#include "engine/core/Resources.h"
-#include "engine/scene3d/Material.h"
-#include "engine/scene3d/MeshComponent.h"
-#include "engine/ui/Image.h"
 #include "menus/MenuFixture.h"
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GamePausedDialog.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/LevelEndWindow.h"
 
-// Every picture the menus and the game's interface put on screen is a shipped file: the pictures of every widget
-// and the textures of every surface in the world, shown or hidden, are read as the window reads them, and none
-// may come back as the placeholder. Headless, the window never reads them, so a missing one shows only here.
+// Every picture the menu scenes and the game's interface put on screen is a shipped file (the fixture's check,
+// which also runs at every settled tap of the menu tests): each menu scene as it opens, and the game scene with
+// the windows a player opens in a level.
 namespace {
 
 using ShownPictures = MenuFixture;
-
-// The pictures in the world now; each must be a real file. Returns how many there were.
-std::size_t ExpectShownPicturesShipped(const std::string& where) {
-    std::set<std::string> paths;
-    const eng::World& world = eng::World::Current();
-    for (const eng::Image* image : world.FindObjectsOfType<eng::Image>(true))
-        if (!image->SpritePath.empty()) paths.insert(image->SpritePath);
-    for (const eng::MeshComponent* mesh : world.FindObjectsOfType<eng::MeshComponent>(true))
-        if (mesh->SharedMaterial && !mesh->SharedMaterial->TexturePath.empty())
-            paths.insert(mesh->SharedMaterial->TexturePath);
-    for (const std::string& path : paths)
-        EXPECT_FALSE(eng::Resources::LoadPicture(path).isPlaceholder) << where << " shows the missing " << path;
-    return paths.size();
-}
 
 TEST_F(ShownPictures, EveryMenuSceneShowsOnlyShippedPictures) {
     GVContext::Initialize();
@@ -46,9 +27,8 @@ TEST_F(ShownPictures, EveryMenuSceneShowsOnlyShippedPictures) {
                               "AchievementsScene", "InfoScene", "OnlineInfoScene"}) {
         GVContext::ScenesStack.Push(MenuScenes::START_SCENE);
         Open(scene);
-        Settle();
+        Settle();  // which checks the scene's pictures
         ASSERT_EQ(SceneName(), scene);
-        ExpectShownPicturesShipped(scene);
     }
 }
 

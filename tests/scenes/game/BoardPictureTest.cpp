@@ -256,7 +256,8 @@ TEST(InsideXvfb, DISABLED_ACombatRollShowsTheRolledFaces) {
             SCOPED_TRACE(row->Owner()->Name() + " place " + std::to_string(place) + ", face " + std::to_string(die.ResultFace));
             EXPECT_LT(glm::length(shown - own), 0.15f);
             for (const glm::vec3& other : faces) {
-                if (other != own) EXPECT_LT(glm::length(shown - own), glm::length(shown - other));
+                if (other == own) continue;
+                EXPECT_LT(glm::length(shown - own), glm::length(shown - other));
             }
         }
     EXPECT_EQ(dice, 8) << "five attack dice and three defence dice";
