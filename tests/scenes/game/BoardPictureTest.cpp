@@ -32,6 +32,7 @@
 #include "scenes/game/DieModel.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameToastPanel.h"
 #include "scenes/game/MovementDicePanel.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
@@ -91,7 +92,10 @@ struct BoardPictures {
         for (int frame = 0; frame < 30 * 10 && scene->panelStart; ++frame) runtime.Step(kFrame);
         ASSERT_FALSE(scene->panelStart);
         if (scene->panelDiceMove->IsActive()) scene->panelDiceMove->CloseImmediate();
-        Wait(1.0f);  // the camera settles
+        // The camera settles and the turn's toast goes, so nothing lies over the board.
+        Wait(1.0f);
+        for (int frame = 0; frame < 30 * 5 && !scene->toastPanel->CurrentText().empty(); ++frame) runtime.Step(kFrame);
+        Wait(0.5f);
     }
     PngPicture Take(const std::string& name) {
         const std::string file = (folder / (name + ".png")).string();
