@@ -83,7 +83,7 @@ public:
         v.Property("iedd", [this] { return _isExitDisabled; });
         v("ied", _isExitDisabled);
         v("it", ItemType);
-        v.NotSaved(Visual);
+        v.NotSaved("Visual", Visual);
         v("ip", ImagePath);
         v("r", Row);
         v("c", Col);
@@ -98,9 +98,9 @@ public:
         v("cda", CustomData);
         v("evpt", EventParticles);
         v("icf", IsCommonFolder);
-        v.NotSaved(EventId);
+        v.NotSaved("EventId", EventId);
         v("drp", DroppedCards);
-        v.NotSaved(MarkedForTriggerByCharId);
+        v.NotSaved("MarkedForTriggerByCharId", MarkedForTriggerByCharId);
     }
 
 private:

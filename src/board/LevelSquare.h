@@ -88,21 +88,21 @@ public:
     template <class V>
     void Fields(V& v) {
         v("st", SquareType);
-        v.NotSaved(_highlightStatus);
+        v.NotSaved("HighlightStatus", _highlightStatus);
         v("l", Location);
         v("r", Row);
         v("c", Col);
         v("TL", Tile);
         v("IT", Item);
-        v.NotSaved(Character);
-        v.NotSaved(HighlightPath);
-        v.NotSaved(MoveDistance);
-        v.NotSaved(VisibleDistance);
+        v.NotSaved("Character", Character);
+        v.NotSaved("HighlightPath", HighlightPath);
+        v.NotSaved("MoveDistance", MoveDistance);
+        v.NotSaved("VisibleDistance", VisibleDistance);
         v("ivh", IsVisibleToHeroes);
-        v.NotSaved(HighlightKeyType);
-        v.NotSaved(IsNotedHighlighted);
-        v.NotSaved(Visual);
-        v.NotSaved(currentHighlight);
+        v.NotSaved("HighlightKeyType", HighlightKeyType);
+        v.NotSaved("IsNotedHighlighted", IsNotedHighlighted);
+        v.NotSaved("Visual", Visual);
+        v.NotSaved("CurrentHighlight", currentHighlight);
     }
 
 private:

@@ -54,8 +54,8 @@ public:
         v("ivh", _isVisibleToHeroes);
         v("tt", TileType);
         v("tid", TileId);
-        v.NotSaved(Visual);
-        v.NotSaved(Fog);
+        v.NotSaved("Visual", Visual);
+        v.NotSaved("Fog", Fog);
         v("imp", ImagePath);
         v("r", Row);
         v("c", Col);

@@ -162,5 +162,5 @@ void Hero::Fields(JsonVisitor& v) {
     LevelCharacter::Fields(v);
     v("ht", HeroType);
     v("gtsss", GameStats);
-    v.NotSaved(SortIndex);
+    v.NotSaved("SortIndex", SortIndex);
 }

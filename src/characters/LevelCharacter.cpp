@@ -532,7 +532,7 @@ void LevelCharacter::Fields(JsonVisitor& v) {
     v("srr", SpriteRotation);
     v("ieb", IsEnemyBoss);
     v("nm", Name);
-    v.NotSaved(Description);
+    v.NotSaved("Description", Description);
     v("ccad", CustomAttackDice);
     v("ccdd", CustomDefenseDice);
     v("spcds", RewardCardId);

@@ -17,8 +17,8 @@ public:
     template <class V>
     void Fields(V& v) {
         v("Code", Code);
-        v.NotSaved(Title);
-        v.NotSaved(Description);
+        v.NotSaved("Title", Title);
+        v.NotSaved("Description", Description);
     }
 
     friend bool operator==(const Achievement& a, const Achievement& b) { return a.Code == b.Code; }

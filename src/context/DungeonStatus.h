@@ -40,6 +40,6 @@ public:
         v("dwhs", Heroes);
         v("dwwees", Equipments);
         v("dwsttts", Stats);
-        v.NotSaved(ResultBonusGold);
+        v.NotSaved("ResultBonusGold", ResultBonusGold);
     }
 };

@@ -49,7 +49,7 @@ public:
         v("qees", Equipments);
         v("qpddss", PlayingDungeonStatus);
         v("qstts", Stats);
-        v.NotSaved(Quest);
-        v.NotSaved(CurrentLevelInfo);
+        v.NotSaved("Quest", Quest);
+        v.NotSaved("CurrentLevelInfo", CurrentLevelInfo);
     }
 };

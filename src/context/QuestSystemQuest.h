@@ -33,8 +33,8 @@ public:
         v("FileName", FileName);
         v("QuestType", QuestType);
         v("IsDownloaded", IsDownloaded);
-        v.NotSaved(DownloadedQuest);
-        v.NotSaved(QuestInfo);
+        v.NotSaved("DownloadedQuest", DownloadedQuest);
+        v.NotSaved("QuestInfo", QuestInfo);
         v("IsCompleted", IsCompleted);
         v("CompletedStatus", CompletedStatus);
         v("CompletedCount", CompletedCount);

@@ -40,8 +40,8 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v.NotSaved(IsNewSlot);
-        v.NotSaved(LoadTime);
+        v.NotSaved("IsNewSlot", IsNewSlot);
+        v.NotSaved("LoadTime", LoadTime);
         v("sd", SlotId);
         v("gm", GameMode);
         v("idq", IsDownloadedQuest);

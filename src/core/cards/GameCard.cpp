@@ -11,11 +11,11 @@ void GameCard::AssignId(std::string assignedCardId) {
 
 void GameCard::Fields(JsonVisitor& v) {
     v("aci", AssignedCardId);
-    v.NotSaved(Name);
-    v.NotSaved(Description);
-    v.NotSaved(MinLevelPct);
-    v.NotSaved(MaxLevelPct);
-    v.NotSaved(SfxName);
-    v.NotSaved(PrefabName);
-    v.NotSaved(_goldCost);
+    v.NotSaved("Name", Name);
+    v.NotSaved("Description", Description);
+    v.NotSaved("MinLevelPct", MinLevelPct);
+    v.NotSaved("MaxLevelPct", MaxLevelPct);
+    v.NotSaved("SfxName", SfxName);
+    v.NotSaved("PrefabName", PrefabName);
+    v.NotSaved("GoldCost", _goldCost);
 }

@@ -28,11 +28,11 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v.NotSaved(FullPath);
-        v("FileName", FileName);
+        v.NotSaved("FullPath", FullPath);
+        v("FileName", FileName, !FileName.empty());  // level data leaves out what is unset
         v("Name", Name);
         v("ItemType", ItemType);
-        v.NotSaved(IsSelected);
+        v.NotSaved("IsSelected", IsSelected);
         v("WCols", WCols, WColsSpecified());
         v("HRows", HRows, HRowsSpecified());
     }

@@ -59,7 +59,7 @@ public:
         v("PubReleaseVersionNumber", PubReleaseVersionNumber);
         v("TranslatedItems", TranslatedItems);
         v("LevelsFileNames", LevelsFileNames);
-        v.NotSaved(Levels);
+        v.NotSaved("Levels", Levels);
     }
 
     friend bool operator==(const EditorQuestInfo& a, const EditorQuestInfo& b) { return a.QuestId == b.QuestId; }

@@ -18,8 +18,9 @@ public:
         v("CultureDisplayName", CultureDisplayName);
         v("Title", Title);
         v("Description", Description);
-        v("GameEndDescription", GameEndDescription);
-        v("GameOverDescription", GameOverDescription);
+        // A level's texts have no quest end: the level data leaves those out.
+        v("GameEndDescription", GameEndDescription, !GameEndDescription.empty());
+        v("GameOverDescription", GameOverDescription, !GameOverDescription.empty());
     }
 
     // The entry for the current language: the first exact match, else the first English one ("en..."), else the

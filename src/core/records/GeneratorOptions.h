@@ -23,8 +23,8 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v.NotSaved(MaxCol);
-        v.NotSaved(MaxRow);
+        v.NotSaved("MaxCol", MaxCol);
+        v.NotSaved("MaxRow", MaxRow);
         v("RoomsCount", RoomsCount);
         v("SeparateHeroes2", SeparateHeroes2);
         v("SeparateHeroes4", SeparateHeroes4);

@@ -43,7 +43,7 @@ public:
         v("PrizeGold", PrizeGold, PrizeGoldSpecified());
         v("PrizeCardId", PrizeCardId, PrizeCardIdSpecified());
         v("IsSpecial", IsSpecial, IsSpecialSpecified());
-        v("SpecialCharName", SpecialCharName);
+        v("SpecialCharName", SpecialCharName, !SpecialCharName.empty());  // level data leaves out what is unset
         v("CustomAttackDice", CustomAttackDice, CustomAttackDiceSpecified());
         v("CustomDefenseDice", CustomDefenseDice, CustomDefenseDiceSpecified());
     }

@@ -18,7 +18,7 @@
 //     template <class V> void Fields(V& v) {
 //         v("ccqq", QuestStatus);                 // saved under a short key
 //         v("WCols", WCols, WCols != 0);          // written only when the condition holds ("...Specified")
-//         v.NotSaved(HighlightStatus);            // neither written nor read
+//         v.NotSaved("HighlightStatus", HighlightStatus);  // not saved: only the full copy writes and reads it
 //         v.Property("immm", [&] { return IsMonster(); });  // a derived value: written, ignored on read
 //     }
 // Records that sit in base-typed places list theirs in a virtual Fields(JsonVisitor&) (see PolymorphicRecord); a
@@ -29,13 +29,17 @@
 //   ReadTextDefaults  every value in the text is taken; an absent member becomes zero, false or null (empty).
 //                     A null in the text is skipped.
 //   ReadStream        every value is taken, nulls included; absent members keep the constructor's value.
-// Writing leaves out null members: empty strings, empty optionals and null records.
+// Writing leaves out null members: empty optionals and null records. A string is never null: an empty one is
+// written as "".
+// Members marked not saved are skipped, unless the visitor includes them (the full copy of MultiObjectHelper);
+// then every one that is a value (not a link to another object) is written and read under its name.
 class JsonVisitor {
 public:
     using Json = nlohmann::ordered_json;
     enum class Mode { Write, ReadText, ReadTextDefaults, ReadStream };
 
-    JsonVisitor(Json& node, Mode mode) : node_(node), mode_(mode) {}
+    JsonVisitor(Json& node, Mode mode, bool includeNotSaved = false)
+        : node_(node), mode_(mode), includeNotSaved_(includeNotSaved) {}
 
     bool IsWriting() const { return mode_ == Mode::Write; }
     Mode GetMode() const { return mode_; }
@@ -53,7 +57,7 @@ public:
     }
 
     template <class T>
-    void NotSaved(T&) {}
+    void NotSaved(const char* name, T& member);
 
     template <class Getter>
     void Property(const char* key, Getter&& get) {
@@ -64,15 +68,15 @@ public:
 
     // Value conversions, also used for whole documents.
     template <class T>
-    static Json ToJson(const T& value);
+    static Json ToJson(const T& value, bool includeNotSaved = false);
     template <class T>
-    static void FromJson(const Json& value, T& out, Mode mode);
+    static void FromJson(const Json& value, T& out, Mode mode, bool includeNotSaved = false);
 
 private:
     template <class T>
     void Write(const char* key, const T& member) {
         if (IsNull(member)) return;
-        node_[key] = ToJson(member);
+        node_[key] = ToJson(member, includeNotSaved_);
     }
 
     template <class T>
@@ -87,6 +91,7 @@ private:
 
     Json& node_;
     Mode mode_;
+    bool includeNotSaved_;
 };
 
 // ---- implementation --------------------------------------------------------------------------------------------
@@ -111,6 +116,22 @@ concept FreeRecord = std::is_class_v<T> && !MemberRecord<T> && requires(T& recor
 template <class T>
 concept Record = MemberRecord<T> || FreeRecord<T>;
 
+// Whether a member not saved is a value the full copy takes: numbers, flags, texts, names, dates, records held
+// by value and lists of them. Links to other objects (shared records, scene handles) are not values of the
+// record, so the copy leaves them, as it would otherwise duplicate what they point at.
+template <class T>
+constexpr bool IsCopiedValue() {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_enum_v<T> ||
+                  std::is_arithmetic_v<T> || std::is_same_v<T, DateTime>)
+        return true;
+    else if constexpr (IsOptional<T>::value || IsVector<T>::value)
+        return IsCopiedValue<typename T::value_type>();
+    else if constexpr (IsSharedPtr<T>::value)
+        return false;
+    else
+        return Record<T>;
+}
+
 template <class T>
 void VisitFields(JsonVisitor& v, T& record) {
     if constexpr (MemberRecord<T>) record.Fields(v);
@@ -131,7 +152,7 @@ inline double ShortestDouble(float value) {
 } // namespace record_detail
 
 template <class T>
-JsonVisitor::Json JsonVisitor::ToJson(const T& value) {
+JsonVisitor::Json JsonVisitor::ToJson(const T& value, bool includeNotSaved) {
     using namespace record_detail;
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return Json(value);
@@ -146,10 +167,10 @@ JsonVisitor::Json JsonVisitor::ToJson(const T& value) {
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return Json(value.ToIsoString());
     } else if constexpr (IsOptional<T>::value) {
-        return value ? ToJson(*value) : Json(nullptr);
+        return value ? ToJson(*value, includeNotSaved) : Json(nullptr);
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
-        for (const auto& element : value) array.push_back(ToJson(element));
+        for (const auto& element : value) array.push_back(ToJson(element, includeNotSaved));
         return array;
     } else if constexpr (IsSharedPtr<T>::value) {
         using Element = typename T::element_type;
@@ -159,13 +180,13 @@ JsonVisitor::Json JsonVisitor::ToJson(const T& value) {
             // A derived record in a base-typed place names its class first, so it reads back as itself.
             if (typeid(*value) != typeid(Element)) object["$type"] = RecordTypes::NameOf(typeid(*value));
         }
-        JsonVisitor writer(object, Mode::Write);
+        JsonVisitor writer(object, Mode::Write, includeNotSaved);
         // Writing only reads the members; the member list is shared with reading, hence not const.
         record_detail::VisitFields(writer, const_cast<Element&>(*value));
         return object;
     } else if constexpr (Record<T>) {
         Json object = Json::object();
-        JsonVisitor writer(object, Mode::Write);
+        JsonVisitor writer(object, Mode::Write, includeNotSaved);
         record_detail::VisitFields(writer, const_cast<T&>(value));
         return object;
     } else {
@@ -174,7 +195,7 @@ JsonVisitor::Json JsonVisitor::ToJson(const T& value) {
 }
 
 template <class T>
-void JsonVisitor::FromJson(const Json& value, T& out, Mode mode) {
+void JsonVisitor::FromJson(const Json& value, T& out, Mode mode, bool includeNotSaved) {
     using namespace record_detail;
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean()) WrongType("a boolean", value);
@@ -212,7 +233,7 @@ void JsonVisitor::FromJson(const Json& value, T& out, Mode mode) {
             out.reset();
         } else {
             typename T::value_type inner{};
-            FromJson(value, inner, mode);
+            FromJson(value, inner, mode, includeNotSaved);
             out = std::move(inner);
         }
     } else if constexpr (IsVector<T>::value) {
@@ -222,7 +243,7 @@ void JsonVisitor::FromJson(const Json& value, T& out, Mode mode) {
         for (const auto& element : value) {
             typename T::value_type item{};
             if (element.is_null()) SetNull(item);
-            else FromJson(element, item, mode);
+            else FromJson(element, item, mode, includeNotSaved);
             list.push_back(std::move(item));
         }
         out = std::move(list);
@@ -246,12 +267,12 @@ void JsonVisitor::FromJson(const Json& value, T& out, Mode mode) {
             if constexpr (std::is_abstract_v<Element>) throw RecordError("record without \"$type\"");
             else made = std::make_shared<Element>();
         }
-        JsonVisitor reader(const_cast<Json&>(value), mode);
+        JsonVisitor reader(const_cast<Json&>(value), mode, includeNotSaved);
         record_detail::VisitFields(reader, *made);
         out = std::move(made);
     } else if constexpr (Record<T>) {
         if (!value.is_object()) WrongType("an object", value);
-        JsonVisitor reader(const_cast<Json&>(value), mode);
+        JsonVisitor reader(const_cast<Json&>(value), mode, includeNotSaved);
         record_detail::VisitFields(reader, out);
     } else {
         static_assert(sizeof(T) == 0, "type cannot be read into a record");
@@ -272,17 +293,23 @@ void JsonVisitor::Read(const char* key, T& member) {
     }
     if (mode_ == Mode::ReadText && IsZeroScalar<T>(value)) return;
     try {
-        FromJson(value, member, mode_);
+        FromJson(value, member, mode_, includeNotSaved_);
     } catch (const RecordError& error) {
         throw RecordError(std::string(key) + ": " + error.what());
     }
 }
 
 template <class T>
+void JsonVisitor::NotSaved(const char* name, T& member) {
+    if constexpr (record_detail::IsCopiedValue<T>()) {
+        if (includeNotSaved_) (*this)(name, member);
+    }
+}
+
+template <class T>
 bool JsonVisitor::IsNull(const T& value) {
     using namespace record_detail;
-    if constexpr (std::is_same_v<T, std::string>) return value.empty();
-    else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) return !value;
+    if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) return !value;
     else return false;
 }
 

@@ -33,7 +33,7 @@ struct Sample {
         v("h", Hero);
         v("l", Numbers);
         v("ch", Child);
-        v.NotSaved(Hidden);
+        v.NotSaved("Hidden", Hidden);
         v.Property("p", [&] { return Count * 2; });
     }
 };
@@ -89,12 +89,55 @@ TEST(ObjectHelperTest, ReadingRulesByModeAndValue) {
     }
 }
 
-TEST(ObjectHelperTest, WritingLeavesOutNullsAndNotSavedMembers) {
+// An empty string is no null: it is written as "" and comes back empty, not as the constructor's text.
+TEST(ObjectHelperTest, WritingLeavesOutNullsAndNotSavedMembersAndKeepsEmptyStrings) {
     Sample sample;
     sample.Name.clear();
     sample.Dice.reset();
     EXPECT_EQ(ObjectHelper<Sample>::JSonSerialize(sample),
-              R"({"f":true,"c":7,"t":9,"x":0.5,"w":"2020-01-02T03:04:05.0000000Z","h":"dwarf","l":[1,2],"p":14})");
+              R"({"f":true,"c":7,"t":9,"x":0.5,"n":"","w":"2020-01-02T03:04:05.0000000Z","h":"dwarf","l":[1,2],"p":14})");
+    EXPECT_EQ(ObjectHelper<Sample>::JSonClone(sample)->Name, "");
+}
+
+// The full copy writes every member, those not saved and those at their zero included, and reads them back.
+TEST(ObjectHelperTest, TheFullCopyTakesTheMembersNotSavedToo) {
+    Sample sample;
+    sample.Flag = false;
+    sample.Hidden = 99;
+    sample.Child = std::make_shared<Sample>();
+    sample.Child->Hidden = 42;
+    const std::string full = MultiObjectHelper<Sample>::JSonSerialize(sample);
+    EXPECT_NE(full.find(R"("f":false)"), std::string::npos) << full;
+    EXPECT_NE(full.find(R"("Hidden":99)"), std::string::npos) << full;
+    EXPECT_EQ(ObjectHelper<Sample>::JSonSerialize(sample).find("Hidden"), std::string::npos);
+    const auto copy = MultiObjectHelper<Sample>::JSonClone(sample);
+    EXPECT_EQ(copy->Hidden, 99);
+    ASSERT_TRUE(copy->Child);
+    EXPECT_EQ(copy->Child->Hidden, 42);
+    EXPECT_TRUE(copy->Flag) << "a false in the text is skipped on reading, as the saved copy does";
+    EXPECT_EQ(ObjectHelper<Sample>::JSonClone(sample)->Hidden, 5);
+}
+
+// A member is set and read by its name: saved keys and members not saved alike; a derived value reads but does
+// not set; an unknown name or a null record changes nothing and reads as null.
+TEST(ObjectHelperTest, MembersAreSetAndReadByName) {
+    using Json = ObjectHelper<Sample>::Json;
+    Sample sample;
+    ObjectHelper<Sample>::SetObjectProperty(&sample, "c", 12);
+    ObjectHelper<Sample>::SetObjectProperty(&sample, "Hidden", 8);
+    ObjectHelper<Sample>::SetObjectProperty(&sample, "h", "wizard");
+    ObjectHelper<Sample>::SetObjectProperty(&sample, "p", 1);
+    ObjectHelper<Sample>::SetObjectProperty(&sample, "nothing", 1);
+    ObjectHelper<Sample>::SetObjectProperty(nullptr, "c", 1);
+    EXPECT_EQ(sample.Count, 12);
+    EXPECT_EQ(sample.Hidden, 8);
+    EXPECT_EQ(sample.Hero, GVConsts::HeroesTypes::wizard);
+    EXPECT_EQ(ObjectHelper<Sample>::GetObjectProperty(&sample, "c"), Json(12));
+    EXPECT_EQ(ObjectHelper<Sample>::GetObjectProperty(&sample, "Hidden"), Json(8));
+    EXPECT_EQ(ObjectHelper<Sample>::GetObjectProperty(&sample, "p"), Json(24));
+    EXPECT_TRUE(ObjectHelper<Sample>::GetObjectProperty(&sample, "nothing").is_null());
+    EXPECT_TRUE(ObjectHelper<Sample>::GetObjectProperty(nullptr, "c").is_null());
+    EXPECT_THROW(ObjectHelper<Sample>::SetObjectProperty(&sample, "c", "twelve"), RecordError);
 }
 
 TEST(ObjectHelperTest, CloneKeepsOnlySavedNonZeroMembers) {
@@ -214,7 +257,7 @@ TEST(ObjectHelperTest, DerivedRecordInABaseListKeepsItsClass) {
     drawing.Shapes.push_back(nullptr);
 
     const std::string text = ObjectHelper<Drawing>::JSonSerialize(drawing);
-    EXPECT_EQ(text, R"({"Shapes":[{},{"$type":"Circle","Label":"c","Radius":4},null]})");
+    EXPECT_EQ(text, R"({"Shapes":[{"Label":""},{"$type":"Circle","Label":"c","Radius":4},null]})");
     for (bool setDefaults : {false, true}) {
         const auto back = ObjectHelper<Drawing>::JSonDeserialize(text, setDefaults);
         ASSERT_EQ(back->Shapes.size(), 3u);
