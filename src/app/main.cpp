@@ -110,8 +110,8 @@ bool PrepareGeneratedLevel() {
     return true;
 }
 
-// A built-in quest's level is played as the game plays it: from a fresh save slot in the data folder, or from
-// the slot saved last when resuming.
+// A quest's level (built-in or downloaded) is played as the game plays it: from a fresh save slot in the data
+// folder, or from the slot saved last when resuming.
 bool PrepareQuestLevel(const CommandLine& options) {
     const bool ready = options.continueGame ? GameSceneBuilder::LoadLastPlayingSlot()
                                             : GameSceneBuilder::CreateFreshSlot(options.quest, options.level);
@@ -165,6 +165,21 @@ int main(int argc, char** argv) {
     if (options.autoplay) return RunAutoPlay(options);
 
     eng::Runtime runtime;
+    bool headless = true;
+    auto backend = ChooseBackend(options, runtime, headless);
+    if (headless && !options.screenshot.empty()) {
+        // A headless run draws nothing, so there is no picture to write.
+        std::cerr << "deepward: --screenshot needs a window, and this run is headless ("
+                  << (options.headless ? "--headless was given" : "no window could be opened") << ")" << std::endl;
+        return 1;
+    }
+    if (headless && !options.headless && options.frames < 0) {
+        // Headless with nothing that ends it would run unseen for ever.
+        std::cerr << "deepward: the game's window needs a display, and none could be opened; use --headless with "
+                     "--frames N, or --autoplay"
+                  << std::endl;
+        return 2;
+    }
     MenuScenes::Register();
     std::string start = options.scene.empty() ? MenuScenes::START_SCENE : options.scene;
     if (options.scene.empty() && (options.generated || !options.quest.empty() || options.continueGame)) {
@@ -176,8 +191,6 @@ int main(int argc, char** argv) {
     eng::Log::Info("Start scene " + start);
     if (!eng::SceneManager::Current().LoadScene(start)) return 2;
 
-    bool headless = true;
-    auto backend = ChooseBackend(options, runtime, headless);
     const long frames = runtime.Run(*backend, options.frames, options.FrameDelta(headless));
     eng::Log::Info("Deepward ends after " + std::to_string(frames) + " frames");
     eng::Tasks::WaitAll();

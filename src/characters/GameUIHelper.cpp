@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "core/lang/GRes.h"
+#include "core/lang/GVHelper.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FloatingTextEmitter.h"
 
@@ -42,7 +43,7 @@ const HudTextLook& LookOf(HudEffectTextTypes type) {
 std::string GameUIHelper::HudEffectText(HudEffectTextTypes textType, int value) {
     const HudTextLook& look = LookOf(textType);
     if (look.TextKey) return GRes::GetString(look.TextKey);
-    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    return GVHelper::SignedNumber(value);
 }
 
 void GameUIHelper::CreateHudTextEffect(HudEffectTextTypes textType, eng::GameObject* charVisual, int value) {

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/backend/sdl/WindowTestScene.h"
@@ -50,20 +54,68 @@ TEST(Window, ScreenshotOfTheTestSceneShowsFloorButtonAndText) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(Window, WithoutAWindowTheGameRunsHeadless) {
-    const auto folder = std::filesystem::temp_directory_path() / ("deepward-nowindow-" + std::to_string(getpid()));
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Runs the game with `arguments` in a fresh data folder and the environment `env` (shell assignments), at most 60 s.
+Outcome RunGame(const std::string& env, const std::string& arguments, const std::filesystem::path& folder) {
     const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
-    // SDL's dummy video driver has no OpenGL: no window can open.
-    const std::string line = "SDL_VIDEODRIVER=dummy " + xvfb::Quote(game) + " --data-dir " +
-                             xvfb::Quote(folder.string()) + " --frames 3 2>&1";
+    const std::string line = env + " timeout 60 " + xvfb::Quote(game) + " --data-dir " + xvfb::Quote(folder.string()) +
+                             " " + arguments + " 2>&1";
+    Outcome outcome;
     FILE* pipe = popen(line.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
+    if (!pipe) return outcome;
     char chunk[512];
-    while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, n);
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    EXPECT_NE(output.find("running headless"), std::string::npos) << output;
-    EXPECT_NE(output.find("after 3 frames"), std::string::npos) << output;
+    while (size_t n = fread(chunk, 1, sizeof chunk, pipe)) outcome.output.append(chunk, n);
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+// Without a display (SDL left with its driver that draws nowhere) the game runs headless when something ends the
+// run, and says why it cannot start otherwise; a picture needs a window.
+TEST(Window, WithoutADisplayTheGameRunsHeadlessOrSaysWhy) {
+    const struct {
+        const char* name;
+        const char* env;
+        const char* arguments;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {"dummy driver, frames", "SDL_VIDEODRIVER=dummy", "--frames 3", 0, "running headless"},
+        {"offscreen driver, frames", "SDL_VIDEODRIVER=offscreen", "--frames 3", 0, "running headless"},
+        {"no way to end", "SDL_VIDEODRIVER=dummy", "", 2, "the game's window needs a display"},
+        {"picture, headless", "", "--headless --frames 3 --screenshot SHOT", 1, "--screenshot needs a window"},
+        {"picture, no display", "SDL_VIDEODRIVER=dummy", "--frames 3 --screenshot SHOT", 1,
+         "--screenshot needs a window"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = std::filesystem::temp_directory_path() / ("deepward-nowindow-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        const auto shot = folder / "shot.png";
+        std::string arguments = c.arguments;
+        if (const auto at = arguments.find("SHOT"); at != std::string::npos) arguments.replace(at, 4, shot.string());
+        const Outcome outcome = RunGame(c.env, arguments, folder);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
+        EXPECT_NE(outcome.output.find(c.said), std::string::npos) << outcome.output;
+        EXPECT_FALSE(std::filesystem::exists(shot));
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// A new level played headless for 15 s: the start help's first page was on screen, so its code is kept as shown;
+// the second page was never turned to, so its code is not.
+TEST(Window, AHeadlessLevelKeepsOnlyTheHelpCodeWhosePageWasShown) {
+    const auto folder = std::filesystem::temp_directory_path() / ("deepward-help-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const Outcome outcome = RunGame("", "--headless --quest Tutorial --level 1 --frames 900", folder);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    std::ifstream file(folder / "gvsettings" / "gvhlpmsgs");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, R"({"DisplayedMessagesCodes":["gamestart"]})");
     std::filesystem::remove_all(folder);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshComponent.h"
 #include "window/PngPicture.h"
+#include "window/TempFile.h"
 #include "window/Xvfb.h"
 
 // Drawing checks on a virtual display (see InsideXvfbTest.cpp for how DISABLED_ tests run there).
@@ -78,8 +79,8 @@ TEST(InsideXvfb, DISABLED_AntiAliasingSwitchesAtOnce) {
     runtime.SetBackend(&window);
     ASSERT_TRUE(window.Start(runtime));
 
-    const std::string file =
-        (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-aa.png")).string();
+    const TempFile picturesFile("deepward-aa.png");
+    const std::string file = picturesFile.String();
     auto blendedPixels = [&](int samples) {
         eng::QualitySettings::SetAntiAliasing(samples);
         window.ScreenshotNextFrame(file);

@@ -9,13 +9,14 @@
 #include <thread>
 
 #include "engine/backend/sdl/SdlAudioOutput.h"
+#include "window/TempFile.h"
 
 // The audio output on SDL's dummy audio driver: a real mixer and real timing, no sound card.
 namespace {
 
-// A mono 16-bit WAV file of `seconds` of a quiet tone.
-std::filesystem::path WriteWav(const std::string& name, float seconds) {
-    const auto file = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + name);
+// A mono 16-bit WAV file of `seconds` of a quiet tone, written to `file`.
+std::filesystem::path WriteWav(const TempFile& temp, float seconds) {
+    const auto& file = temp.Path();
     const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -68,7 +69,8 @@ protected:
 };
 
 TEST_F(SdlAudioOutputTest, ASoundEndsAndReplaysWhenItsPlayCountGrows) {
-    auto voice = Voice(1, WriteWav("deepward-short.wav", 0.05f), false);
+    const TempFile wav("deepward-short.wav");
+    auto voice = Voice(1, WriteWav(wav, 0.05f), false);
     output->Apply({voice}, {});
     EXPECT_FALSE(output->IsFinished(1, 1));
     EXPECT_TRUE(Eventually([&] { return output->IsFinished(1, 1); }));
@@ -79,7 +81,8 @@ TEST_F(SdlAudioOutputTest, ASoundEndsAndReplaysWhenItsPlayCountGrows) {
 }
 
 TEST_F(SdlAudioOutputTest, LoopingAndPausedSoundsKeepPlayingUntilTheyLeaveTheState) {
-    auto voice = Voice(2, WriteWav("deepward-loop.wav", 0.05f), true);
+    const TempFile wav("deepward-loop.wav");
+    auto voice = Voice(2, WriteWav(wav, 0.05f), true);
     output->Apply({voice}, {});
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_FALSE(output->IsFinished(2, 1));
@@ -91,7 +94,8 @@ TEST_F(SdlAudioOutputTest, LoopingAndPausedSoundsKeepPlayingUntilTheyLeaveTheSta
 }
 
 TEST_F(SdlAudioOutputTest, MissingOrBrokenClipsPlayNothingAndNeverFail) {
-    const auto broken = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-broken.ogg");
+    const TempFile brokenFile("deepward-broken.ogg");
+    const auto& broken = brokenFile.Path();
     std::ofstream(broken) << "not a sound";
     auto music = Voice(3, broken, true);
     music.IsMusic = true;
@@ -99,7 +103,8 @@ TEST_F(SdlAudioOutputTest, MissingOrBrokenClipsPlayNothingAndNeverFail) {
     output->Apply({music, missing}, {{"Sounds/Sfx/none", broken, 1.0f, 1.0f}});
     output->Apply({music, missing}, {});
     // A music clip that is WAV plays as an effect.
-    auto wavMusic = Voice(5, WriteWav("deepward-music.wav", 0.05f), false);
+    const TempFile wav("deepward-music.wav");
+    auto wavMusic = Voice(5, WriteWav(wav, 0.05f), false);
     wavMusic.IsMusic = true;
     output->Apply({wavMusic}, {});
     EXPECT_TRUE(Eventually([&] { return output->IsFinished(5, 1); }));

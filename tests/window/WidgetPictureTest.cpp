@@ -25,6 +25,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/View3D.h"
 #include "window/PngPicture.h"
+#include "window/TempFile.h"
 #include "window/Xvfb.h"
 
 // The looks of widgets in a real frame: one canvas of 1280 x 720 over a black screen, one widget per check.
@@ -104,8 +105,8 @@ TEST(InsideXvfb, DISABLED_WidgetsShowTheirStates) {
     ASSERT_EQ(window.ScreenSize(), glm::ivec2(1280, 720));
     runtime.Step(1.0f / 60.0f);
     PressMouseAt(310, 50);
-    const std::string file =
-        (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "deepward-widgets.png")).string();
+    const TempFile pictureFile("deepward-widgets.png");
+    const std::string file = pictureFile.String();
     window.ScreenshotNextFrame(file);
     runtime.Step(1.0f / 60.0f);
     PngPicture picture;

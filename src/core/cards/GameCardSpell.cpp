@@ -4,6 +4,7 @@
 #include "core/cards/CardRules.h"
 #include "core/lang/CultureFormat.h"
 #include "core/lang/GCardsRes.h"
+#include "core/lang/GVHelper.h"
 #include "core/cards/GameCardSpellHelper.h"
 #include "core/storage/JsonVisitor.h"
 #include "core/LogHelper.h"
@@ -15,7 +16,7 @@ using Params = std::vector<std::string>;
 
 std::string Text(int value) { return std::to_string(value); }
 // A change of a transformed form's value, "+1" for a gain.
-std::string Signed(int value) { return value > 0 ? "+" + Text(value) : Text(value); }
+std::string Signed(int value) { return GVHelper::SignedNumber(value); }
 
 Params EvokedCreatureParams(const GameCardSpell& spell, GVConsts::EnemiesTypes creature) {
     const auto stats = CardRules::GetNewEnemyStats(creature);

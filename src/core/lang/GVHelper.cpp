@@ -18,6 +18,14 @@ std::string GVHelper::FormatCost(int value) { return FormatValue(value); }
 
 std::string GVHelper::FormatCost(int value, bool) { return FormatValue(value); }
 
+std::string GVHelper::SignedNumber(int value) {
+    // Appended, not "+" + text: that form inserts before the text, which GCC 12's optimiser takes for an
+    // overlapping copy (a false -Wrestrict warning).
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
+}
+
 float GVHelper::RoundValueUp(float value, float round) {
     const float sum = value + round - 1;
     return sum - std::fmod(sum, round);

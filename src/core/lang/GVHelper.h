@@ -22,6 +22,9 @@ public:
     // addSymbol adds nothing: costs are shown beside a gold icon.
     static std::string FormatCost(int value, bool addSymbol);
 
+    // The value with a "+" before a gain ("+3", "0", "-2").
+    static std::string SignedNumber(int value);
+
     // (value + round - 1) minus its remainder by round.
     static float RoundValueUp(float value, float round);
     // The value rounded up to a multiple of round (integer division truncating toward zero).

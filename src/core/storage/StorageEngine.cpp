@@ -138,7 +138,11 @@ void StorageEngine::WriteBytes(std::string_view folderName, std::string_view fil
     EnsureFolderExists(folderName);
     const fs::path folder = target.parent_path();
 
-    std::string temporaryName = (folder / ("." + std::string(fileName) + ".tmp-XXXXXX")).string();
+    // Appended piece by piece: "." + name would insert before the name, which GCC 12's optimiser takes for an
+    // overlapping copy (a false -Wrestrict warning).
+    std::string hiddenName = ".";
+    hiddenName.append(fileName).append(".tmp-XXXXXX");
+    std::string temporaryName = (folder / hiddenName).string();
     FileDescriptor file{::mkstemp(temporaryName.data())};
     if (file.fd < 0) ThrowErrno("cannot create a temporary file for", target);
     const fs::path temporary = temporaryName;

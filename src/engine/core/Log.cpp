@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace eng {
@@ -15,6 +16,11 @@ std::shared_ptr<spdlog::logger>& Logger() {
         auto made = std::make_shared<spdlog::logger>("deepward", console);
         made->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
         made->set_level(spdlog::level::info);
+        // A kill or Ctrl+C must not lose the log: warnings and errors reach the file at once, the rest within a
+        // second (the periodic flush serves registered loggers).
+        made->flush_on(spdlog::level::warn);
+        spdlog::register_logger(made);
+        spdlog::flush_every(std::chrono::seconds(1));
         return made;
     }();
     return logger;

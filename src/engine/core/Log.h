@@ -11,6 +11,7 @@ public:
     enum class Level { Debug, Info, Warning, Error };
 
     // Adds the log file (rotated at 2 MiB, three kept); safe to call again with another folder.
+    // Warnings and errors are flushed to it at once, everything else at least once a second.
     static void OpenFile(const std::filesystem::path& file);
     // Back to the console alone (before the log's folder goes).
     static void CloseFile();

@@ -33,7 +33,9 @@ LevelEndWindow* LevelEndWindow::Create(eng::GameObject* parent) {
 void LevelEndWindow::Initialize() {
     const auto dungeon = GVContext::Slot ? GVContext::Slot->LevelStatus() : nullptr;
     const int gold = dungeon ? dungeon->ResultBonusGold : 0;
-    SetText(txtGold.Get(), "+" + CultureFormat::FormatNumber(gold, GVContext::CurrentCulture()));
+    std::string goldText = "+";  // appended: a literal + text insert gives GCC 12 a false -Wrestrict
+    goldText += CultureFormat::FormatNumber(gold, GVContext::CurrentCulture());
+    SetText(txtGold.Get(), goldText);
     for (std::size_t i = 0; i < HeroPanels.size(); ++i) {
         LevelEndHeroPanel* heroPanel = HeroPanels[i].Get();
         if (!heroPanel) continue;

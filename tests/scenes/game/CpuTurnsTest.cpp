@@ -5,6 +5,7 @@
 #include "board/Level.h"
 #include "board/LevelHelper.h"
 #include "characters/Enemy.h"
+#include "core/TempDataFolder.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/GVGameContext.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,7 @@ protected:
         return false;
     }
 
+    TempDataFolder data;  // what the enemies' deaths unlock is saved
     static constexpr float kFrame = 1.0f / 30.0f;
     static constexpr int kMaxFramesPerTurn = 30 * 600;  // ten minutes of play for one CPU turn
     eng::Runtime runtime;

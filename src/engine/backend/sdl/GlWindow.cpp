@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -15,6 +17,14 @@ bool GlWindow::Open(const Settings& settings) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to a driver that draws nowhere: that is no window, and the game runs
+    // headless instead of rendering unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        Log::Error("Window: no display (SDL's video driver is \"" + driver + "\")");
+        Close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
