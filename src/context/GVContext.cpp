@@ -232,14 +232,17 @@ bool GVContext::SaveCurrentSlot() {
     entry.QuestTitle.clear();
     entry.LevelTitle.clear();
     const QuestStatus* quest = Slot->QuestStatus.get();
-    if (const auto info = Slot->QuestInfo(); info && !info->TranslatedItems.empty()) {
+    const auto info = Slot->QuestInfo();
+    if (info && !info->TranslatedItems.empty()) {
         entry.QuestTitle = info->GetCurrentTranslatedData().Title;
         entry.DungeonNumber = quest->LastCompletedDungeonNumber + 1;
         entry.TotalDungeons = static_cast<int>(info->LevelsFileNames.size());
         if (const auto level = Slot->LevelInfo(); level && !level->TranslatedItems.empty())
             entry.LevelTitle = level->GetCurrentTranslatedData().Title;
-        entry.IsPlayingDungeon = quest->PlayingDungeonStatus != nullptr;
     }
+    // A quest without texts is played all the same: the flag must not hang on its titles, or the game could not
+    // be resumed.
+    if (info) entry.IsPlayingDungeon = quest->PlayingDungeonStatus != nullptr;
     if (entry.QuestTitle.empty()) entry.QuestTitle = "?";
 
     // Monotonic time, so moving the device clock neither adds nor removes play time.
@@ -329,9 +332,10 @@ bool GVContext::ConfirmDungeonStatus() {
         quest.InitAfterLoad();
     } else {
         quest.Stats = ObjectHelper<QuestStats>::JSonClone(dungeon->Stats);
+        // The team size is kept with the quest's own statistics, which are saved, not only with the copy shown.
+        if (quest.Stats) quest.Stats->HeroesCount = static_cast<int>(quest.Heroes.size());
         TmpCompletedQuest = quest.Quest;
         TmpQuestStats = ObjectHelper<QuestStats>::JSonClone(quest.Stats);
-        TmpQuestStats->HeroesCount = static_cast<int>(quest.Heroes.size());
         quest.PlayingDungeonStatus = nullptr;
         AchievementContext::QuestCompleted(quest, Slot->GameMode, quest.Heroes);
         SaveCurrentSlot();

@@ -6,6 +6,7 @@
 #include "board/LevelHelper.h"
 #include "core/records/EditorQuestInfo.h"
 #include "core/GVConsts.h"
+#include "core/LogHelper.h"
 #include "core/storage/ObjectHelper.h"
 #include "context/QuestSystemQuest.h"
 #include "online/DownloadedQuest.h"
@@ -67,11 +68,29 @@ std::shared_ptr<QuestSystemQuest> QuestsHelper::ToQuestSystem(const std::shared_
 }
 
 std::shared_ptr<QuestSystemQuest> QuestsHelper::GetQuestSystemQuest(const std::string& fileName) {
+    // A saved game of a downloaded quest can be resumed before anything opened the store.
+    PCContext::LoadAll();
     const auto entry = PCContext::GetDownloadedQuestByFileName(fileName);
     if (!entry) throw std::runtime_error("no downloaded quest is stored as " + fileName);
     auto quest = ToQuestSystem(entry);
     quest->QuestInfo = PCContext::OpenQuestFile(*entry);
     return quest;
+}
+
+std::shared_ptr<QuestSystemQuest> QuestsHelper::GetPlayableQuest(const std::string& questId) {
+    if (auto embedded = GetEmbeddedQuestInfo(questId); embedded && embedded->QuestInfo) return embedded;
+    PCContext::LoadAll();
+    for (const auto& downloaded : PCContext::Quests) {
+        if (!downloaded || downloaded->QuestId != questId) continue;
+        try {
+            return GetQuestSystemQuest(downloaded->QuestFileName);
+        } catch (const std::exception& error) {
+            LogHelper::LogException(error, "The downloaded quest " + questId + " cannot be opened");
+            return nullptr;
+        }
+    }
+    LogHelper::LogDebugError("No built-in or downloaded quest " + questId);
+    return nullptr;
 }
 
 QuestsHelper::QuestList QuestsHelper::GetAllQuestsForList() {

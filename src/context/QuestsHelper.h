@@ -22,9 +22,13 @@ public:
     static QuestList GetAllQuestsForList();
     // The downloaded quest as the quest list offers it, holding its store entry.
     static std::shared_ptr<QuestSystemQuest> ToQuestSystem(const std::shared_ptr<DownloadedQuest>& downloaded);
-    // The downloaded quest stored under that file name, with its quest record opened from the stored archive;
-    // throws when the store has no such quest or its archive does not open.
+    // The downloaded quest stored under that file name, with its quest record opened from the stored archive (the
+    // store is loaded first when it is not yet); throws when the store has no such quest or its archive does not
+    // open.
     static std::shared_ptr<QuestSystemQuest> GetQuestSystemQuest(const std::string& fileName);
+    // The quest to play of that id: a built-in quest by its file name, else a downloaded quest by its quest id,
+    // with its record; null (logged) when neither is here.
+    static std::shared_ptr<QuestSystemQuest> GetPlayableQuest(const std::string& questId);
     // A deep copy of the quest with its record loaded from the resources (so for built-in quests).
     static std::shared_ptr<QuestSystemQuest> GetLoadedQuest(const QuestSystemQuest& quest);
     // The built-in quest with exactly that file name, with its record; null when there is none.

@@ -96,6 +96,7 @@ TEST_F(SlotLifecycleTest, CreateSaveLoadConfirmAndDelete) {
     ASSERT_TRUE(GVContext::TmpCompletedQuest && GVContext::TmpQuestStats);
     EXPECT_EQ(GVContext::TmpCompletedQuest->FileName, "Tutorial");
     EXPECT_EQ(GVContext::TmpQuestStats->HeroesCount, 2);
+    EXPECT_EQ(SaveSlotStatus::Load(OnlyEntry())->QuestStatus->Stats->HeroesCount, 2) << "saved with the quest";
     ASSERT_EQ(GVContext::GameStatus->CompletedQuestStatuses.size(), 1u);
     EXPECT_EQ(GameStatus::Load()->CompletedQuestStatuses.size(), 1u);
     EXPECT_FALSE(SaveSlotStatus::Load(OnlyEntry())->QuestStatus->PlayingDungeonStatus);
@@ -104,6 +105,21 @@ TEST_F(SlotLifecycleTest, CreateSaveLoadConfirmAndDelete) {
     EXPECT_TRUE(GVContext::Slots->SavedSlotsInfos.empty());
     EXPECT_TRUE(GameSlots::Load()->SavedSlotsInfos.empty());
     EXPECT_FALSE(StorageEngine::FileExists(SaveSlotStatus::PREF_FOLDER, fileName));
+}
+
+// A quest without texts (a downloaded one may have none in the player's language) is still listed as playing, so
+// its game can be resumed; its title shows as "?".
+TEST_F(SlotLifecycleTest, ASlotWhoseQuestHasNoTextsIsListedAsPlaying) {
+    StartTutorial();
+    auto& status = *GVContext::Slot->QuestStatus;
+    auto quest = std::make_shared<QuestSystemQuest>(*status.Quest);  // the catalogue's own entry stays whole
+    quest->QuestInfo = std::make_shared<EditorQuestInfo>(*quest->QuestInfo);
+    quest->QuestInfo->TranslatedItems.clear();
+    status.Quest = quest;
+    GVContext::CreateNewDungeonStatus(GVContext::Slot->QuestStatus->GetNextDungeonNumber());
+    ASSERT_TRUE(GVContext::SaveCurrentSlot());
+    EXPECT_EQ(OnlyEntry().QuestTitle, "?");
+    EXPECT_TRUE(OnlyEntry().IsPlayingDungeon);
 }
 
 TEST_F(SlotLifecycleTest, PlayTimeFollowsTheMonotonicClockOnly) {

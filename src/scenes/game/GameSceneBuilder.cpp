@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,9 @@ void GameSceneBuilder::ClearLevel() { Pending() = PendingLevel{}; }
 
 bool GameSceneBuilder::CreateFreshSlot(const std::string& questId, int levelNumber) {
     GVContext::Initialize();
-    const auto quest = QuestsHelper::GetEmbeddedQuestInfo(questId);
+    const auto quest = QuestsHelper::GetPlayableQuest(questId);
     if (!quest || !quest->QuestInfo) {
-        eng::Log::Error("No built-in quest " + questId);
+        eng::Log::Error("No built-in or downloaded quest " + questId);
         return false;
     }
     const int levels = static_cast<int>(quest->QuestInfo->LevelsFileNames.size());
@@ -90,14 +91,18 @@ bool GameSceneBuilder::LoadLastPlayingSlot() {
     std::stable_sort(playing.begin(), playing.end(), [](const SaveSlotInfo* a, const SaveSlotInfo* b) {
         return a->SaveTime.Ticks() > b->SaveTime.Ticks();
     });
-    // A damaged newest slot does not hide the older ones: the newest readable one is resumed.
+    // A damaged newest slot does not hide the older ones: the newest readable one is resumed. A slot whose quest
+    // is gone (a downloaded quest deleted since) cannot be played, so it counts as unreadable.
     for (const SaveSlotInfo* info : playing) {
+        const bool older = info != playing.back();
         try {
             GVContext::LoadSavedSlot(*info);
+            if (!GVContext::Slot || !GVContext::Slot->QuestInfo())
+                throw std::runtime_error("its quest " + info->QuestFileName + " is not here");
             ClearLevel();
             return true;
         } catch (const std::exception& e) {
-            const bool older = info != playing.back();
+            GVContext::Slot = nullptr;
             eng::Log::Error("The saved game " + info->SlotId + " cannot be read: " + e.what() +
                             (older ? "; resuming the newest readable one" : ""));
         }

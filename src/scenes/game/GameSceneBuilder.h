@@ -22,13 +22,14 @@ public:
                          std::vector<std::shared_ptr<LevelCharacter>> party, bool isAutoPlay);
     // The next scene plays the current slot's dungeon.
     static void ClearLevel();
-    // A new current save slot of a built-in quest with the hero list's first four heroes, its dungeons before
-    // `levelNumber` counted as done, written to the data folder, as the game's own menus would leave it. False,
-    // with a logged error, when the quest or the level does not exist or the slot cannot be written.
+    // A new current save slot of a quest (a built-in one by its file name, else a downloaded one by its quest id)
+    // with the hero list's first four heroes, its dungeons before `levelNumber` counted as done, written to the
+    // data folder, as the game's own menus would leave it. False, with a logged error, when the quest or the level
+    // does not exist or the slot cannot be written.
     static bool CreateFreshSlot(const std::string& questId, int levelNumber);
     // The save slot of the data folder saved last with a dungeon in play becomes the current slot, as the saved
-    // games list would load it; a newer one that cannot be read is reported (logged) and passed over. False, with
-    // a logged error, when none is readable.
+    // games list would load it; a newer one that cannot be read, or whose quest is gone, is reported (logged) and
+    // passed over. False, with a logged error, when none is readable.
     static bool LoadLastPlayingSlot();
     static void Register();
     // A level of a built-in quest by its number from 1; false, with a logged error, when there is none.

@@ -12,6 +12,10 @@
 #include "core/TempDataFolder.h"
 #include "engine/core/Log.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "QuestArchive.h"
+#include "context/GameSlots.h"
+#include "online/DownloadedQuest.h"
+#include "online/PCContext.h"
 
 namespace {
 
@@ -24,6 +28,8 @@ protected:
     }
     void TearDown() override {
         GVContext::Reset();
+        PCContext::Quests.clear();
+        PCContext::IsLoaded = false;
         QuestStatus::QuestLocator = nullptr;
         eng::Log::SetLevel(eng::Log::Level::Info);
     }
@@ -89,4 +95,38 @@ TEST_F(ResumeSlotTest, AnUnreadableNewestSlotIsReportedAndTheNewestReadableOneRe
     eng::Log::SetListener(nullptr);
 }
 
-}  // namespace
+// A downloaded quest starts from the command line by its quest id, and its saved game resumes as a fresh start of
+// the game finds it, the store not yet loaded: the quest, its level count and its titles are all there. Once the
+// quest is deleted its saved game is reported and not resumed.
+TEST_F(ResumeSlotTest, ADownloadedQuestStartsByItsIdAndItsGameResumes) {
+    ListLevelsSingleResult listed;
+    listed.QuestId = "vault-7";
+    listed.QuestTitle = "The Sunken Vault";
+    auto entry = std::make_shared<DownloadedQuest>(listed);
+    entry->IsDownloaded = true;
+    PCContext::SaveDownloadedQuest(
+        entry, QuestArchive::Build(QuestArchive::ReadFolder(std::filesystem::path(QUEST_SERVER_FIXTURES_DIR) /
+                                                            "SunkenVault-01")));
+    EXPECT_FALSE(GameSceneBuilder::CreateFreshSlot("no-such-quest", 1));
+    ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("vault-7", 1));
+    EXPECT_TRUE(GVContext::Slot->IsDownloadedQuest);
+    ASSERT_TRUE(GVContext::Slot->LevelInfo());
+    GVContext::CreateNewDungeonStatus(1);
+    ASSERT_TRUE(GVContext::SaveCurrentSlot());
+    const std::string slotId = GVContext::Slot->SlotId;
+
+    PCContext::Quests.clear();  // a new start of the game: nothing has opened the store yet
+    PCContext::IsLoaded = false;
+    EXPECT_EQ(Resumed(), slotId);
+    ASSERT_TRUE(GVContext::Slot->QuestInfo());
+    ASSERT_TRUE(GVContext::Slot->LevelInfo());
+    EXPECT_FALSE(GVContext::IsLastDungeonInQuest()) << "the quest's two levels are counted";
+    EXPECT_NE(GVContext::Slots->GetSlotById(slotId)->QuestTitle, "?");
+
+    PCContext::DeleteDownloadedQuest(*entry);
+    PCContext::Quests.clear();
+    PCContext::IsLoaded = false;
+    EXPECT_EQ(Resumed(), "none") << "a game whose quest is gone cannot be played";
+}
+
+} // namespace
