@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/LevelItemExit.h"
@@ -373,6 +374,28 @@ void RegisterParticles() {
             return effect;
         });
         if (name.starts_with("Projectile")) RegisterExplosion(name, colour);
+    }
+    // The particles of level events: a burst of the event's own colour where the event happens.
+    static const std::pair<const char*, glm::vec4> events[] = {
+        {"EarthGroundExplosions", {0.55f, 0.4f, 0.25f, 1}}, {"FireGroundFlames", {1.0f, 0.45f, 0.1f, 1}},
+        {"FireBigBang", {1.0f, 0.6f, 0.15f, 1}},           {"FireExplosion", {1.0f, 0.35f, 0.05f, 1}},
+        {"FireSplinters", {1.0f, 0.75f, 0.3f, 1}},         {"FireBoom", {0.95f, 0.25f, 0.05f, 1}},
+        {"FireEnchantCircle", {1.0f, 0.5f, 0.6f, 1}},      {"HolyBlast", {1.0f, 0.95f, 0.7f, 1}},
+        {"Cyclone", {0.7f, 0.85f, 1.0f, 1}},
+    };
+    for (const auto& [eventName, colour] : events) {
+        const std::string name = eventName;
+        eng::ObjectTemplates::Register("ParticlesEvents/" + name, [name, colour](GameObject* parent) {
+            GameObject* effect = GameObject::Create(name, parent);
+            auto* emitter = effect->AddComponent<eng::ParticleEmitter>();
+            emitter->Rate = 60.0f;
+            emitter->Duration = 1.0f;
+            emitter->Speed = 3.0f;
+            emitter->StartColor = colour;
+            emitter->EndColor = {colour.r, colour.g, colour.b, 0};
+            eng::Destroy(effect, emitter->Duration + emitter->Lifetime);
+            return effect;
+        });
     }
 }
 

@@ -55,6 +55,8 @@ public:
                                       bool /*isEnemySpellCast*/) {}
     virtual void DropRewardForKill(LevelCharacter* /*attacker*/, Enemy&) {}
     virtual void SpecialItemFound() {}
+    virtual void OpenedInventory() {}
+    virtual void SpeakToItem(LevelItem&) {}
     // An equipment card found on the board goes to the playing dungeon's finds.
     virtual void AddFoundEquipment(const std::shared_ptr<GameCardEquipment>&) {}
     virtual void BossKilled(Enemy&) {}

@@ -64,6 +64,8 @@ public:
     // No tile, or an empty tile.
     bool IsSquareEmpty(int row, int col) const;
     // What stands at (row, col); null outside the board.
+    // The square at (row, col), as GetSquare; null outside the board.
+    LevelSquare* GetSquareAtLocation(int row, int col) const { return GetSquare(row, col); }
     LevelItem* GetItemAtSquare(int row, int col) const;
     LevelCharacter* GetCharAtSquare(int row, int col) const;
     // Occupant tests; false outside the board and on a square no one holds.

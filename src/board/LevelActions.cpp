@@ -9,8 +9,11 @@
 #include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelHelper.h"
+#include "board/LevelItemVisual.h"
 #include "board/LevelMoves.h"
+#include "board/LevelSquareVisual.h"
 #include "board/LevelTurns.h"
+#include "board/ParticlesPrefabs.h"
 #include "characters/CharacterHealth.h"
 #include "characters/CharacterTurns.h"
 #include "characters/CharacterWalk.h"
@@ -178,6 +181,9 @@ bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& charac
     if (!item) return KeepWalking(level, character, *square);
     if (character.IsHero && item->ItemType == ItemTypes::exit) {
         CharacterHealth::ExitDungeon(character);
+        if (LevelItemVisual* exit = item->Visual.Get())
+            if (ParticlesPrefabs* particles = ParticlesPrefabs::Instance())
+                particles->CreateParticles(GVConsts::Particles::ExitLevel, exit->Owner());
         Turns().CheckLevel(&character);
         return false;
     }
@@ -301,6 +307,8 @@ bool LevelActions::DropCardItem(Level& level, int row, int col, std::shared_ptr<
             square->Item = std::make_shared<LevelItem>(bag, (*cell)[0], (*cell)[1]);
             square->Item->ItemType = ItemTypes::dropped_item;
             square->Item->SetIsVisibleToHeroes(true);
+            // Under the board's object like every other piece, so it goes with the board.
+            if (LevelItemVisual* visual = square->Item->Visual.Get()) visual->Owner()->SetParent(level.Owner(), true);
         }
         square->Item->AddDroppedCard(std::move(card));
         return true;
@@ -331,11 +339,18 @@ bool LevelActions::DropRewardItem(Level& level, int row, int col, const ItemSear
     return !card || DropCardItem(level, row, col, std::move(card));
 }
 
-void LevelActions::DisarmTrapsInArea(Level& level, LevelCharacter& caster,
-                                     const std::vector<SpellTargetSquare>& cells) {
+void LevelActions::DisarmTrapsInArea(Level& level, LevelCharacter& caster, const std::vector<SpellTargetSquare>& cells,
+                                     const std::string& casterAnimation, const std::vector<std::string>& effects) {
+    const float delay = LevelHelper::GetCharacterAnimationLength(&caster, casterAnimation);
     int gold = 0;
-    for (const auto& cell : cells) gold += DisarmTrapAt(level, caster, cell.Row, cell.Col);
-    CharacterHealth::IncreasePlayerGold(&caster, gold, 0);
+    for (const auto& cell : cells) {
+        const LevelSquare* square = level.GetSquare(cell.Row, cell.Col);
+        if (!square || !square->Item || !LevelHelper::IsItemTrap(square->Item.get())) continue;
+        if (LevelSquareVisual* visual = square->Visual.Get())
+            for (const auto& effect : effects) visual->CreateParticle(effect, delay);
+        gold += DisarmTrapAt(level, caster, cell.Row, cell.Col);
+    }
+    CharacterHealth::IncreasePlayerGold(&caster, gold, delay);
 }
 
 void LevelActions::DisarmTrapsByDistance(Level& level, LevelCharacter& caster, int distance) {

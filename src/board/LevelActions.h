@@ -51,8 +51,10 @@ public:
     static std::optional<BoardCell> GetDropSquare(const Level& level, int row, int col);
     // A found reward as a card in a bag; nothing for an empty find. False when it found no square.
     static bool DropRewardItem(Level& level, int row, int col, const ItemSearchHandlerResult& result);
-    // Every trap on the covered squares, hidden or not, is taken off and pays its gold.
-    static void DisarmTrapsInArea(Level& level, LevelCharacter& caster, const std::vector<SpellTargetSquare>& cells);
+    // Every trap on the covered squares, hidden or not, is taken off and pays its gold; each of `effects` plays on
+    // its square once the caster's animation has run, when the gold shows too.
+    static void DisarmTrapsInArea(Level& level, LevelCharacter& caster, const std::vector<SpellTargetSquare>& cells,
+                                  const std::string& casterAnimation, const std::vector<std::string>& effects);
     // The caster jumps behind the target, when that square is free, and strikes it.
     static void JumpAndBackstab(Level& level, LevelCharacter& caster, LevelCharacter& target, int damageAmount,
                                 const std::string& animation);

@@ -56,6 +56,8 @@ bool SeparatorOpen(const Level& level, int sepRow, int sepCol) {
 }
 } // namespace
 
+void LevelMoves::HighlightSettingsUpdated(Level&) {}
+
 void LevelMoves::ClearTileHighlights(Level& level) {
     level.HighlightStatus = LevelHighlightStatuses::None;
     Scene().HighlightsCleared();

@@ -30,6 +30,9 @@ public:
     };
 
     static void ClearTileHighlights(Level& level);
+    // The player closed the settings with a change to the highlighting: the marks on the board stay as they are
+    // (their looks are read when drawn), so there is nothing to do.
+    static void HighlightSettingsUpdated(Level& level);
     // Movement then attacks of a selectable character.
     static void HighlightPlayerActions(Level& level, LevelCharacter& character);
     // The movement flood (callers clear first); the squares marked Movement (none for monsters).

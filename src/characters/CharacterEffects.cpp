@@ -104,7 +104,9 @@ void CharacterEffects::ShowSpellCast(LevelCharacter& caster, const GameCardSpell
         const std::string& animation = spell.CharAnimation;
         if (!animation.empty()) PlayAnimation(caster, animation);
         if (!spell.SfxPostName.empty()) PlaySfxDelayed(caster, spell.SfxPostName, spell.SfxDelay);
-        if (spell.Effect.EvokeCreaturesCount <= 0) {
+        // An evocation plays its effects where the creatures arrive, a trap-disarm spell where the board disarmed a
+        // trap (once there, not a second time from here).
+        if (spell.Effect.EvokeCreaturesCount <= 0 && !spell.Effect.IsRevealAndDisarmTraps) {
             const float delay = AnimationLength(&caster, spell.Effect.IsTransformToCreature ? std::string() : animation);
             for (const auto& particle : spell.TargetEffects)
                 for (const auto& square : squares)

@@ -81,3 +81,8 @@ void CharacterSounds::StopSteps(const LevelCharacter& character) {
     stepsOwner.clear();
     if (eng::AudioSource* source = StepsAudio()) source->Stop();
 }
+
+void CharacterSounds::StopAllSteps() {
+    stepsOwner.clear();
+    if (eng::AudioSource* source = StepsAudio(); source && source->IsPlaying()) source->Stop();
+}

@@ -42,4 +42,6 @@ public:
     static void PlaySteps(const LevelCharacter& character, const std::string& sfxName, float pitch);
     // Stops the footsteps when the character owns them.
     static void StopSteps(const LevelCharacter& character);
+    // Stops the steps whoever walks (the game pauses).
+    static void StopAllSteps();
 };

@@ -174,6 +174,10 @@ void CharacterTurns::SetHasSearchedArea(LevelCharacter& character) {
     CharacterEffects::SearchedAreaFeedback(character);
 }
 
+void CharacterTurns::SetHasSearchedItem(LevelCharacter& character) { CharacterEffects::SearchedItemFeedback(character); }
+
+void CharacterTurns::SetHasUsedItem(LevelCharacter&) {}
+
 void CharacterTurns::SetHasMoved(LevelCharacter& character) { character.HasMoved = true; }
 
 void CharacterTurns::SetMoveComplete(LevelCharacter& character) {

@@ -39,6 +39,10 @@ public:
     static void SetHasAttacked(LevelCharacter& character);
     static void SetHasCastSpell(LevelCharacter& character, bool isAllowedMoreMovements);
     static void SetHasSearchedArea(LevelCharacter& character);
+    // Searching an item costs no action: only its sound.
+    static void SetHasSearchedItem(LevelCharacter& character);
+    // Using an item costs nothing.
+    static void SetHasUsedItem(LevelCharacter& character);
     static void SetHasMoved(LevelCharacter& character);
     static void SetMoveComplete(LevelCharacter& character);
     static void ConsumeAllActions(LevelCharacter& character);

@@ -138,7 +138,8 @@ SpellHandler::SpellHandlerResults SpellHandler::ApplyImmediate(Level& level, Lev
         return Results::None;
     }
     if (e.IsRevealAndDisarmTraps) {
-        LevelActions::DisarmTrapsInArea(level, caster, LevelMoves::GetSpellTargetSquares(level, caster, target, *Spell));
+        LevelActions::DisarmTrapsInArea(level, caster, LevelMoves::GetSpellTargetSquares(level, caster, target, *Spell),
+                                        animation, Spell->TargetEffects);
         return Results::None;
     }
     if (e.EvokeCreaturesCount >= 1) {

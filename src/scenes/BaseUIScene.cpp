@@ -73,8 +73,19 @@ void BaseUIScene::FindHelpPanel() {
     if (!uiCanvas) return;
     for (eng::GameObject* child : uiCanvas->Owner()->Children())
         if (auto* panel = child->GetComponent<HelpPanel>()) {
+            if (helpPanel.Get() == panel) return;
             helpPanel = panel;
             SetActive(panel, false);
+            panel->PageShown.Add(this, [](const std::string& code) {
+                try {
+                    auto& shown = SceneContext::HelpMsgs().DisplayedMessagesCodes;
+                    if (std::find(shown.begin(), shown.end(), code) != shown.end()) return;
+                    shown.push_back(code);
+                    SceneContext::HelpMsgs().Save();
+                } catch (const std::exception& error) {
+                    LogHelper::LogDebug(std::string("Error showing help: ") + error.what());
+                }
+            });
             return;
         }
 }
@@ -237,13 +248,14 @@ void BaseUIScene::HandleException(const std::exception& ex, const std::string& m
 
 void BaseUIScene::CheckGameHelp(float delayTime, const std::vector<std::string>& helpCodes) {
     try {
-        if (helpCodes.empty()) return;
-        auto& shown = SceneContext::HelpMsgs().DisplayedMessagesCodes;
+        if (helpCodes.empty() || !helpPanel) return;
+        const auto& shown = SceneContext::HelpMsgs().DisplayedMessagesCodes;
         if (std::find(shown.begin(), shown.end(), helpCodes[0]) != shown.end()) return;
+        // Asked again while waiting for its delay or while on screen: once is enough.
+        if (std::find(pendingHelp_.begin(), pendingHelp_.end(), helpCodes[0]) != pendingHelp_.end()) return;
+        if (!helpPanel->helpCodes.empty() && helpPanel->helpCodes[0] == helpCodes[0]) return;
+        pendingHelp_.push_back(helpCodes[0]);
         StartRoutine(ShowHelpAfter(delayTime, helpCodes));
-        for (const auto& code : helpCodes)
-            if (std::find(shown.begin(), shown.end(), code) == shown.end()) shown.push_back(code);
-        SceneContext::HelpMsgs().Save();
     } catch (const std::exception& error) {
         LogHelper::LogDebug(std::string("Error showing help: ") + error.what());
     }
@@ -251,6 +263,7 @@ void BaseUIScene::CheckGameHelp(float delayTime, const std::vector<std::string>&
 
 eng::Routine BaseUIScene::ShowHelpAfter(float delayTime, std::vector<std::string> helpCodes) {
     co_await eng::WaitForSecondsRealtime(delayTime > 0.0f ? delayTime : 0.1f);
+    std::erase(pendingHelp_, helpCodes[0]);
     try {
         if (helpPanel) helpPanel->Show(helpCodes);
     } catch (const std::exception& error) {

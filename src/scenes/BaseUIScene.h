@@ -74,7 +74,8 @@ public:
         }
     }
 
-    // Shows the help pages of `helpCodes` after `delayTime` seconds, unless the first code was shown before.
+    // Shows the help pages of `helpCodes` after `delayTime` seconds, unless the first code was shown before. A
+    // code counts as shown (and is saved so) only once its page was on screen: with no help panel nothing is.
     void CheckGameHelp(float delayTime, const std::vector<std::string>& helpCodes);
 
     // --- the shared music; each does nothing without a music manager
@@ -90,13 +91,17 @@ protected:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool isPaused) override;
+    // The help panel among the children of the scene's canvas; a scene that makes its canvas in its own start
+    // calls it again then.
+    void FindHelpPanel();
 
 private:
-    void FindHelpPanel();
     void ScaleForTallScreens();
     void StartSceneMusic();
     void ShowRequestedInterstitial();
     ConfirmDialog* CreateDialog(const std::string& templatePath, const std::string& title, const std::string& body,
                                 float h);
     eng::Routine ShowHelpAfter(float delayTime, std::vector<std::string> helpCodes);
+
+    std::vector<std::string> pendingHelp_;  // first codes of help waiting for its delay
 };

@@ -62,8 +62,14 @@ eng::Routine HelpPanel::ArmAfterDelay() {
 
 void HelpPanel::ShowCurrentHelp() {
     Guarded([&] {
-        for (const auto& p : PAGES) SetActive((this->*p.Field).Get(), currentHelpCode == p.Code);
+        bool isPageShown = false;
+        for (const auto& p : PAGES) {
+            eng::GameObject* page = (this->*p.Field).Get();
+            SetActive(page, currentHelpCode == p.Code);
+            isPageShown = isPageShown || (page && currentHelpCode == p.Code);
+        }
         if (currentHelpIdx > 0) PlaySfx();
+        if (isPageShown) PageShown.Raise(currentHelpCode);
     });
 }
 

@@ -21,6 +21,8 @@ public:
     static constexpr float ARM_DELAY_SEC = 0.3f;
 
     eng::Event<> OnPanelClosed;
+    // Raised with a code each time its page is on screen (the scene then counts it as shown).
+    eng::Event<const std::string&> PageShown;
 
     std::vector<std::string> helpCodes;
     std::string currentHelpCode;

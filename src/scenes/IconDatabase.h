@@ -50,12 +50,20 @@ class DiceDatabase : public IconDatabase<GameCardDbItem> {};
 class EquipmentDatabase : public IconDatabase<GameCardDbItem> {};
 class ItemsDatabase : public IconDatabase<GameCardDbItem> {};
 
-// Spell cards: a missing spell icon is worth a line of its own in the log.
+// Spell cards: a missing spell icon is worth a line of its own in the log. Unlike the other databases this lookup
+// does not pass over an item without a picture: meeting one before the match fails the lookup with the error log,
+// so a hole in the spell pictures shows at once.
 class SpellsDatabase : public IconDatabase<GameCardDbItem> {
 public:
     const GameCardDbItem* GetByImageName(const std::string& imageName) const {
-        const GameCardDbItem* found = IconDatabase::GetByImageName(imageName);
-        if (!found) eng::Log::Error("--> SPELL ICON NOT FOUND: " + imageName);
-        return found;
+        for (const GameCardDbItem& item : items) {
+            if (!item.Icon) {
+                eng::Log::Error("Error getting icon with name: " + imageName + " - an item has no picture");
+                return nullptr;
+            }
+            if (ImageName(*item.Icon) == imageName) return &item;
+        }
+        eng::Log::Error("--> SPELL ICON NOT FOUND: " + imageName);
+        return nullptr;
     }
 };

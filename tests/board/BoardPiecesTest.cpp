@@ -2,7 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/LevelNpcs.h"
 #include "board/LevelSquare.h"
+#include "board/MaterialChecker.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/MeshComponent.h"
 #include "core/records/MapItem.h"
 #include "core/storage/ObjectHelper.h"
 
@@ -168,6 +175,40 @@ TEST(LevelItem, DroppedCardsRoundTripAsTheirOwnKindAndAreInitialisedAgain) {
     EXPECT_EQ(card->AssignedCardId, potion->AssignedCardId);
     back->Init();
     EXPECT_EQ(card->Name, potion->Name);
+}
+
+// The material diagnostic names every renderer our renderer cannot show as meant, between its two lines; a figure
+// marked as a bystander keeps its mark and nothing else.
+TEST(MaterialChecker, ReportsUndefinedMaterialsAndMissingPicturesOnStart) {
+    eng::Runtime runtime;
+    auto& library = eng::MaterialLibrary::Instance();
+    eng::Material stone, plain;
+    stone.Name = "CheckStone";
+    stone.TexturePath = "Textures/none-such";
+    plain.Name = "CheckPlain";
+    library.Define(stone);
+    library.Define(plain);
+    const auto box = [](const char* name, std::shared_ptr<eng::Material> material) {
+        eng::GameObject::Create(name)->AddComponent<eng::MeshComponent>(nullptr, std::move(material));
+    };
+    box("Wall", library.Get("CheckStone"));
+    box("Floor", library.Get("CheckPlain"));
+    box("Torch", library.Get("CheckNeverDefined"));
+    eng::GameObject* bystander = eng::GameObject::Create("Bystander");
+    bystander->AddComponent<LevelNpcs>();
+    box("Chest", nullptr);
+    std::vector<std::string> lines;
+    eng::Log::SetListener([&](eng::Log::Level, const std::string& text) {
+        if (text.rfind("======", 0) == 0 || text.find(" -- ") != std::string::npos) lines.push_back(text);
+    });
+    eng::GameObject::Create("Checker")->AddComponent<MaterialChecker>();
+    runtime.Step(0.0f);
+    eng::Log::SetListener(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"====== MaterialChecker START ======",
+                                               "Wall -- CheckStone=missing picture Textures/none-such",
+                                               "Torch -- CheckNeverDefined=undefined material",
+                                               "Chest -- =no material", "====== MaterialChecker END ======"}));
+    EXPECT_NE(bystander->GetComponent<LevelNpcs>(), nullptr);
 }
 
 } // namespace

@@ -24,9 +24,13 @@ std::shared_ptr<Material> MaterialLibrary::Find(const std::string& name) const {
 std::shared_ptr<Material> MaterialLibrary::Define(const Material& material) {
     auto target = Get(material.Name);
     *target = material;
+    defined_.insert(material.Name);
     return target;
 }
 
-void MaterialLibrary::Clear() { materials_.clear(); }
+void MaterialLibrary::Clear() {
+    materials_.clear();
+    defined_.clear();
+}
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -27,10 +28,13 @@ public:
     std::shared_ptr<Material> Get(const std::string& name);
     std::shared_ptr<Material> Find(const std::string& name) const; // null when not defined
     std::shared_ptr<Material> Define(const Material& material);    // replaces the values of an existing one in place
+    // Whether the name was given values by Define (a name only asked for is plain white).
+    bool IsDefined(const std::string& name) const { return defined_.count(name) > 0; }
     void Clear();
 
 private:
     std::map<std::string, std::shared_ptr<Material>> materials_;
+    std::set<std::string> defined_;
 };
 
 } // namespace eng

@@ -5,7 +5,7 @@
 #include <utility>
 
 // What one automatic play of a level came to, and the statistics kept while it ran: the balancing figures of
-// the heroes' and monsters' dice, hero deaths and kills by enemy name.
+// the heroes' and monsters' dice, hero falls (automatic play revives a fallen hero) and kills by enemy name.
 struct AutoPlayStats {
     enum class Outcomes { Running, ExitReached, LevelFailed, NoPath, NoExit, TurnLimit };
 
@@ -40,7 +40,7 @@ struct AutoPlayStats {
     // The one result line printed at the end of an automatic play.
     std::string Line() const {
         return std::string("autoplay: ") + OutcomeName(Outcome) + ", turns " + std::to_string(Turns) + ", heroes " +
-               std::to_string(HeroesExited) + " exited " + std::to_string(HeroesPlaying) + " on board, deaths " +
+               std::to_string(HeroesExited) + " exited " + std::to_string(HeroesPlaying) + " on board, falls " +
                std::to_string(static_cast<int>(XASHeroDeaths)) + ", gold " + std::to_string(Gold) + ", kills " +
                std::to_string(Kills);
     }

@@ -5,6 +5,7 @@
 #include "board/IGameSceneCallbacks.h"
 #include "board/Level.h"
 #include "board/LevelTurns.h"
+#include "board/ParticlesPrefabs.h"
 #include "characters/CharacterEffects.h"
 #include "characters/CharacterSounds.h"
 #include "characters/CharacterVisual.h"
@@ -71,6 +72,10 @@ public:
     bool IsFollowHeroEnabled() override { return scene.IsFollowHeroEnabled(); }
     void UpdateHeroesList() override { scene.UpdateHeroesList(); }
     void UpdateCharStatsOnly(LevelCharacter& character) override { scene.UpdateCharStatsOnly(character); }
+    void HighlightedSearchOrDisarm() override { scene.HighlightedSearchOrDisarm(); }
+    void SpecialItemFound() override { scene.SpecialItemFound(); }
+    void OpenedInventory() override { scene.OpenedInventory(); }
+    void SpeakToItem(LevelItem& item) override { scene.SpeakToItem(item); }
     void AddPlayerGold(int amount) override {
         IGameSceneCallbacks::AddPlayerGold(amount);
         scene.LevelGold += amount;
@@ -217,10 +222,28 @@ void GameScene::StopGameMusic() {
 }
 void GameScene::PauseGameMusic() {
     if (music) music->PauseGameMusic();
+    CharacterSounds::StopAllSteps();  // the steps loop on their own source: under the pause menu they would walk on
 }
 void GameScene::ResumeGameMusic() {
     if (music) music->ResumeGameMusic();
 }
+void GameScene::HighlightedSearchOrDisarm() { CheckGameHelp(0.3f, {"gamesearch"}); }
+
+void GameScene::HandleHeroesManagementClosed() {
+    HideAllPanels(true);
+    if (turns) turns->RemoveDeadCharacters();
+}
+
+void GameScene::CheckLevelEventAndParticles(eng::GameObject* transform, const std::string&,
+                                            const std::string& eventParticles, float) {
+    if (eventParticles.empty()) return;
+    if (!transform) {
+        eng::Log::Error("TRANSFORM NULL FOR EVENT PARTICLES: " + eventParticles);
+        return;
+    }
+    if (ParticlesPrefabs* particles = ParticlesPrefabs::Instance()) particles->CreateEventParticles(eventParticles, transform);
+}
+
 void GameScene::EnemyDiscovered() { PlayCombatMusic(); }
 void GameScene::BossDiscovered() { PlayBossMusic(); }
 void GameScene::BossKilled() { PlayCombatMusic(); }

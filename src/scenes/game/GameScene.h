@@ -236,6 +236,17 @@ public:
     void UpdateCharStatsOnly(const LevelCharacter& character);
     void UpdateCharsActions();
     void HighlightsCleared() { selectedSpell.reset(); }
+    // The board marked a search or a disarm: the first time, its help.
+    void HighlightedSearchOrDisarm();
+    // The heroes management shown over the game has closed: the panels go and the dead leave the board.
+    void HandleHeroesManagementClosed();
+    // A level event's particles at `transform` (its code and wait are not used); a missing transform is logged.
+    void CheckLevelEventAndParticles(eng::GameObject* transform, const std::string& eventCode,
+                                     const std::string& eventParticles, float eventWaitTime);
+    // Board notifications with no reaction of the scene (the music does not change).
+    void SpecialItemFound() {}
+    void OpenedInventory() {}
+    void SpeakToItem(LevelItem&) {}
     // Closes the dice panels at once (and the toast).
     void HideAllPanels(bool isHideToast = true);
     // The heroes' movement roll shown, unless the settings hide the movement dice.
@@ -264,6 +275,12 @@ public:
     void XTestStart();
     // The heroes' status, one logged line each.
     void xLogHeroStatus(bool isQuestFile);
+    void xAutoLog();
+    void xAutoLogStartLevel();
+    // A level the automatic play completed inside a game: after XAUTO_LEVEL_END_WAIT the level-complete window is
+    // closed as the player would, so the game goes on to the quest hub or the quest's end.
+    void xAutoLogEndLevel();
+    static constexpr float XAUTO_LEVEL_END_WAIT = 1.0f;
     // The statistics of the automatic play so far, and whether it has ended.
     const AutoPlayStats& AutoPlayResult() const { return autoStats; }
     bool IsAutoPlayFinished() const { return autoStats.Finished; }
@@ -381,6 +398,7 @@ private:
     eng::Routine PlayMusicDelayed();
     eng::Routine ShowStartHelp(float delay);
     eng::Routine ShowLevelComplete();
+    eng::Routine CloseLevelEndAfterAutoPlay();
     eng::Routine ShowLevelFailed();
     // A failed start or level end: the error dialog, then back to the quest hub (the main menu without a slot).
     void HandleFlowError(const std::exception& e);

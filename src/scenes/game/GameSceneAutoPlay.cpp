@@ -32,6 +32,7 @@ constexpr int XAUTO_MAX_SEARCH_DISTANCE = 2500;
 // --- automatic play
 
 void GameScene::XTestAutoStart() {
+    xAutoLogStartLevel();
     isAutoPlaying = true;
     GVContext::IsTestAutoStart = true;  // the path finder walks through characters
     GVContext::IsTestAutoStartCleanup = true;
@@ -284,4 +285,17 @@ void GameScene::FinishAutoPlay(AutoPlayStats::Outcomes outcome) {
     CancelInvoke();
     eng::Log::Info(autoStats.Line());
     eng::Log::Info(autoStats.StatsLine());
+}
+
+// Our automatic play keeps its figures in its result line and the log (FinishAutoPlay); these two have nothing
+// to write.
+void GameScene::xAutoLog() {}
+void GameScene::xAutoLogStartLevel() {}
+
+void GameScene::xAutoLogEndLevel() { StartRoutine(CloseLevelEndAfterAutoPlay()); }
+
+eng::Routine GameScene::CloseLevelEndAfterAutoPlay() {
+    co_await eng::WaitForSeconds(XAUTO_LEVEL_END_WAIT);
+    // As if the player had closed the level-complete window: on to the quest hub or the quest's end.
+    if (Status == Statuses::GameComplete) LevelCompleteWindowTransitionCompleted();
 }

@@ -59,8 +59,7 @@ void GameScene::SearchRoom(const std::optional<ItemSearchHandlerResult>& result,
     LevelCharacter& hero = *SelectedHero;
     if (searchSecretsAndTreasures) LevelActions::SearchSecretsAndTreasures(*level, hero);
     if (result) DropCard(result->DropRow, result->DropCol, NewRewardCard(*result), &hero);
-    CharacterTurns::SetHasSearchedArea(hero);
-    CharacterEffects::SearchedAreaFeedback(hero);
+    CharacterTurns::SetHasSearchedArea(hero);  // spends the action and gives the search's sound and particle
     RefreshHeroActions(hero);
 }
 
@@ -81,7 +80,7 @@ void GameScene::SearchItem(LevelItem& item, const ItemSearchHandlerResult& searc
         const auto key = item.RequiredKeyType > 0 ? hero.GetItemByRequiredKey(item.RequiredKeyType) : nullptr;
         FaceTowards(hero, item.Row, item.Col);
         HandleSearchResult(searchResult, true);
-        CharacterEffects::SearchedItemFeedback(hero);
+        CharacterTurns::SetHasSearchedItem(hero);
         if (key) std::erase(hero.Items, key);
         if (item.ItemType == ItemTypes::chest && !LevelHelper::IsItemHolder(&item)) LevelActions::RemoveItem(*level, item);
         RefreshHeroActions(hero);
@@ -213,6 +212,7 @@ void GameScene::actionsPanel_InventoryTapped() {
         SetActive(panelInventory.Get(), true);
         panelInventory->SetCurrentHero(hero);
         panelInventory->Show();
+        OpenedInventory();
     } catch (const std::exception& e) {
         HandleException(e);
     }
@@ -221,7 +221,10 @@ void GameScene::actionsPanel_InventoryTapped() {
 void GameScene::UseItemOnTarget(LevelCharacter* target, const std::shared_ptr<GameCardItem>& item) {
     try {
         // A refused item keeps its card; the player is told why nothing happened.
-        if (target && SelectedHero && item && !HandleItemEffects(*SelectedHero, *target, item, true))
+        if (!target || !SelectedHero || !item) return;
+        if (HandleItemEffects(*SelectedHero, *target, item, true))
+            CharacterTurns::SetHasUsedItem(*SelectedHero);
+        else
             ShowToastMessage("gameItemEffectActive", 1.5f, true);
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error: ") + e.what());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/Level.h"
+#include "board/LevelMoves.h"
 #include "board/LevelTurns.h"
 #include "context/GVContext.h"
 #include "context/GameSlots.h"
@@ -63,8 +64,12 @@ eng::Routine GameScene::ShowLevelComplete() {
         dlgLevelComplete->Show();
         if (Status == Statuses::GameComplete && SlotDungeon()) {
             isQuestCompleted = GVContext::ConfirmDungeonStatus();
-            if (!GVContext::IsLastSaveSucceeded) OfferSaveRetry([] { return GVContext::SaveCurrentSlot(); }, [] {});
+            if (!GVContext::IsLastSaveSucceeded) {
+                OfferSaveRetry([] { return GVContext::SaveCurrentSlot(); }, [] {});
+                co_return;
+            }
         }
+        if (isAutoPlaying) xAutoLogEndLevel();
     } catch (const std::exception& e) {
         HandleFlowError(e);
     }
@@ -239,6 +244,7 @@ void GameScene::GameSettingsDialogTransitionCompleted() {
         ResumeGameMusic();
         EnableCameraControls();
         if (dlgSettings->IsSfxChanged) UIHelper::InitSceneSfx();
+        if (dlgSettings->IsHighlightChanged && level) LevelMoves::HighlightSettingsUpdated(*level);
         SetActive(dlgSettings.Get(), false);
     } catch (const std::exception&) {
         // Play goes on whatever failed here.

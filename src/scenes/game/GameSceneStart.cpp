@@ -22,9 +22,12 @@
 #include "engine/core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/scenes/ObjectTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "scenes/HelpPanel.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/SettingsDialog.h"
 #include "scenes/panels/CharsListPanel.h"
 #include "scenes/game/GameActionBarPanel.h"
@@ -209,6 +212,12 @@ void GameScene::InitGUI() {
     dlgLevelComplete->TransitionCompleted.Add(onHidden([this] { LevelCompleteWindowTransitionCompleted(); }));
     dlgLevelFailed->TransitionCompleted.Add(onHidden([this] { LevelFailedWindowTransitionCompleted(); }));
     music = GameMusic::Create(Owner());
+    // The first-time help lies over the game screen, on the canvas the scene has only now made.
+    eng::GameObject* helpParent = uiCanvas ? uiCanvas->Owner() : canvasObject;
+    bool hasHelpPanel = false;
+    for (eng::GameObject* child : helpParent->Children()) hasHelpPanel = hasHelpPanel || child->GetComponent<HelpPanel>();
+    if (!hasHelpPanel) eng::Instantiate(SceneTemplates::HELP_PANEL, helpParent);
+    FindHelpPanel();
 }
 
 void GameScene::AddCanvasScaler(eng::GameObject* canvas) {

@@ -29,6 +29,8 @@ TEST_F(TurnsTest, SquareLookupsAnswerForTheOccupantAndNothingOutside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
         EXPECT_EQ(level->GetCharAtSquare(c.row, c.col), c.occupant);
+        EXPECT_EQ(level->GetSquareAtLocation(c.row, c.col), level->GetSquare(c.row, c.col));
+        EXPECT_EQ(level->GetSquareAtLocation(c.row, c.col) != nullptr, c.row >= 0 && c.col < 99);
         EXPECT_EQ(level->IsMonster(c.row, c.col), c.monster);
         EXPECT_EQ(level->IsHeroOrHeroCreature(c.row, c.col), c.heroSide);
         EXPECT_FALSE(level->IsClonedChar(c.row, c.col));

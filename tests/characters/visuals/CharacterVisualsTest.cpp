@@ -18,6 +18,11 @@
 #include "characters/ParticleProjectile.h"
 #include "engine/scene3d/ParticleEmitter.h"
 #include "characters/SpellHandler.h"
+#include "characters/ItemSearchHandler.h"
+#include "board/LevelActions.h"
+#include "board/LevelItemVisual.h"
+#include "board/LevelMoves.h"
+#include "board/LevelSquareVisual.h"
 #include "core/lang/GRes.h"
 #include "core/cards/GameCardSpell.h"
 #include "engine/audio/AudioSource.h"
@@ -52,14 +57,14 @@ public:
     }
     void TearDown() override { Stop(); }
 
-    void Start(H heroType = H::barbarian) {
+    void Start(H heroType = H::barbarian, const std::vector<std::string>& map = {"1 g .", "     ", ". . ."}) {
         GVGameContext::Rnd.Seed(5);
         object = eng::GameObject::Create("GameScene");
         object->AddComponent<LevelPrefabs>();
         object->AddComponent<ParticlesPrefabs>();
         scene = object->AddComponent<GameScene>();
         party = {std::make_shared<Hero>(heroType)};
-        scene->SetLevel(nullptr, LevelFromText({"1 g .", "     ", ". . ."}), party);
+        scene->SetLevel(nullptr, LevelFromText(map), party);
         runtime.Step(kFrame);
         ASSERT_NE(scene->level, nullptr);
         for (const auto& enemy : scene->level->Enemies) {
@@ -148,6 +153,8 @@ TEST_F(CharacterVisualsTest, EffectCallsLeaveTheirMarks) {
          "", "", "", "EffectRitualDisarm", sfx + "sfx-game-trap-disarm"},
         {"search area", [](auto& t) { CharacterTurns::SetHasSearchedArea(t.TheHero()); },
          "", "", "", "EffectSearchChar", sfx + "sfx-game-search-area"},
+        {"search item", [](auto& t) { CharacterTurns::SetHasSearchedItem(t.TheHero()); },
+         "", "", "", "", sfx + "sfx-game-search"},
         {"spell particle", [](auto& t) { CharacterEffects::CreateParticle(t.TheHero(), "EffectRitualFire"); },
          "", "", "", "EffectRitualFire", ""},
         {"exit", [](auto& t) { CharacterHealth::ExitDungeon(t.TheHero()); },
@@ -165,6 +172,99 @@ TEST_F(CharacterVisualsTest, EffectCallsLeaveTheirMarks) {
         EXPECT_TRUE(c.sound.empty() || seen.sounds.contains(c.sound));
         Stop();
     }
+}
+
+// What the board and the game scene show for a search, a hero leaving, a trap-disarm spell and a dropped bag.
+TEST_F(CharacterVisualsTest, BoardActionsShowTheirFeedbackOnceAndWhereItBelongs) {
+    const auto count = [](const std::string& clip) {
+        int n = 0;
+        for (const auto& shot : Audio().OneShots()) n += shot.Clip == "Sounds/Sfx/" + clip;
+        return n;
+    };
+    const auto roots = [](const std::string& name) {
+        int n = 0;
+        for (eng::GameObject* root : eng::World::Current().Roots()) n += root->Name() == name;
+        return n;
+    };
+
+    // One area search: one sound, one particle (the action's own feedback, not a second one from the scene).
+    Start();
+    Audio().ClearOneShots();
+    scene->SearchRoom(std::nullopt, false);
+    Frames(0.5f);
+    EXPECT_EQ(count("sfx-game-search-area"), 1);
+    EXPECT_EQ(roots("EffectSearchChar"), 1);
+    Stop();
+
+    // A hero walking out by the exit: the exit's particle plays.
+    Start(H::barbarian, {"1 X"});
+    LevelMoves::ClearTileHighlights(*scene->level);
+    LevelMoves::HighlightCharacterMovements(*scene->level, TheHero(), 2);
+    LevelActions::MoveCharacter(*scene->level, TheHero(), *scene->level->GetSquare(4, 6));
+    EXPECT_TRUE(Run(1.5f).roots.contains("ExitLevel"));
+    Stop();
+
+    // A trap-disarm spell: its target effect plays on the trap's square once the cast's animation has run.
+    Start(H::barbarian, {"1 T ."});
+    auto disarm = std::make_shared<GameCardSpell>();
+    disarm->Target = GameCardSpell::SpellTargets::Traps;
+    disarm->Area = GameCardSpell::SpellAreas::Range;
+    disarm->AreaSize = 2;
+    disarm->CharAnimation = "SpellCast1";
+    disarm->Effect.IsRevealAndDisarmTraps = true;
+    disarm->TargetEffects = {"EffectRitualDisarm"};
+    for (const auto& row : scene->level->Squares)
+        for (const auto& square : row)
+            if (square) square->IsVisibleToHeroes = true;
+    SpellHandler().HandleSpellEffects(*scene->level, TheHero(), &TheHero(), disarm, std::nullopt);
+    EXPECT_FALSE(scene->level->GetItemAtSquare(4, 6)) << "the trap is gone";
+    const float delay = LevelHelper::GetCharacterAnimationLength(&TheHero(), "SpellCast1");
+    Frames(delay - 0.1f);
+    EXPECT_EQ(roots("EffectRitualDisarm"), 0) << "before the cast's animation has run";
+    Frames(0.2f);
+    ASSERT_EQ(roots("EffectRitualDisarm"), 1);
+    const glm::vec3 at = eng::World::Current().Find("EffectRitualDisarm")->Position();
+    const glm::vec3 trapSquare = scene->level->GetSquare(4, 6)->Visual->Owner()->Position();
+    EXPECT_NEAR(at.x, trapSquare.x, 1e-3f);
+    EXPECT_NEAR(at.z, trapSquare.z, 1e-3f);
+    Stop();
+
+    // A bag dropped in play lies under the board's object, as every other piece of the board.
+    Start();
+    ItemSearchHandlerResult potion;
+    potion.FoundCardType = GVConsts::ItemCardTypes::AddLifePointsA;
+    ASSERT_TRUE(LevelActions::DropRewardItem(*scene->level, 4, 8, potion));
+    LevelItem* bag = scene->level->GetItemAtSquare(4, 8);
+    ASSERT_TRUE(bag && bag->Visual);
+    EXPECT_EQ(bag->Visual->Owner()->Parent(), scene->level->Owner());
+    Stop();
+}
+
+// A level event's particles play at the object given; with no object the event is logged and nothing plays.
+// When the heroes management shown over the game closes, the dice panels go and the dead leave the board.
+TEST_F(CharacterVisualsTest, LevelEventsAndTheHeroesManagementClosing) {
+    Start();
+    eng::GameObject* altar = eng::GameObject::Create("Altar");
+    altar->SetPosition({6.0f, 0.0f, 2.0f});
+    std::vector<std::string> errors;
+    eng::Log::SetListener([&](eng::Log::Level level, const std::string& text) {
+        if (level == eng::Log::Level::Error) errors.push_back(text);
+    });
+    scene->CheckLevelEventAndParticles(altar, "evt01", "FireBigBang", 0.0f);
+    scene->CheckLevelEventAndParticles(nullptr, "evt02", "HolyBlast", 0.0f);
+    scene->CheckLevelEventAndParticles(altar, "evt03", "", 0.0f);
+    eng::Log::SetListener(nullptr);
+    eng::GameObject* particles = eng::World::Current().Find("FireBigBang");
+    ASSERT_TRUE(particles);
+    EXPECT_NEAR(particles->Position().x, 6.0f, 1e-4f);
+    EXPECT_EQ(eng::World::Current().Find("HolyBlast"), nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{"TRANSFORM NULL FOR EVENT PARTICLES: HolyBlast"});
+
+    Goblin().Status = GVConsts::CharStatuses::Dead;
+    ASSERT_NE(CharacterVisual::FigureOf(Goblin()), nullptr);
+    scene->HandleHeroesManagementClosed();
+    EXPECT_EQ(CharacterVisual::FigureOf(Goblin()), nullptr);
+    EXPECT_NE(CharacterVisual::FigureOf(TheHero()), nullptr);
 }
 
 TEST_F(CharacterVisualsTest, HurtAndDeathPlayTheCharactersOwnSounds) {

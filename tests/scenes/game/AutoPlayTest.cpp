@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/TempDataFolder.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
 #include "core/GVGameContext.h"
@@ -17,6 +18,7 @@ namespace {
 class AutoPlayTest : public ::testing::Test {
 protected:
     void SetUp() override { eng::Log::SetLevel(eng::Log::Level::Error); }
+    TempDataFolder data;  // kills and found gold reach the achievements, which are saved
     eng::Runtime runtime;
 };
 
@@ -48,11 +50,11 @@ TEST_F(AutoPlayTest, GeneratedLevelsEndWithTheirResultAndRepeatBySeed) {
 // faster: a speed-up must leave every move, fight and find where it was.
 TEST_F(AutoPlayTest, ResultLinesOfFixedSeedsStayAsTheyWere) {
     const std::pair<uint32_t, const char*> generated[] = {
-        {1, "autoplay: exit reached, turns 21, heroes 4 exited 0 on board, deaths 0, gold 20, kills 1"},
-        {2, "autoplay: exit reached, turns 34, heroes 4 exited 0 on board, deaths 0, gold 541, kills 11"},
-        {3, "autoplay: exit reached, turns 35, heroes 4 exited 0 on board, deaths 0, gold 476, kills 11"},
-        {7, "autoplay: exit reached, turns 28, heroes 4 exited 0 on board, deaths 0, gold 220, kills 4"},
-        {42, "autoplay: exit reached, turns 24, heroes 4 exited 0 on board, deaths 0, gold 162, kills 1"},
+        {1, "autoplay: exit reached, turns 21, heroes 4 exited 0 on board, falls 0, gold 20, kills 1"},
+        {2, "autoplay: exit reached, turns 34, heroes 4 exited 0 on board, falls 0, gold 541, kills 11"},
+        {3, "autoplay: exit reached, turns 35, heroes 4 exited 0 on board, falls 0, gold 476, kills 11"},
+        {7, "autoplay: exit reached, turns 28, heroes 4 exited 0 on board, falls 0, gold 220, kills 4"},
+        {42, "autoplay: exit reached, turns 24, heroes 4 exited 0 on board, falls 0, gold 162, kills 1"},
     };
     for (const auto& [seed, line] : generated)
         EXPECT_EQ(AutoPlayRun::PlayGenerated(runtime, seed).Line(), line) << "seed " << seed;
@@ -63,7 +65,7 @@ TEST_F(AutoPlayTest, ResultLinesOfFixedSeedsStayAsTheyWere) {
     GVGameContext::Rnd.Seed(3);
     eng::Random::SeedLooks(3);
     EXPECT_EQ(AutoPlayRun::Play(runtime, levelInfo, quest).Line(),
-              "autoplay: exit reached, turns 10, heroes 4 exited 0 on board, deaths 0, gold 74, kills 3");
+              "autoplay: exit reached, turns 10, heroes 4 exited 0 on board, falls 0, gold 74, kills 3");
 }
 
 // The built-in Tutorial's levels are played through to their exit whatever the dice do: their rooms are open

@@ -13,6 +13,7 @@
 #include "board/LevelSquare.h"
 #include "board/LevelState.h"
 #include "board/LevelTurns.h"
+#include "characters/CharacterSounds.h"
 #include "characters/CharacterWalk.h"
 #include "characters/Enemy.h"
 #include "characters/GameHeroStats.h"
@@ -28,6 +29,7 @@
 #include "context/SaveSlotStatus.h"
 #include "core/storage/StorageEngine.h"
 #include "core/TempDataFolder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -40,11 +42,14 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/ConfirmDialog.h"
+#include "scenes/HelpPanel.h"
+#include "core/records/HelpMessages.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "context/SceneContext.h"
@@ -562,8 +567,11 @@ TEST_F(GameFlowTest, TheLevelMusicFollowsTheBoardsNotifications) {
         Wait(MusicPlayer::FADE_OUT_LONG + 0.2f);  // the other players have faded out
         EXPECT_EQ(heard(), step.player);
     }
+    CharacterSounds::PlaySteps(*game.level->Heroes.front(), "sfx-game-steps-hum1", 1.0f);
+    ASSERT_TRUE(CharacterSounds::StepsAudio()->IsPlaying());
     game.PauseGame();
     EXPECT_EQ(heard(), "") << "paused with the game";
+    EXPECT_FALSE(CharacterSounds::StepsAudio()->IsPlaying()) << "no footsteps under the pause menu";
     game.dlgPause->Hide(false);
     EXPECT_EQ(heard(), "GameAudioCombat");
 }
@@ -640,6 +648,71 @@ TEST_F(GameFlowTest, AStartThatFailsShowsTheErrorAndLeaves) {
 }
 
 }  // namespace
+
+// The first-time help shows over the game screen once the start panel and the first roll are done, and a code
+// counts as shown only when its page was on screen: the commands page, never opened, is still to come.
+TEST_F(GameFlowTest, TheFirstTimeHelpShowsOverTheGameAndCountsWhenOnScreen) {
+    GameScene& game = StartScene();
+    ASSERT_TRUE(game.helpPanel);
+    HelpPanel& panel = *game.helpPanel;
+    EXPECT_EQ(panel.Owner()->Parent(), game.uiCanvas->Owner());
+    EXPECT_FALSE(panel.Owner()->ActiveSelf());
+    Wait(kStartPanelSeconds + GameScene::START_HELP_DELAY - 0.5f);
+    EXPECT_FALSE(panel.Owner()->ActiveSelf()) << "not before the roll has shown";
+    EXPECT_TRUE(HelpMessages::Load()->DisplayedMessagesCodes.empty());
+    Wait(1.0f);
+    ASSERT_TRUE(panel.Owner()->ActiveSelf());
+    EXPECT_TRUE(panel.pnlGameStart->ActiveSelf());
+    EXPECT_EQ(HelpMessages::Load()->DisplayedMessagesCodes, std::vector<std::string>{"gamestart"});
+
+    // Closed without turning the page: the commands help was never on screen.
+    driver.Wait(0.4f);
+    panel.ClosePanel();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(panel.Owner()->ActiveSelf());
+    EXPECT_EQ(HelpMessages::Load()->DisplayedMessagesCodes, std::vector<std::string>{"gamestart"});
+
+    // The board marking a search or a disarm asks for the search help.
+    IGameSceneCallbacks::Current().HighlightedSearchOrDisarm();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(panel.Owner()->ActiveSelf());
+    EXPECT_TRUE(panel.pnlGameSearch->ActiveSelf());
+    EXPECT_EQ(HelpMessages::Load()->DisplayedMessagesCodes, (std::vector<std::string>{"gamestart", "gamesearch"}));
+}
+
+// Automatic play inside a game: at the level end the level-complete window is closed a second after it shows, as
+// the player would, and the game goes on to the quest hub (with no menus here, the game ends there).
+TEST_F(GameFlowTest, AutomaticPlayInAGameClosesTheLevelEndAndGoesOn) {
+    GameScene& game = StartScene();
+    game.XTestAutoStart();
+    for (int frame = 0; frame < 30 * 600 && game.Status != Statuses::GameComplete; ++frame) runtime.Step(kFrame);
+    ASSERT_EQ(game.Status, Statuses::GameComplete) << game.AutoPlayResult().Line();
+    Wait(GameScene::LEVEL_COMPLETE_WAIT_TIME + 0.2f);
+    EXPECT_TRUE(game.dlgLevelComplete->IsOpen());
+    EXPECT_EQ(GVContext::Slot->QuestStatus->LastCompletedDungeonNumber, 1) << "the dungeon is confirmed";
+    EXPECT_TRUE(leavings.empty());
+    Wait(GameScene::XAUTO_LEVEL_END_WAIT + 0.2f);
+    ASSERT_EQ(leavings.size(), 1u);
+    EXPECT_NE(leavings[0].find(GameScene::QUEST_HUB_SCENE), std::string::npos) << leavings[0];
+}
+
+// Closing the settings with a change to the highlighting leaves the board's marks as they were: the selected
+// hero's moves stay offered.
+TEST_F(GameFlowTest, AHighlightChangeInTheSettingsKeepsTheBoardsMarks) {
+    GameScene& game = StartScene();
+    ASSERT_TRUE(game.SelectedHero);
+    const auto marks = [&] {
+        std::vector<int> all;
+        for (const auto& row : game.level->Squares)
+            for (const auto& square : row) all.push_back(square ? static_cast<int>(square->HighlightStatus()) : -1);
+        return all;
+    };
+    const auto before = marks();
+    ASSERT_NE(std::count(before.begin(), before.end(), static_cast<int>(HighlightStatuses::Movement)), 0);
+    game.dlgSettings->IsHighlightChanged = true;
+    game.GameSettingsDialogTransitionCompleted();
+    EXPECT_EQ(marks(), before);
+}
 
 TEST_F(GameFlowTest, TheSceneFollowsThePlayersSavedSettings) {
     GVContext::Settings->IsDiceHidden = true;
