@@ -43,11 +43,14 @@ Result RunOnce(const std::string& command) {
 }
 
 Result Run(const std::string& command) {
-    // Two servers starting at once may still pick the same display; the loser says so and is started again.
+    // Two servers starting at once may still pick the same display; the loser says so (or its window finds no
+    // display to open on) and is started again.
     Result result;
     for (int attempt = 0; attempt < 3; ++attempt) {
         result = RunOnce(command);
-        if (result.output.find("Xvfb failed to start") == std::string::npos) break;
+        if (result.output.find("Xvfb failed to start") == std::string::npos &&
+            result.output.find("Window: no display") == std::string::npos)
+            break;
     }
     return result;
 }

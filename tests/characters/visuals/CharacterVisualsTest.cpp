@@ -201,7 +201,12 @@ TEST_F(CharacterVisualsTest, BoardActionsShowTheirFeedbackOnceAndWhereItBelongs)
     LevelMoves::ClearTileHighlights(*scene->level);
     LevelMoves::HighlightCharacterMovements(*scene->level, TheHero(), 2);
     LevelActions::MoveCharacter(*scene->level, TheHero(), *scene->level->GetSquare(4, 6));
-    EXPECT_TRUE(Run(1.5f).roots.contains("ExitLevel"));
+    bool exitParticle = false;
+    for (float t = 0; t < 1.5f && !exitParticle; t += kFrame) {
+        runtime.Step(kFrame);
+        exitParticle = roots("ExitLevel") > 0;
+    }
+    EXPECT_TRUE(exitParticle);
     Stop();
 
     // A trap-disarm spell: its target effect plays on the trap's square once the cast's animation has run.

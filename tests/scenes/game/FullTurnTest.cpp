@@ -36,6 +36,7 @@
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameStartPanel.h"
+#include "scenes/HelpPanel.h"
 #include "scenes/game/MovementDicePanel.h"
 #include "scenes/panels/CharsListPanel.h"
 #include "scenes/panels/HeroIconPanel.h"
@@ -127,6 +128,15 @@ TEST_F(FullTurnTest, SelectCastAtAnEnemyDrinkAPotionAndEndTheTurnByTaps) {
     ASSERT_TRUE(game.panelDiceMove->IsActive()) << "the turn begins with the heroes' movement roll";
     ASSERT_TRUE(driver.ClickButton("DiceMove")) << "a tap closes the roll";
     EXPECT_FALSE(game.panelDiceMove->IsActive());
+    // A new game's first-time help comes over the board a little later: both pages read and closed by taps.
+    for (int frame = 0; frame < 30 * 10 && !game.helpPanel->Owner()->ActiveSelf(); ++frame) driver.Step();
+    ASSERT_TRUE(game.helpPanel->Owner()->ActiveSelf());
+    for (int page = 0; page < 2; ++page) {
+        driver.Wait(HelpPanel::ARM_DELAY_SEC + 0.1f);
+        ASSERT_TRUE(driver.ClickButton("HelpPanel"));
+    }
+    driver.Wait(0.5f);
+    ASSERT_FALSE(game.helpPanel->Owner()->ActiveSelf());
     wizard->SetCurrentHealthPoints(2);
 
     // The wizard's icon in the party's list.

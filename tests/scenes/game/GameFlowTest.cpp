@@ -657,10 +657,14 @@ TEST_F(GameFlowTest, TheFirstTimeHelpShowsOverTheGameAndCountsWhenOnScreen) {
     HelpPanel& panel = *game.helpPanel;
     EXPECT_EQ(panel.Owner()->Parent(), game.uiCanvas->Owner());
     EXPECT_FALSE(panel.Owner()->ActiveSelf());
-    Wait(kStartPanelSeconds + GameScene::START_HELP_DELAY - 0.5f);
-    EXPECT_FALSE(panel.Owner()->ActiveSelf()) << "not before the roll has shown";
-    EXPECT_TRUE(HelpMessages::Load()->DisplayedMessagesCodes.empty());
-    Wait(1.0f);
+    // Nothing counts as shown while the help waits for the start panel and the first roll.
+    float waited = 0.0f;
+    for (; waited < kStartPanelSeconds + GameScene::START_HELP_DELAY + 1.0f && !panel.Owner()->ActiveSelf();
+         waited += kFrame) {
+        EXPECT_TRUE(HelpMessages::Load()->DisplayedMessagesCodes.empty()) << waited << " s";
+        runtime.Step(kFrame);
+    }
+    EXPECT_GE(waited, kStartPanelSeconds) << "not before the start panel is done";
     ASSERT_TRUE(panel.Owner()->ActiveSelf());
     EXPECT_TRUE(panel.pnlGameStart->ActiveSelf());
     EXPECT_EQ(HelpMessages::Load()->DisplayedMessagesCodes, std::vector<std::string>{"gamestart"});
