@@ -229,11 +229,6 @@ void GameScene::ResumeGameMusic() {
 }
 void GameScene::HighlightedSearchOrDisarm() { CheckGameHelp(0.3f, {"gamesearch"}); }
 
-void GameScene::HandleHeroesManagementClosed() {
-    HideAllPanels(true);
-    if (turns) turns->RemoveDeadCharacters();
-}
-
 void GameScene::CheckLevelEventAndParticles(eng::GameObject* transform, const std::string&,
                                             const std::string& eventParticles, float) {
     if (eventParticles.empty()) return;

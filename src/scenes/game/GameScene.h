@@ -238,8 +238,6 @@ public:
     void HighlightsCleared() { selectedSpell.reset(); }
     // The board marked a search or a disarm: the first time, its help.
     void HighlightedSearchOrDisarm();
-    // The heroes management shown over the game has closed: the panels go and the dead leave the board.
-    void HandleHeroesManagementClosed();
     // A level event's particles at `transform` (its code and wait are not used); a missing transform is logged.
     void CheckLevelEventAndParticles(eng::GameObject* transform, const std::string& eventCode,
                                      const std::string& eventParticles, float eventWaitTime);
