@@ -98,7 +98,7 @@ struct WholeRoad : MenuFixture {
     }
 
     // The hub's Play, the loading scene and the game; `beforePlay` acts on the board before automatic play
-    // plays the level; the level-complete window's Continue leads to the next scene.
+    // plays the level; the level-complete window then leads to the next scene.
     void PlayDungeon(const std::function<void(GameScene&)>& beforePlay = {}) {
         ASSERT_TRUE(Tap("ButtonPlay"));
         ASSERT_TRUE(Reach(GameSceneBuilder::SCENE_NAME));
@@ -111,9 +111,8 @@ struct WholeRoad : MenuFixture {
         for (int frame = 0; frame < 200000 && !game->IsAutoPlayFinished(); ++frame) driver.Step();
         ASSERT_EQ(game->AutoPlayResult().Outcome, AutoPlayStats::Outcomes::ExitReached) << game->AutoPlayResult().Line();
         for (int frame = 0; frame < 600 && !IsShown("ButtonContinue"); ++frame) driver.Step();
-        DismissHelp();
-        Settle();
-        ASSERT_TRUE(Tap("ButtonContinue"));
+        ASSERT_TRUE(IsShown("ButtonContinue")) << "the level-complete window shows";
+        // Automatic play closes it a second later, as the player's Continue would, and the road goes on.
     }
     // Every dungeon of the quest from the hub to the quest end.
     void PlayQuest(int levels, const std::function<void(int level, GameScene&)>& beforePlay = {},

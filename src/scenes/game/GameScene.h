@@ -425,6 +425,7 @@ private:
     EditorLevelInfo levelInfo;
     std::vector<std::shared_ptr<LevelCharacter>> party;
     bool isLevelEnded = false;
+    bool isLevelEndLeft = false;  // the level-complete window led on (closed by the player or by automatic play)
     bool hasGivenLevel = false;
 
     bool isAutoPlaying = false;

@@ -76,6 +76,9 @@ eng::Routine GameScene::ShowLevelComplete() {
 }
 
 void GameScene::LevelCompleteWindowTransitionCompleted() {
+    // Once: automatic play may close the window while the player's Continue is closing it too.
+    if (isLevelEndLeft) return;
+    isLevelEndLeft = true;
     try {
         SetActive(dlgLevelComplete.Get(), false);
         if (isQuestCompleted)
