@@ -68,7 +68,9 @@ struct ActionBarTest : ::testing::Test {
         driver.Step();
         ASSERT_TRUE(scene->level);
         for (int frame = 0; frame < 30 * 10 && scene->panelStart; ++frame) driver.Step();
-        if (scene->panelDiceMove->IsActive()) ASSERT_TRUE(driver.ClickButton("DiceMove"));
+        if (scene->panelDiceMove->IsActive()) {
+            ASSERT_TRUE(driver.ClickButton("DiceMove"));
+        }
     }
     void TearDown() override {
         for (auto* o : {object.Get(), camera.Get()})
