@@ -97,7 +97,8 @@ int RunAutoPlay(const CommandLine& options) {
         stats = AutoPlayRun::PlayCurrentSlot(runtime);
     }
     std::cout << stats.Line() << std::endl;
-    return 0;
+    // A level that never came into play is a failure, whatever the line says.
+    return stats.Outcome == AutoPlayStats::Outcomes::StartFailed ? 1 : 0;
 }
 
 // A generated level of the default options in the game scene, with the default party; false when none came out.

@@ -7,7 +7,8 @@
 // What one automatic play of a level came to, and the statistics kept while it ran: the balancing figures of
 // the heroes' and monsters' dice, hero falls (automatic play revives a fallen hero) and kills by enemy name.
 struct AutoPlayStats {
-    enum class Outcomes { Running, ExitReached, LevelFailed, NoPath, NoExit, TurnLimit };
+    // StartFailed: the level never came into play (its start failed), so nothing was played.
+    enum class Outcomes { Running, ExitReached, LevelFailed, NoPath, NoExit, TurnLimit, StartFailed };
 
     bool Finished = false;
     Outcomes Outcome = Outcomes::Running;
@@ -33,6 +34,7 @@ struct AutoPlayStats {
             case Outcomes::NoPath: return "no path";
             case Outcomes::NoExit: return "no exit";
             case Outcomes::TurnLimit: return "turn limit";
+            case Outcomes::StartFailed: return "start failed";
         }
         return "unknown";
     }

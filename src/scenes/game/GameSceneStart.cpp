@@ -184,6 +184,8 @@ void GameScene::Start() {
         BeginGame();
         if (IsAutoPlayRequested) XTestAutoStart();
     } catch (const std::exception& e) {
+        // Automatic play waiting for this level ends at once, saying so, instead of running out its frames.
+        if (IsAutoPlayRequested) FinishAutoPlay(AutoPlayStats::Outcomes::StartFailed);
         HandleFlowError(e);
     }
 }

@@ -11,6 +11,8 @@
 #include "context/SaveSlotStatus.h"
 #include "core/TempDataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "scenes/game/AutoPlayRun.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "QuestArchive.h"
 #include "context/GameSlots.h"
@@ -60,6 +62,19 @@ TEST_F(ResumeSlotTest, TheLastSavedSlotWithALevelInPlayIsResumed) {
     const std::string second = NewSlot(2, true);
     EXPECT_EQ(Resumed(), second);
     EXPECT_EQ(GVContext::Slot->QuestStatus->PlayingDungeonStatus->LevelNumber, 2);
+}
+
+// A resumed slot whose dungeon the quest does not have: automatic play reports a failed start at once, not a
+// level played.
+TEST_F(ResumeSlotTest, AutomaticPlayOfASlotWhoseLevelCannotStartSaysSo) {
+    NewSlot(1, true);
+    GVContext::Slot->QuestStatus->LastCompletedDungeonNumber = 99;  // past the quest's last dungeon
+    ASSERT_TRUE(GVContext::SaveCurrentSlot());
+    ASSERT_NE(Resumed(), "none");
+    eng::Runtime runtime;
+    const AutoPlayStats stats = AutoPlayRun::PlayCurrentSlot(runtime);
+    EXPECT_EQ(stats.Outcome, AutoPlayStats::Outcomes::StartFailed) << stats.Line();
+    EXPECT_EQ(stats.Line().rfind("autoplay: start failed", 0), 0u) << stats.Line();
 }
 
 // A newest slot that cannot be read (damaged, null, a folder in its place) is reported and the newest readable one
