@@ -73,6 +73,8 @@ struct MenuFixture : ::testing::Test {
         QuestStatus::QuestLocator = nullptr;
         AdsEngine::Reset();
         eng::Log::SetListener(nullptr);
+        // Every sound the menus played or set on a widget (taps, pages, coins) is a shipped file.
+        for (const auto& line : log) EXPECT_FALSE(line.starts_with("Audio clip not found")) << line;
     }
     // The game closed: every context forgotten, the services fresh, as a new start of the program reads them.
     void ResetGame() {
