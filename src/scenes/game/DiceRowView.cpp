@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/lang/GVHelper.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/scene3d/Camera.h"
@@ -82,7 +83,7 @@ void DiceRowView::Fill(const std::vector<DieRollResult>& results, std::vector<in
     if (!txtMore) return;
     txtMore->Owner()->SetActive(moreDice > 0);
     if (moreDice == 0) return;
-    txtMore->Value = "+" + std::to_string(moreDice);
+    txtMore->Value = GVHelper::SignedNumber(moreDice);  // "+n" (built so the optimiser sees no overlapping copy)
     // Over the place the last die would have taken.
     const int place = std::clamp(positions[slots - 1], 0, Places() - 1);
     auto* rect = txtMore->Owner()->GetComponent<eng::RectTransform>();
