@@ -166,9 +166,13 @@ void ItemDetailsPanel::ShowEquipmentCard(const GameCardEquipment& card) {
     SetText(txtPrice.Get(), GVHelper::FormatCost(Mode == Modes::MarketSell ? card.SellCost() : card.GoldCost()));
     SetText(txtCategory.Get(), CardsHelper::GetEquipmentCategoryName(card));
     // The classes are joined by bare commas; a space after each lets a long list wrap between names.
-    std::string allowed = CardsHelper::GetAllowedHeroesString(card);
-    for (std::size_t at = allowed.find(','); at != std::string::npos; at = allowed.find(',', at + 2))
-        allowed.insert(at + 1, " ");
+    // Copied letter by letter: an insert in place makes GCC 12's optimiser see an overlapping copy (a false
+    // -Wrestrict warning in the Release build).
+    std::string allowed;
+    for (const char letter : CardsHelper::GetAllowedHeroesString(card)) {
+        allowed += letter;
+        if (letter == ',') allowed += ' ';
+    }
     SetTextAndActive(txtAllowedHeroes.Get(), allowed);
 
     const bool isPickup = Mode == Modes::GamePickup;
