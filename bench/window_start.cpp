@@ -55,27 +55,45 @@ bool LoadTutorialLevel() {
     return eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME);
 }
 
+// The median of `values` from `from` on.
+double Median(std::vector<double> values, std::size_t from) {
+    if (values.size() <= from) return values.empty() ? 0.0 : values.front();
+    std::sort(values.begin() + static_cast<std::ptrdiff_t>(from), values.end());
+    return values[from + (values.size() - from) / 2];
+}
+
+// Each start in three parts: the start scene loaded, the window opened, the first frame drawn.
 void TimeStart(benchmark::State& state, bool (*load)(), const char* name) {
     BenchDataFolder folder;
     eng::Log::SetLevel(eng::Log::Level::Error);
-    std::vector<double> starts;
+    std::vector<double> starts, loads, opens, frames;
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         eng::Runtime runtime;
         if (!load()) {
             state.SkipWithError("the start scene cannot be loaded");
             return;
         }
+        const auto loaded = Clock::now();
         eng::SdlBackendOptions options;
         auto window = eng::CreateSdlBackend(options);
         if (!window || !window->Start(runtime)) {
             state.SkipWithError("no window");
             return;
         }
+        const auto opened = Clock::now();
         runtime.SetBackend(window.get());
         runtime.Step(1.0f / 60.0f);
         glFinish();
-        starts.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const auto drawn = Clock::now();
+        starts.push_back(ms(start, drawn));
+        loads.push_back(ms(start, loaded));
+        opens.push_back(ms(loaded, opened));
+        frames.push_back(ms(opened, drawn));
         state.PauseTiming();
         runtime.SetBackend(nullptr);
         window->Shutdown();
@@ -83,12 +101,12 @@ void TimeStart(benchmark::State& state, bool (*load)(), const char* name) {
         state.ResumeTiming();
     }
     if (starts.empty()) return;
-    const double first = starts.front();
-    std::sort(starts.begin() + 1, starts.end());
-    const double later = starts.size() > 1 ? starts[1 + (starts.size() - 1) / 2] : first;
-    state.counters["first_ms"] = first;
-    state.counters["later_median_ms"] = later;
-    std::printf("window_start %s: first start %.1f ms, later starts (median) %.1f ms\n", name, first, later);
+    state.counters["first_ms"] = starts.front();
+    state.counters["later_median_ms"] = Median(starts, 1);
+    std::printf("window_start %s: first start %.1f ms (scene %.1f, window %.1f, first frame %.1f); later starts "
+                "(median) %.1f ms (scene %.1f, window %.1f, first frame %.1f)\n",
+                name, starts.front(), loads.front(), opens.front(), frames.front(), Median(starts, 1),
+                Median(loads, 1), Median(opens, 1), Median(frames, 1));
 }
 
 void BM_MainMenu(benchmark::State& state) { TimeStart(state, &LoadMainMenu, "main menu"); }

@@ -25,6 +25,7 @@ void Component::Refresh() {
     if (shouldRun == running_) return;
     running_ = shouldRun;
     if (shouldRun) {
+        owner_->GetWorld().Resume(this);
         OnEnable();
     } else {
         // Routines end with their object's activity (not with the enabled flag), as delayed calls do not.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,8 +77,9 @@ private:
     bool started_ = false;
     bool tearingDown_ = false;
     bool hasUpdate_ = true, hasLateUpdate_ = true;
-    // Places in the world's lists: all components, those with an Update, those with a LateUpdate.
-    size_t slot_ = 0, updateSlot_ = 0, lateUpdateSlot_ = 0;
+    // In the world's lists of the Update and LateUpdate steps (a component that does not run is parked).
+    bool isUpdating_ = false, isLateUpdating_ = false;
+    uint64_t order_ = 0;  // when it was made, in the world's order
 };
 
 } // namespace eng

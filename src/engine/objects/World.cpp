@@ -1,5 +1,6 @@
 #include "engine/objects/World.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/time/Time.h"
@@ -118,75 +119,112 @@ void World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     (parent ? parent->children_ : roots_).push_back(std::move(object));
 }
 
-void World::ComponentList::Add(Component* component, size_t& slot) {
-    slot = items.size();
-    items.push_back(component);
+std::size_t World::ComponentList::Find(uint64_t order) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(items.begin(), items.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; }) -
+        items.begin());
 }
 
-void World::ComponentList::Remove(Component* component, size_t& slot) {
-    if (slot < items.size() && items[slot] == component) {
-        items[slot] = nullptr;
+void World::ComponentList::Add(Component* component) { items.push_back({component->order_, component}); }
+
+void World::ComponentList::Insert(Component* component) {
+    const std::size_t at = Find(component->order_);
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), {component->order_, component});
+    // A walk under way keeps its place; a component that comes back behind it waits for the next frame, as it
+    // would have in its place in the order.
+    if (!walking) return;
+    if (at <= walkAt) ++walkAt;
+    if (at <= walkEnd) ++walkEnd;
+}
+
+void World::ComponentList::Remove(Component* component) {
+    const std::size_t at = Find(component->order_);
+    if (at < items.size() && items[at].component == component) {
+        items[at].component = nullptr;
         ++holes;
     }
 }
 
-void World::ComponentList::Compact(size_t Component::*slot) {
+void World::ComponentList::Compact() {
     if (holes == 0) return;
-    size_t kept = 0;
-    for (Component* c : items) {
-        if (!c) continue;
-        c->*slot = kept;
-        items[kept++] = c;
-    }
-    items.resize(kept);
+    std::erase_if(items, [](const Entry& e) { return e.component == nullptr; });
     holes = 0;
 }
 
 void World::Register(Component* component) {
-    registry_.Add(component, component->slot_);
-    updating_.Add(component, component->updateSlot_);
-    lateUpdating_.Add(component, component->lateUpdateSlot_);
+    component->order_ = nextOrder_++;
+    registry_.Add(component);
+    updating_.Add(component);
+    lateUpdating_.Add(component);
+    component->isUpdating_ = component->isLateUpdating_ = true;
 }
 
 void World::Unregister(Component* component) {
-    registry_.Remove(component, component->slot_);
-    updating_.Remove(component, component->updateSlot_);
-    lateUpdating_.Remove(component, component->lateUpdateSlot_);
+    registry_.Remove(component);
+    Park(component);
+}
+
+void World::Park(Component* component) {
+    if (component->isUpdating_) updating_.Remove(component);
+    if (component->isLateUpdating_) lateUpdating_.Remove(component);
+    component->isUpdating_ = component->isLateUpdating_ = false;
+}
+
+void World::Resume(Component* component) {
+    if (component->hasUpdate_ && !component->isUpdating_) {
+        updating_.Insert(component);
+        component->isUpdating_ = true;
+    }
+    if (component->hasLateUpdate_ && !component->isLateUpdating_) {
+        lateUpdating_.Insert(component);
+        component->isLateUpdating_ = true;
+    }
 }
 
 void World::CompactRegistry() {
-    registry_.Compact(&Component::slot_);
-    updating_.Compact(&Component::updateSlot_);
-    lateUpdating_.Compact(&Component::lateUpdateSlot_);
+    registry_.Compact();
+    updating_.Compact();
+    lateUpdating_.Compact();
 }
 
-// Walks the components the list held when the walk began: one made during it waits for the next frame, one
-// destroyed during it has left its place empty.
+// Walks the components the list held when the walk began, in the order they were made: one made during it waits
+// for the next frame, one destroyed or parked during it has left its place empty, one resumed during it is met in
+// its place.
 template <class F>
 void World::ForEachComponent(ComponentList& list, F&& f) {
-    const size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = list.items[i]) f(c);
+    list.walking = true;
+    list.walkEnd = list.items.size();
+    for (list.walkAt = 0; list.walkAt < list.walkEnd; ++list.walkAt)
+        if (Component* c = list.items[list.walkAt].component) f(c);
+    list.walking = false;
 }
 
 void World::UpdateComponents() {
     ForEachComponent(updating_, [this](Component* c) {
-        if (!c->running_) return;
+        // One that is not running leaves the steps until it runs again (Resume).
+        if (!c->running_) return Park(c);
         if (!c->started_) {
             c->started_ = true;
             c->Start();
             if (!c->running_ || c->IsDestroyed()) return;
         }
         c->Update();
-        if (!c->hasUpdate_) updating_.Remove(c, c->updateSlot_);
+        if (!c->hasUpdate_ && c->isUpdating_) {
+            updating_.Remove(c);
+            c->isUpdating_ = false;
+        }
     });
 }
 
 void World::LateUpdateComponents() {
     ForEachComponent(lateUpdating_, [this](Component* c) {
-        if (!c->running_ || !c->started_) return;
+        if (!c->running_) return Park(c);
+        if (!c->started_) return;
         c->LateUpdate();
-        if (!c->hasLateUpdate_) lateUpdating_.Remove(c, c->lateUpdateSlot_);
+        if (!c->hasLateUpdate_ && c->isLateUpdating_) {
+            lateUpdating_.Remove(c);
+            c->isLateUpdating_ = false;
+        }
     });
 }
 

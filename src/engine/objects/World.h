@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,13 +75,22 @@ private:
     friend class Component;
 
     // Components in the order they were made; one that leaves empties its place, and the list closes up between
-    // frames, so a step can walk it by index while components are made and destroyed.
+    // frames. A walk keeps its place in the list while components leave, come back (in their place) and are made
+    // (at the end, after the walk).
     struct ComponentList {
-        std::vector<Component*> items;
+        struct Entry {
+            uint64_t order;
+            Component* component;
+        };
+        std::vector<Entry> items;
         size_t holes = 0;
-        void Add(Component* component, size_t& slot);
-        void Remove(Component* component, size_t& slot);
-        void Compact(size_t Component::*slot);
+        bool walking = false;
+        size_t walkAt = 0, walkEnd = 0;
+        size_t Find(uint64_t order) const;
+        void Add(Component* component);
+        void Insert(Component* component);
+        void Remove(Component* component);
+        void Compact();
         size_t Count() const { return items.size() - holes; }
     };
 
@@ -92,6 +102,10 @@ private:
 
     void Register(Component* component);
     void Unregister(Component* component);
+    // Takes a component out of the per-frame steps while it does not run, and puts it back (in its place) when it
+    // runs again.
+    void Park(Component* component);
+    void Resume(Component* component);
     // Takes the object out of its parent's (or the roots') list.
     std::unique_ptr<GameObject> Detach(GameObject* object);
     void Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
@@ -102,6 +116,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     ComponentList registry_, updating_, lateUpdating_;
+    uint64_t nextOrder_ = 0;
     std::vector<DelayedDestroy> delayed_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
