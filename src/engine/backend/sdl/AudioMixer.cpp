@@ -68,8 +68,10 @@ Mix_Chunk* AudioMixer::Chunk(const std::string& clip) {
     if (auto found = chunks_.find(clip); found != chunks_.end()) return found->second;
     if (badClips_.count(clip)) return nullptr;
     std::vector<unsigned char> bytes = reader_ ? reader_(clip) : std::vector<unsigned char>{};
-    Mix_Chunk* chunk =
-        bytes.empty() ? nullptr : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    // The reader is closed here, not by SDL_mixer: on some decoding failures it leaves the reader open.
+    SDL_RWops* reader = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 0) : nullptr;
+    if (reader) SDL_RWclose(reader);
     if (!chunk) {
         Log::Warning("Audio: sound " + clip + (bytes.empty() ? " is missing" : " cannot be decoded"));
         badClips_[clip] = true;
