@@ -80,6 +80,11 @@ void Log::SetLevel(Level level) {
     Logger()->set_level(levels[static_cast<int>(level)]);
 }
 
+void Log::SetConsole(bool on) {
+    // The console is always the logger's first sink.
+    Logger()->sinks().front()->set_level(on ? spdlog::level::trace : spdlog::level::off);
+}
+
 void Log::Debug(const std::string& text) {
     Logger()->debug(text);
     Tell(Level::Debug, text);

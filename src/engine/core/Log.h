@@ -16,6 +16,9 @@ public:
     // Back to the console alone (before the log's folder goes).
     static void CloseFile();
     static void SetLevel(Level level);
+    // Turns the console output off or on again; the log file and the listener still get every message (fuzzing
+    // runs thousands of inputs a second).
+    static void SetConsole(bool on);
     // Also hands every line at or above the level to `listener` (tests watch warnings this way); nullptr ends it.
     static void SetListener(std::function<void(Level, const std::string&)> listener);
 
