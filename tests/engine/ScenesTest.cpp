@@ -83,9 +83,12 @@ TEST(Scenes, AsyncLoadReportsProgressOverFramesThenCompletes) {
     EXPECT_EQ(runtime.GetWorld().Find("MenuCanvas"), nullptr);
 
     auto failed = scenes.LoadSceneAsync("Nowhere");
+    // A handler that holds the load to read its result leaves no cycle behind: it is dropped once raised.
+    failed->Completed.Add([failed] { EXPECT_FALSE(failed->Succeeded()); });
     runtime.Step(0.016f);
     EXPECT_TRUE(failed->IsDone());
     EXPECT_FALSE(failed->Succeeded());
+    EXPECT_EQ(failed.use_count(), 1);
     EXPECT_NE(runtime.GetWorld().Find("Board"), nullptr);
 }
 

@@ -65,6 +65,8 @@ void SceneManager::Step() {
     load->progress_ = 1.0f;
     load->done_ = true;
     load->Completed.Raise();
+    // Raised once: the handlers go with it, so one that holds the load (to read its result) leaves no cycle.
+    load->Completed.Clear();
 }
 
 } // namespace eng
