@@ -261,7 +261,8 @@ TEST(ObjectHelperTest, DerivedRecordInABaseListKeepsItsClass) {
     for (bool setDefaults : {false, true}) {
         const auto back = ObjectHelper<Drawing>::JSonDeserialize(text, setDefaults);
         ASSERT_EQ(back->Shapes.size(), 3u);
-        EXPECT_EQ(typeid(*back->Shapes[0]), typeid(Shape));
+        const Shape& first = *back->Shapes[0];
+        EXPECT_EQ(typeid(first), typeid(Shape));
         const auto* readCircle = dynamic_cast<Circle*>(back->Shapes[1].get());
         ASSERT_NE(readCircle, nullptr);
         EXPECT_EQ(readCircle->Radius, 4);
