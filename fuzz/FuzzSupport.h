@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,13 +25,18 @@
 namespace fuzz {
 
 // Once per process: no console output (the log file and the listener stay), the rules installed, and a fresh
-// temporary data folder so nothing a target writes reaches a player's saves.
+// temporary data folder (removed at exit) so nothing a target writes reaches a player's saves.
 inline void Prepare() {
     static const bool prepared = [] {
         eng::Log::SetConsole(false);
         CharacterSetup::InstallRules();
-        std::string folder = (std::filesystem::temp_directory_path() / "deepward-fuzz-XXXXXX").string();
-        if (mkdtemp(folder.data())) eng::DataFolder::SetOverride(folder);
+        static std::string folder = (std::filesystem::temp_directory_path() / "deepward-fuzz-XXXXXX").string();
+        if (!mkdtemp(folder.data())) return false;
+        eng::DataFolder::SetOverride(folder);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
         return true;
     }();
     (void)prepared;
