@@ -19,10 +19,14 @@ std::string QuestArchive::Build(const std::vector<Entry>& entries) {
         zip_source_free(buffer);
         throw std::runtime_error("zip open: " + std::string(zip_error_strerror(&error)));
     }
+    // Every entry carries one fixed date (1 January 2026, in the archive's DOS form), so a quest always packs to
+    // the same bytes: a stored download can be compared with the server's archive made a second later.
+    constexpr zip_uint16_t kDosTime = 0, kDosDate = (2026 - 1980) << 9 | 1 << 5 | 1;
     for (const auto& [name, contents] : entries) {
         zip_source_t* data = zip_source_buffer(archive, contents.data(), contents.size(), 0);
-        if (!data || zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(data);
+        const zip_int64_t index = data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 || zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), kDosTime, kDosDate, 0) < 0) {
+            if (index < 0) zip_source_free(data);
             zip_discard(archive);
             zip_source_free(buffer);
             throw std::runtime_error("zip add " + name);
