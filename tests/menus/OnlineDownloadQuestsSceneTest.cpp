@@ -262,6 +262,9 @@ TEST_F(OnlineDownloadQuestsSceneTest, EveryFaultGivesItsMessageStoresNothingAndN
         server.ClearFaults();
         server.SetReply(c.page, c.reply);
         server.SetFault(c.page, c.fault);
+        // Only a hanging reply waits for the time-out: a megabyte-long reply may take longer than that to arrive
+        // in the sanitizer check's build.
+        PCService::SetTimeouts(300ms, c.fault == Fault::Hang ? 800ms : 10s);
         PCContext::IsLoginRequested = true;
         const auto start = std::chrono::steady_clock::now();
         ASSERT_NO_FATAL_FAILURE(OpenScene());
