@@ -128,8 +128,10 @@ void QuestListScene::DeleteQuest() {
         std::string text = GRes::GetString("onlineDeleteQuestConfirm");
         // Saved games of the quest would lose it: the question names them.
         if (const auto used = SavedGamesOf(quest->FileName); !used.empty()) {
-            text += "\n" + GRes::GetString("onlineDeleteQuestUsedBy");
-            for (const std::string& name : used) text += "\n" + name;
+            // Appended piece by piece: "\n" + text makes GCC 12's optimiser see an overlapping copy (a false
+            // -Wrestrict warning in the Release build).
+            text.append("\n").append(GRes::GetString("onlineDeleteQuestUsedBy"));
+            for (const std::string& name : used) text.append("\n").append(name);
         }
         ConfirmDialog* dlg = CreateConfirmDialog(GRes::GetString("stdDialogTitle"), text, 600, 350);
         if (!dlg) return;
