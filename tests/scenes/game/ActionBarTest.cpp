@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
+#include "scenes/HelpPanel.h"
 #include "scenes/game/EnemyInfoPanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameInventoryPanel.h"
@@ -61,6 +62,8 @@ struct ActionBarTest : ::testing::Test {
         auto* rig = camera->AddComponent<eng::CameraRig>();
         rig->LoadModes(eng::Resources::Folder() / "Cameras");
         ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+        // A player who has read the first-time help: nothing comes over the interface under test.
+        for (const auto& page : HelpPanel::PAGES) SceneContext::HelpMsgs().DisplayedMessagesCodes.push_back(page.Code);
         object = eng::GameObject::Create("GameScene");
         object->AddComponent<LevelPrefabs>();
         scene = object->AddComponent<GameScene>();
@@ -130,6 +133,8 @@ TEST_F(ActionBarTest, TheInventoryAndTheSpellsFollowWhatTheSelectedHeroMayDo) {
 
     // The enemies' turn: nothing to do but pause.
     scene->SelectCharacter(hero, false);
+    driver.Step();
+    EXPECT_TRUE(Shown("ButtonFollowHero") || Shown("ButtonFollowHeroDisabled"));
     ASSERT_TRUE(driver.ClickButton("ButtonEndTurn"));
     ASSERT_EQ(scene->Status, Statuses::CpuTurn);
     for (const char* name : {"ButtonEndTurn", "ButtonInventory", "ButtonSearch", "SpellSlot0", "ButtonFollowHero",

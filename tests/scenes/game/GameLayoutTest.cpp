@@ -37,6 +37,7 @@
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
+#include "scenes/HelpPanel.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameActionBarPanel.h"
@@ -86,6 +87,8 @@ protected:
         rig->SetMode(CameraEngine::STRATEGY_MODE);
         // A level with a turn limit, so the bar counts its turns.
         ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot(GVConsts::Quests::Aworldindanger, 4));
+        // A player who has read the first-time help: nothing comes over the interface under test.
+        for (const auto& page : HelpPanel::PAGES) SceneContext::HelpMsgs().DisplayedMessagesCodes.push_back(page.Code);
         object = eng::GameObject::Create("GameScene");
         object->AddComponent<LevelPrefabs>();
         scene = object->AddComponent<GameScene>();

@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
+#include "scenes/HelpPanel.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameCameraControls.h"
 #include "scenes/game/DiceRowView.h"
@@ -91,6 +92,8 @@ struct InterfacePictures {
         GVContext::Settings->IsGameCameraControlsEnabled = true;
         eng::Random::SeedLooks(4);
         ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
+        // A player who has read the first-time help: nothing comes over the interface under test.
+        for (const auto& page : HelpPanel::PAGES) SceneContext::HelpMsgs().DisplayedMessagesCodes.push_back(page.Code);
         ASSERT_TRUE(eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME));
         runtime.Step(kFrame);
         scene = GameScene::Instance();
