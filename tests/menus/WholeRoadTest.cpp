@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "QuestServer.h"
 #include "board/Level.h"
 #include "board/LevelTurns.h"
 #include "characters/CardsHelper.h"
@@ -11,9 +15,12 @@
 #include "core/records/QuestStats.h"
 #include "engine/ui/Image.h"
 #include "core/lang/CultureFormat.h"
+#include "menus/DownloadedQuestListItem.h"
+#include "menus/DownloadedQuestListPanel.h"
 #include "menus/HeroesManagementScene.h"
 #include "menus/LeaderboardListItem.h"
 #include "menus/MenuFixture.h"
+#include "menus/OnlineDownloadQuestsScene.h"
 #include "menus/QuestEndScene.h"
 #include "menus/QuestLeaderboardWin.h"
 #include "menus/QuestListScene.h"
@@ -22,6 +29,8 @@
 #include "menus/QuestSavedGameListPanel.h"
 #include "menus/ShopEquipmentScene.h"
 #include "menus/TeamSelectionScene.h"
+#include "online/PCClient.h"
+#include "online/PCContext.h"
 #include "scenes/MusicManager.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/panels/CharsListPanel.h"
@@ -38,6 +47,8 @@ using Types = GVConsts::HeroesTypes;
 struct WholeRoad : MenuFixture {
     static constexpr const char* kQuest = "TheArena";
     static constexpr const char* kSecondQuest = "Tutorial";
+    // The local quest server's shared quest of two dungeons.
+    static constexpr const char* kDownloadedQuest = "SunkenVault-01";
 
     void SetUp() override {
         MenuFixture::SetUp();
@@ -56,6 +67,16 @@ struct WholeRoad : MenuFixture {
         Settle();
         return SceneName() == scene;
     }
+    // Steps until the download scene's request is answered (its loading panel gone) and any alert has opened;
+    // false after about 5 s.
+    bool AwaitService() {
+        for (int i = 0; i < 1000 && IsShown("LoadingPanel"); ++i) {
+            driver.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Settle();
+        return !IsShown("LoadingPanel");
+    }
     static int QuestRow(const std::string& file) {
         const auto quests = QuestsHelper::GetAllQuestsForList();
         for (std::size_t i = 0; i < quests.size(); ++i)
@@ -73,11 +94,18 @@ struct WholeRoad : MenuFixture {
     // From the main menu to the hub of a new game.
     void NewGame(const std::string& quest, const char* modeButton, const std::vector<Types>& party) {
         EXPECT_EQ(Music(), "main-menu");
+        OpenQuestList();
+        NewGameFromQuestList(quest, modeButton, party);
+    }
+    void OpenQuestList() {
         ASSERT_TRUE(Tap("ButtonAdventure"));
         ASSERT_TRUE(Reach("QuestListScene"));
         driver.Wait(0.7f);
         DismissHelp();
         EXPECT_EQ(Music(), "main-menu");
+    }
+    // From the quest list to the hub of a new game.
+    void NewGameFromQuestList(const std::string& quest, const char* modeButton, const std::vector<Types>& party) {
         ASSERT_TRUE(TapInList("QuestRow" + std::to_string(QuestRow(quest)) + "/ButtonPlay"));
         ASSERT_TRUE(Tap("QuestDetailsWin/Panel/ButtonStart"));
         ASSERT_TRUE(Reach("ModeSelectionScene"));
@@ -101,6 +129,10 @@ struct WholeRoad : MenuFixture {
     // plays the level; the level-complete window then leads to the next scene.
     void PlayDungeon(const std::function<void(GameScene&)>& beforePlay = {}) {
         ASSERT_TRUE(Tap("ButtonPlay"));
+        PlayOpeningDungeon(beforePlay);
+    }
+    // The same from the game scene's opening on.
+    void PlayOpeningDungeon(const std::function<void(GameScene&)>& beforePlay = {}) {
         ASSERT_TRUE(Reach(GameSceneBuilder::SCENE_NAME));
         GameScene* game = Current<GameScene>();
         ASSERT_NE(game, nullptr);
@@ -287,6 +319,77 @@ TEST_F(WholeRoad, HardcoreModeWithAHeroKilledInTheFirstDungeon) {
             ASSERT_TRUE(Reach("QuestHubScene"));
         });
     FinishQuest();
+}
+
+// A shared quest of two dungeons, by taps: the quest list's Download opens the download scene, which logs in to the
+// local quest server and downloads the quest; back in the list it begins like a built-in one and its first dungeon
+// is played; in the second the game is saved and left, and the program closed. Started again with --continue, the
+// second dungeon is played and the quest ends.
+TEST_F(WholeRoad, ADownloadedQuestFromTheQuestListToItsQuestEndResumedWithContinue) {
+    QuestServer server;
+    server.LoadFixtures(QUEST_SERVER_FIXTURES_DIR);
+    ASSERT_GT(server.Start(), 0);
+    PCClient::SetBaseAddress(server.BaseAddress());
+    PCContext::SetDeviceIdSource([] { return std::string("whole-road-device"); });
+    struct Disconnect {
+        ~Disconnect() {
+            PCClient::SetBaseAddress(std::nullopt);
+            PCContext::SetDeviceIdSource(nullptr);
+        }
+    } disconnect;
+    const std::string file = "DL_" + std::string(kDownloadedQuest) + ".gvs";
+
+    ASSERT_NO_FATAL_FAILURE(OpenQuestList());
+    ASSERT_TRUE(Tap("ButtonDownload"));
+    ASSERT_TRUE(Reach("OnlineDownloadQuestsScene"));
+    ASSERT_TRUE(AwaitService());  // the first opening logs in, then lists
+    const auto* online = Current<OnlineDownloadQuestsScene>();
+    int row = -1;
+    for (std::size_t i = 0; i < online->listPanel->listItems.size(); ++i)
+        if (online->listPanel->listItems[i]->quest->QuestId == kDownloadedQuest) row = static_cast<int>(i);
+    ASSERT_GE(row, 0) << "the service lists the quest";
+    ASSERT_TRUE(TapInList("QuestItem" + std::to_string(row) + "/ButtonDownload"));
+    ASSERT_TRUE(AwaitService());
+    ASSERT_TRUE(Tap("ButtonConfirm"));  // "onlineDownloadComplete"
+    ASSERT_NE(PCContext::GetDownloadedQuestByFileName(file), nullptr);
+    Back();
+    ASSERT_TRUE(Reach("QuestListScene"));
+    ASSERT_GE(QuestRow(file), 0) << "the list shows the download";
+
+    ASSERT_NO_FATAL_FAILURE(NewGameFromQuestList(file, "ButtonNormal", {Types::barbarian, Types::dwarf, Types::paladin}));
+    EXPECT_TRUE(GVContext::Slot->IsDownloadedQuest);
+    const std::string slotId = GVContext::Slot->SlotId;
+    ASSERT_NO_FATAL_FAILURE(PlayDungeon());
+    ASSERT_TRUE(Reach("QuestHubScene"));
+    EXPECT_NE(TextOf("LevelTitle").find("(2/2)"), std::string::npos) << TextOf("LevelTitle");
+
+    // The second dungeon begins; the pause menu saves it and leaves for the main menu, and the program closes.
+    ASSERT_TRUE(Tap("ButtonPlay"));
+    ASSERT_TRUE(Reach(GameSceneBuilder::SCENE_NAME));
+    driver.Wait(1.0f);
+    DismissHelp();
+    ASSERT_TRUE(Tap("ButtonPause"));
+    ASSERT_TRUE(Tap("ButtonSaveAndExit"));
+    ASSERT_TRUE(Reach(MenuScenes::START_SCENE));
+    runtime.Step(0.0f);
+    ResetGame();
+
+    // deepward --continue: the saved game of the data folder with a dungeon in play opens in the game scene, over
+    // the main menu.
+    ASSERT_TRUE(GameSceneBuilder::LoadLastPlayingSlot());
+    EXPECT_EQ(GVContext::Slot->SlotId, slotId);
+    GameSceneBuilder::Register();
+    GVContext::ScenesStack.Push(MenuScenes::START_SCENE);
+    ASSERT_TRUE(eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME));
+    ASSERT_NO_FATAL_FAILURE(PlayOpeningDungeon([](GameScene& game) {
+        EXPECT_FALSE(game.isNewGame) << "the saved board is resumed";
+        EXPECT_EQ(GVContext::Slot->QuestStatus->PlayingDungeonStatus->LevelNumber, 2);
+    }));
+    ASSERT_TRUE(Reach("QuestEndScene"));
+    const auto quest = QuestsHelper::GetQuestSystemQuest(file);
+    EXPECT_EQ(TextOf("QuestCompleted"), quest->QuestInfo->GetCurrentTranslatedData().GameEndDescription + "\n");
+    ASSERT_TRUE(Tap("ButtonContinue"));
+    EXPECT_TRUE(Reach(MenuScenes::START_SCENE));
 }
 
 } // namespace
