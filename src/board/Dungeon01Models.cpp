@@ -383,8 +383,9 @@ void RegisterParticles() {
         {"FireEnchantCircle", {1.0f, 0.5f, 0.6f, 1}},      {"HolyBlast", {1.0f, 0.95f, 0.7f, 1}},
         {"Cyclone", {0.7f, 0.85f, 1.0f, 1}},
     };
-    for (const auto& [eventName, colour] : events) {
+    for (const auto& [eventName, eventColour] : events) {
         const std::string name = eventName;
+        const auto colour = eventColour;  // a lambda cannot capture a structured binding in every compiler
         eng::ObjectTemplates::Register("ParticlesEvents/" + name, [name, colour](GameObject* parent) {
             GameObject* effect = GameObject::Create(name, parent);
             auto* emitter = effect->AddComponent<eng::ParticleEmitter>();
