@@ -20,7 +20,6 @@
 #include "core/GVGameContext.h"
 #include "core/records/EditorLevelInfo.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -40,6 +39,8 @@
 #include "engine/ui/Text.h"
 #include "scenes/game/AutoPlayRun.h"
 #include "scenes/game/GameSceneBuilder.h"
+
+#include "WindowBench.h"
 
 namespace {
 
@@ -130,30 +131,11 @@ bool BuildGeneratedLevel() {
 
 // --- timing ------------------------------------------------------------------------------------------------------
 
-// A fresh data folder for the bench's save slots, removed with everything in it at the end.
-class BenchDataFolder {
-public:
-    BenchDataFolder() : path_(std::filesystem::temp_directory_path() / ("deepward-render-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_);
-        eng::DataFolder::SetOverride(path_);
-    }
-    ~BenchDataFolder() {
-        eng::DataFolder::ClearOverride();
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    BenchDataFolder(const BenchDataFolder&) = delete;
-    BenchDataFolder& operator=(const BenchDataFolder&) = delete;
-
-private:
-    std::filesystem::path path_;
-};
-
 // Builds a scene with the window open, lets it run `settle` steps headless, then times frames that are drawn in
 // full whether or not anything changed, at the anti-aliasing given as the benchmark's argument (the game's
 // default quality has none).
 void TimeFrames(benchmark::State& state, bool (*build)(), int settle, const char* name) {
-    BenchDataFolder folder;
+    bench::BenchDataFolder folder("deepward-render-");
     eng::Log::SetLevel(eng::Log::Level::Error);
     eng::Runtime runtime;
     eng::SdlBackendOptions options;
@@ -205,23 +187,10 @@ BENCHMARK(BM_PlainBoard)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_TutorialLevel1)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_GeneratedSeed1)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
 
-// Starts this program again on a virtual display when there is none.
-void EnsureDisplay(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if ((display && *display) || std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return;
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                               const_cast<char*>("-screen 0 1280x720x24"), const_cast<char*>(self.c_str())};
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    execvp("xvfb-run", args.data());
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    EnsureDisplay(argc, argv);
+    bench::EnsureDisplay(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

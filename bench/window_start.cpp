@@ -16,33 +16,15 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/Backend.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scenes/SceneManager.h"
 #include "menus/MenuScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 
+#include "WindowBench.h"
+
 namespace {
-
-// A fresh data folder for the bench's runs, removed with everything in it at the end.
-class BenchDataFolder {
-public:
-    BenchDataFolder() : path_(std::filesystem::temp_directory_path() / ("deepward-start-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_);
-        eng::DataFolder::SetOverride(path_);
-    }
-    ~BenchDataFolder() {
-        eng::DataFolder::ClearOverride();
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    BenchDataFolder(const BenchDataFolder&) = delete;
-    BenchDataFolder& operator=(const BenchDataFolder&) = delete;
-
-private:
-    std::filesystem::path path_;
-};
 
 bool LoadMainMenu() {
     MenuScenes::Register();
@@ -64,7 +46,7 @@ double Median(std::vector<double> values, std::size_t from) {
 
 // Each start in three parts: the start scene loaded, the window opened, the first frame drawn.
 void TimeStart(benchmark::State& state, bool (*load)(), const char* name) {
-    BenchDataFolder folder;
+    bench::BenchDataFolder folder("deepward-start-");
     eng::Log::SetLevel(eng::Log::Level::Error);
     std::vector<double> starts, loads, opens, frames;
     using Clock = std::chrono::steady_clock;
@@ -114,23 +96,10 @@ void BM_TutorialLevel1(benchmark::State& state) { TimeStart(state, &LoadTutorial
 BENCHMARK(BM_MainMenu)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_TutorialLevel1)->Unit(benchmark::kMillisecond)->Iterations(7);
 
-// Starts this program again on a virtual display when there is none.
-void EnsureDisplay(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if ((display && *display) || std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return;
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                               const_cast<char*>("-screen 0 1280x720x24"), const_cast<char*>(self.c_str())};
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    execvp("xvfb-run", args.data());
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    EnsureDisplay(argc, argv);
+    bench::EnsureDisplay(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
