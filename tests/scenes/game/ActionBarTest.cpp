@@ -5,33 +5,19 @@
 #include <vector>
 
 #include "board/Level.h"
-#include "board/LevelPrefabs.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
-#include "context/GVContext.h"
-#include "context/QuestStatus.h"
-#include "context/SceneContext.h"
-#include "core/GVGameContext.h"
-#include "core/TempDataFolder.h"
 #include "core/cards/GameCardItem.h"
 #include "core/cards/GameCardSpell.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/objects/GameObject.h"
-#include "engine/scene3d/Camera.h"
-#include "engine/scene3d/CameraRig.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestDriver.h"
-#include "scenes/HelpPanel.h"
 #include "scenes/game/EnemyInfoPanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSceneFixture.h"
 #include "scenes/game/MovementDicePanel.h"
 #include "scenes/panels/GameCharInfoEffectPanel.h"
 
@@ -40,49 +26,20 @@
 namespace {
 
 using Statuses = GVConsts::GameStatuses;
-constexpr float kFrame = 1.0f / 30.0f;
 
-struct ActionBarTest : ::testing::Test {
-    TempDataFolder data;
-    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
-    eng::Runtime runtime;
-    eng::UITestDriver driver{runtime, backend, kFrame};
-    eng::Ref<eng::GameObject> camera, object;
-    GameScene* scene = nullptr;
-
+struct ActionBarTest : ::testing::Test, GameSceneFixture {
     void SetUp() override {
-        eng::Log::SetLevel(eng::Log::Level::Error);
-        runtime.SetBackend(&backend);
-        SceneContext::Reset();
-        GVContext::Reset();
-        GVContext::Initialize();
-        GVGameContext::Rnd.Seed(6);
-        camera = eng::GameObject::Create("Camera");
-        camera->AddComponent<eng::Camera>();
-        auto* rig = camera->AddComponent<eng::CameraRig>();
-        rig->LoadModes(eng::Resources::Folder() / "Cameras");
+        Prepare(6);
         ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot("Tutorial", 1));
-        // A player who has read the first-time help: nothing comes over the interface under test.
-        for (const auto& page : HelpPanel::PAGES) SceneContext::HelpMsgs().DisplayedMessagesCodes.push_back(page.Code);
-        object = eng::GameObject::Create("GameScene");
-        object->AddComponent<LevelPrefabs>();
-        scene = object->AddComponent<GameScene>();
-        scene->cameraRig = rig;
-        driver.Step();
-        ASSERT_TRUE(scene->level);
-        for (int frame = 0; frame < 30 * 10 && scene->panelStart; ++frame) driver.Step();
+        HelpRead();
+        AddScene();
+        ASSERT_TRUE(StartScene());
+        AwaitTitleGone();
         if (scene->panelDiceMove->IsActive()) {
             ASSERT_TRUE(driver.ClickButton("DiceMove"));
         }
     }
-    void TearDown() override {
-        for (auto* o : {object.Get(), camera.Get()})
-            if (o) eng::Destroy(o);
-        runtime.Step(0.0f);
-        eng::Time::SetTimeScale(1.0f);
-        GVContext::Reset();
-        QuestStatus::QuestLocator = nullptr;
-    }
+    void TearDown() override { Clear(); }
     static bool Shown(const std::string& name) { return eng::UITestDriver::FindActive(name) != nullptr; }
     static std::shared_ptr<GameCardItem> Potion() {
         return std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::AddLifePointsA, 0);

@@ -7,27 +7,15 @@
 #include "board/CameraEngine.h"
 #include "board/Level.h"
 #include "board/LevelHelper.h"
-#include "board/LevelPrefabs.h"
 #include "board/LevelSquare.h"
 #include "board/LevelSquareVisual.h"
 #include "characters/CharacterVisual.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
-#include "context/GVContext.h"
-#include "context/SceneContext.h"
-#include "core/GVGameContext.h"
-#include "core/TempDataFolder.h"
 #include "core/cards/GameCardItem.h"
 #include "core/cards/GameCardSpell.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/objects/GameObject.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/scene3d/CameraRig.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITestDriver.h"
 #include "scenes/game/DicePanel.h"
@@ -35,6 +23,7 @@
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSceneFixture.h"
 #include "scenes/game/GameStartPanel.h"
 #include "scenes/HelpPanel.h"
 #include "scenes/game/MovementDicePanel.h"
@@ -48,36 +37,12 @@ namespace {
 
 using Statuses = GVConsts::GameStatuses;
 
-struct FullTurnTest : ::testing::Test {
-    static constexpr float kFrame = 1.0f / 30.0f;
-    TempDataFolder data;
-    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
-    eng::Runtime runtime;
-    eng::UITestDriver driver{runtime, backend, kFrame};
-    eng::Ref<eng::GameObject> camera, object;
-    GameScene* scene = nullptr;
-
+struct FullTurnTest : ::testing::Test, GameSceneFixture {
     void SetUp() override {
-        eng::Log::SetLevel(eng::Log::Level::Error);
-        runtime.SetBackend(&backend);
-        SceneContext::Reset();
-        GVContext::Reset();
-        GVContext::Initialize();
-        GVGameContext::Rnd.Seed(7);
+        Prepare(7).SetMode(CameraEngine::STRATEGY_MODE);
         eng::Random::SeedLooks(7);
-        camera = eng::GameObject::Create("Camera");
-        camera->AddComponent<eng::Camera>();
-        auto* rig = camera->AddComponent<eng::CameraRig>();
-        rig->LoadModes(eng::Resources::Folder() / "Cameras");
-        rig->SetMode(CameraEngine::STRATEGY_MODE);
     }
-    void TearDown() override {
-        for (auto* o : {object.Get(), camera.Get()})
-            if (o) eng::Destroy(o);
-        runtime.Step(0.0f);
-        eng::Time::SetTimeScale(1.0f);
-        GVContext::Reset();
-    }
+    void TearDown() override { Clear(); }
 
     // The Tutorial's first level with a party whose wizard, on the second start square beside a goblin, knows
     // the fire bolt and carries a healing potion.
@@ -93,12 +58,8 @@ struct FullTurnTest : ::testing::Test {
             party.push_back(hero);
         }
         wizard = std::static_pointer_cast<Hero>(party[1]);
-        object = eng::GameObject::Create("GameScene");
-        object->AddComponent<LevelPrefabs>();
-        scene = object->AddComponent<GameScene>();
-        scene->SetLevel(quest, info, party);
-        scene->cameraRig = camera->GetComponent<eng::CameraRig>();
-        driver.Step();
+        AddScene().SetLevel(quest, info, party);
+        StartScene();
         // The board has set the party up for play: now the wizard's spell and potion.
         wizard->Spells = {std::make_shared<GameCardSpell>(GVConsts::SpellCardTypes::Fire1)};
         wizard->Items = {std::make_shared<GameCardItem>(GVConsts::ItemCardTypes::AddLifePointsA, 0)};
@@ -123,7 +84,7 @@ struct FullTurnTest : ::testing::Test {
 TEST_F(FullTurnTest, SelectCastAtAnEnemyDrinkAPotionAndEndTheTurnByTaps) {
     std::shared_ptr<Hero> wizard;
     GameScene& game = Start(wizard);
-    for (int frame = 0; frame < 30 * 10 && game.panelStart; ++frame) driver.Step();
+    AwaitTitleGone();
     ASSERT_FALSE(game.panelStart) << "the level's title has shown and gone";
     ASSERT_TRUE(game.panelDiceMove->IsActive()) << "the turn begins with the heroes' movement roll";
     ASSERT_TRUE(driver.ClickButton("DiceMove")) << "a tap closes the roll";

@@ -9,7 +9,6 @@
 
 #include "board/CameraEngine.h"
 #include "board/Level.h"
-#include "board/LevelPrefabs.h"
 #include "characters/CharacterVisual.h"
 #include "characters/CombatHandler.h"
 #include "characters/Enemy.h"
@@ -18,26 +17,16 @@
 #include "characters/TrapHandler.h"
 #include "context/DungeonStatus.h"
 #include "context/GVContext.h"
-#include "context/QuestStatus.h"
 #include "context/SaveSlotStatus.h"
-#include "context/SceneContext.h"
-#include "core/GVGameContext.h"
-#include "core/TempDataFolder.h"
 #include "core/cards/GameCardItem.h"
 #include "core/cards/GameCardSpell.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/scene3d/CameraRig.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestDriver.h"
-#include "scenes/HelpPanel.h"
 #include "scenes/game/DicePanel.h"
 #include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameActionBarPanel.h"
@@ -45,6 +34,7 @@
 #include "scenes/game/GamePausedDialog.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSceneFixture.h"
 #include "scenes/game/GameStartPanel.h"
 #include "scenes/game/GameToastPanel.h"
 #include "scenes/game/LevelEndWindow.h"
@@ -69,41 +59,19 @@ struct Screen {
 void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.size.x << " x " << screen.size.y; }
 const Screen kScreens[] = {{{1280, 720}, 14.0f}, {{800, 480}, 14.0f}, {{800, 360}, 0.0f}};
 
-class GameLayoutTest : public ::testing::TestWithParam<Screen> {
+class GameLayoutTest : public ::testing::TestWithParam<Screen>, protected GameSceneFixture {
 protected:
     void SetUp() override {
-        eng::Log::SetLevel(eng::Log::Level::Error);
         backend.SetScreenSize(GetParam().size);
-        runtime.SetBackend(&backend);
-        SceneContext::Reset();
-        GVContext::Reset();
-        GVContext::Initialize();
-        GVGameContext::Rnd.Seed(5);
+        Prepare(5).SetMode(CameraEngine::STRATEGY_MODE);
         GVContext::Settings->IsGameCameraControlsEnabled = true;  // so they are checked with the bar
-        camera = eng::GameObject::Create("Camera");
-        camera->AddComponent<eng::Camera>();
-        auto* rig = camera->AddComponent<eng::CameraRig>();
-        rig->LoadModes(eng::Resources::Folder() / "Cameras");
-        rig->SetMode(CameraEngine::STRATEGY_MODE);
         // A level with a turn limit, so the bar counts its turns.
         ASSERT_TRUE(GameSceneBuilder::CreateFreshSlot(GVConsts::Quests::Aworldindanger, 4));
-        // A player who has read the first-time help: nothing comes over the interface under test.
-        for (const auto& page : HelpPanel::PAGES) SceneContext::HelpMsgs().DisplayedMessagesCodes.push_back(page.Code);
-        object = eng::GameObject::Create("GameScene");
-        object->AddComponent<LevelPrefabs>();
-        scene = object->AddComponent<GameScene>();
-        scene->cameraRig = rig;
-        driver.Step();
-        ASSERT_TRUE(scene->level);
+        HelpRead();
+        AddScene();
+        ASSERT_TRUE(StartScene());
     }
-    void TearDown() override {
-        for (auto* o : {object.Get(), camera.Get()})
-            if (o) eng::Destroy(o);
-        runtime.Step(0.0f);
-        eng::Time::SetTimeScale(1.0f);
-        GVContext::Reset();
-        QuestStatus::QuestLocator = nullptr;
-    }
+    void TearDown() override { Clear(); }
 
     void ExpectSoundLayout(const eng::Component* root, const std::string& what) {
         ASSERT_TRUE(root) << what;
@@ -150,21 +118,13 @@ protected:
         for (int i = 0; i < count; ++i) dice.push_back({i % 6 + 1, i % 2});
         return dice;
     }
-
-    static constexpr float kFrame = 1.0f / 30.0f;
-    TempDataFolder data;
-    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
-    eng::Runtime runtime;
-    eng::UITestDriver driver{runtime, backend, kFrame};
-    eng::Ref<eng::GameObject> camera, object;
-    GameScene* scene = nullptr;
 };
 
 TEST_P(GameLayoutTest, TheStartPanelTheBarAndTheDiceLeaveTheBoardInSight) {
     driver.Wait(0.5f);
     ExpectSoundLayout(scene->panelStart.Get(), "the start panel");
     ExpectBoardInSight(scene->panelStart.Get(), "the start panel");
-    for (int frame = 0; frame < 30 * 10 && scene->panelStart; ++frame) driver.Step();
+    AwaitTitleGone();
 
     // The bar with a hero of nine spells and a full bag, and an enemy with effects shown.
     Hero& hero = FilledHero();
@@ -217,7 +177,7 @@ TEST_P(GameLayoutTest, TheStartPanelTheBarAndTheDiceLeaveTheBoardInSight) {
 }
 
 TEST_P(GameLayoutTest, TheWindowsOfTheGameKeepASoundLayout) {
-    for (int frame = 0; frame < 30 * 10 && scene->panelStart; ++frame) driver.Step();
+    AwaitTitleGone();
     Hero& hero = FilledHero();
     scene->SelectCharacter(hero, false);
     driver.Step();
