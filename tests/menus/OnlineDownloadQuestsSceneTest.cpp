@@ -6,7 +6,6 @@
 #include <map>
 #include <thread>
 
-#include "QuestServer.h"
 #include "core/lang/GRes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -19,8 +18,8 @@
 #include "menus/OnlineInfoScene.h"
 #include "menus/QuestListScene.h"
 #include "online/InfoMessage.h"
+#include "online/LocalQuestService.h"
 #include "online/OnlineTestSupport.h"
-#include "online/PCClient.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/EditCharNameDialog.h"
 
@@ -39,19 +38,8 @@ class OnlineDownloadQuestsSceneTest : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        server.LoadFixtures(QUEST_SERVER_FIXTURES_DIR);
         server.SetInfoMessage(5, "Servers move on Friday");
-        ASSERT_GT(server.Start(), 0);
-        PCClient::SetBaseAddress(server.BaseAddress());
-        PCService::SetTimeouts(300ms, 800ms);
-        PCContext::SetDeviceIdSource([] { return std::string("device-under-test"); });
-    }
-    void TearDown() override {
-        PCClient::SetBaseAddress(std::nullopt);
-        PCService::SetTimeouts(10s, 60s);
-        PCContext::SetDeviceIdSource(nullptr);
-        server.Stop();
-        MenuFixture::TearDown();
+        ASSERT_TRUE(service.Start("device-under-test", 800ms));
     }
 
     static bool Active(const std::string& name) { return eng::UITestDriver::FindActive(name) != nullptr; }
@@ -132,7 +120,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    QuestServer server;
+    LocalQuestService service;
+    QuestServer& server = service.server;
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 #include <optional>
 #include <thread>
 
-#include "QuestServer.h"
 #include "context/QuestSystemQuest.h"
 #include "context/LeaderboardsHelper.h"
 #include "context/QuestsHelper.h"
@@ -24,7 +23,7 @@
 #include "online/GetLevelResult.h"
 #include "online/ListLevelsResult.h"
 #include "online/LoginResult.h"
-#include "online/PCClient.h"
+#include "online/LocalQuestService.h"
 #include "online/PCContext.h"
 #include "online/PCService.h"
 #include "scenes/ConfirmDialog.h"
@@ -37,24 +36,18 @@ namespace {
 // The quest list against the local quest server: quests downloaded from it are stored as the download scene
 // stores them, then listed, rated and deleted here.
 struct QuestList : MenuFixture {
-    QuestServer server;
+    LocalQuestService service;
+    QuestServer& server = service.server;
 
     void SetUp() override {
         MenuFixture::SetUp();
         PCContext::Quests.clear();
         PCContext::IsLoaded = false;
         PCContext::PlayerId.clear();
-        server.LoadFixtures(QUEST_SERVER_FIXTURES_DIR);
-        ASSERT_GT(server.Start(), 0);
-        PCClient::SetBaseAddress(server.BaseAddress());
-        PCService::SetTimeouts(300ms, 2s);
-        PCContext::SetDeviceIdSource([] { return std::string("quest-list-device"); });
+        ASSERT_TRUE(service.Start("quest-list-device", 2s));
         GVContext::Initialize();
     }
     void TearDown() override {
-        PCClient::SetBaseAddress(std::nullopt);
-        PCService::SetTimeouts(10s, 60s);
-        server.Stop();
         PCContext::Quests.clear();
         PCContext::IsLoaded = false;
         MenuFixture::TearDown();

@@ -1,7 +1,6 @@
 #include <chrono>
 #include <thread>
 
-#include "QuestServer.h"
 #include "board/Level.h"
 #include "board/LevelTurns.h"
 #include "characters/CardsHelper.h"
@@ -29,7 +28,7 @@
 #include "menus/QuestSavedGameListPanel.h"
 #include "menus/ShopEquipmentScene.h"
 #include "menus/TeamSelectionScene.h"
-#include "online/PCClient.h"
+#include "online/LocalQuestService.h"
 #include "online/PCContext.h"
 #include "scenes/MusicManager.h"
 #include "scenes/game/GameScene.h"
@@ -326,17 +325,8 @@ TEST_F(WholeRoad, HardcoreModeWithAHeroKilledInTheFirstDungeon) {
 // is played; in the second the game is saved and left, and the program closed. Started again with --continue, the
 // second dungeon is played and the quest ends.
 TEST_F(WholeRoad, ADownloadedQuestFromTheQuestListToItsQuestEndResumedWithContinue) {
-    QuestServer server;
-    server.LoadFixtures(QUEST_SERVER_FIXTURES_DIR);
-    ASSERT_GT(server.Start(), 0);
-    PCClient::SetBaseAddress(server.BaseAddress());
-    PCContext::SetDeviceIdSource([] { return std::string("whole-road-device"); });
-    struct Disconnect {
-        ~Disconnect() {
-            PCClient::SetBaseAddress(std::nullopt);
-            PCContext::SetDeviceIdSource(nullptr);
-        }
-    } disconnect;
+    LocalQuestService service;
+    ASSERT_TRUE(service.Start("whole-road-device"));
     const std::string file = "DL_" + std::string(kDownloadedQuest) + ".gvs";
 
     ASSERT_NO_FATAL_FAILURE(OpenQuestList());

@@ -2,15 +2,14 @@
 
 #include <optional>
 
+#include "LocalQuestService.h"
 #include "OnlineTestSupport.h"
-#include "QuestServer.h"
 #include "context/QuestsHelper.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
 #include "context/QuestSystemQuest.h"
 #include "engine/net/HttpClient.h"
 #include "online/CommonParser.h"
-#include "online/PCClient.h"
 #include "online/PCService.h"
 
 using namespace std::chrono_literals;
@@ -21,17 +20,8 @@ namespace {
 class QuestServiceEndToEndTest : public testing::Test, public OnlineStoreFixture {
 protected:
     void SetUp() override {
-        server.LoadFixtures(QUEST_SERVER_FIXTURES_DIR);
         server.SetInfoMessage(5, "Servers move on Friday");
-        ASSERT_GT(server.Start(), 0);
-        PCClient::SetBaseAddress(server.BaseAddress());
-        PCService::SetTimeouts(300ms, 800ms);
-        PCContext::SetDeviceIdSource([] { return std::string("device-under-test"); });
-    }
-    void TearDown() override {
-        PCClient::SetBaseAddress(std::nullopt);
-        PCService::SetTimeouts(10s, 60s);
-        server.Stop();
+        ASSERT_TRUE(service.Start("device-under-test", 800ms));
     }
 
     // Sends one request and waits for its parsed result (the frame loop's part, here by draining by hand).
@@ -66,7 +56,8 @@ protected:
         return Await<RateLevelResult>([&](auto done) { return PCService::RateLevel(id, version, value, done); });
     }
 
-    QuestServer server;
+    LocalQuestService service;
+    QuestServer& server = service.server;
 };
 
 std::string T(const char* key) {
