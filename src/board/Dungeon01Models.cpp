@@ -322,22 +322,29 @@ void RegisterFurniture() {
 
 std::string ExplosionTemplate(const std::string& projectile) { return "Particles/" + projectile + "Explosion"; }
 
-// The burst a projectile leaves where it lands, in its colour: a short, fast puff that removes itself once its
-// last particle has faded.
-void RegisterExplosion(const std::string& projectile, glm::vec4 colour) {
-    const std::string name = projectile + "Explosion";
-    eng::ObjectTemplates::Register("Particles/" + name, [name, colour](GameObject* parent) {
-        GameObject* burst = GameObject::Create(name, parent);
-        auto* emitter = burst->AddComponent<eng::ParticleEmitter>();
-        emitter->Rate = 80.0f;
-        emitter->Duration = 0.15f;
-        emitter->Lifetime = 0.45f;
-        emitter->Speed = 2.5f;
-        emitter->Size = 0.3f;
+// How a burst emits: a short puff of particles that removes itself once its last particle has faded.
+struct Burst {
+    float rate, duration, lifetime, speed, size;
+};
+// Where a projectile lands: short and fast.
+constexpr Burst kLandingBurst{80.0f, 0.15f, 0.45f, 2.5f, 0.3f};
+// Where a level event happens: a second long.
+constexpr Burst kEventBurst{60.0f, 1.0f, 1.0f, 3.0f, 0.2f};
+
+// The template at `path` of a burst named `name` in `colour`, fading out as its particles age.
+void RegisterBurst(const std::string& path, const std::string& name, glm::vec4 colour, Burst burst) {
+    eng::ObjectTemplates::Register(path, [name, colour, burst](GameObject* parent) {
+        GameObject* effect = GameObject::Create(name, parent);
+        auto* emitter = effect->AddComponent<eng::ParticleEmitter>();
+        emitter->Rate = burst.rate;
+        emitter->Duration = burst.duration;
+        emitter->Lifetime = burst.lifetime;
+        emitter->Speed = burst.speed;
+        emitter->Size = burst.size;
         emitter->StartColor = colour;
         emitter->EndColor = {colour.r, colour.g, colour.b, 0};
-        eng::Destroy(burst, emitter->Duration + emitter->Lifetime);
-        return burst;
+        eng::Destroy(effect, emitter->Duration + emitter->Lifetime);
+        return effect;
     });
 }
 
@@ -373,7 +380,8 @@ void RegisterParticles() {
             }
             return effect;
         });
-        if (name.starts_with("Projectile")) RegisterExplosion(name, colour);
+        if (name.starts_with("Projectile"))
+            RegisterBurst(ExplosionTemplate(name), name + "Explosion", colour, kLandingBurst);
     }
     // The particles of level events: a burst of the event's own colour where the event happens.
     static const std::pair<const char*, glm::vec4> events[] = {
@@ -383,21 +391,8 @@ void RegisterParticles() {
         {"FireEnchantCircle", {1.0f, 0.5f, 0.6f, 1}},      {"HolyBlast", {1.0f, 0.95f, 0.7f, 1}},
         {"Cyclone", {0.7f, 0.85f, 1.0f, 1}},
     };
-    for (const auto& [eventName, eventColour] : events) {
-        const std::string name = eventName;
-        const auto colour = eventColour;  // a lambda cannot capture a structured binding in every compiler
-        eng::ObjectTemplates::Register("ParticlesEvents/" + name, [name, colour](GameObject* parent) {
-            GameObject* effect = GameObject::Create(name, parent);
-            auto* emitter = effect->AddComponent<eng::ParticleEmitter>();
-            emitter->Rate = 60.0f;
-            emitter->Duration = 1.0f;
-            emitter->Speed = 3.0f;
-            emitter->StartColor = colour;
-            emitter->EndColor = {colour.r, colour.g, colour.b, 0};
-            eng::Destroy(effect, emitter->Duration + emitter->Lifetime);
-            return effect;
-        });
-    }
+    for (const auto& [name, colour] : events)
+        RegisterBurst("ParticlesEvents/" + std::string(name), name, colour, kEventBurst);
 }
 
 } // namespace
