@@ -9,7 +9,6 @@
 #include "core/lang/CultureFormat.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuWidgets.h"
 
@@ -20,9 +19,7 @@ constexpr float kRowHeight = 110.0f;
 
 AchievementGridItem* AchievementGridItem::Create(eng::GameObject* parent) {
     using W = MenuWidgets;
-    eng::GameObject* row = W::Widget("AchievementRow", parent);
-    W::RectOf(row)->SizeDelta = {0.0f, kRowHeight};
-    W::AddImage(row, W::ROW);
+    eng::GameObject* row = W::ListRow("AchievementRow", parent, kRowHeight);
     auto* item = row->AddComponent<AchievementGridItem>();
     eng::GameObject* icon = W::Box("Icon", row, {0.0f, 0.5f}, {90.0f, 90.0f}, {10.0f, 0.0f});
     item->imgAchievement = W::AddImage(icon, glm::vec4(1.0f));

@@ -75,6 +75,26 @@ void MenuWidgets::SetSelected(eng::Button* button, bool selected) {
     if (auto* image = button->Owner()->GetComponent<eng::Image>()) image->Color = selected ? BUTTON_SELECTED : BUTTON;
 }
 
+GameObject* MenuWidgets::ListRow(const std::string& name, GameObject* parent, float height) {
+    GameObject* row = Widget(name, parent);
+    RectOf(row)->SizeDelta = {0.0f, height};
+    AddImage(row, ROW);
+    return row;
+}
+
+eng::Text* MenuWidgets::RowText(const std::string& name, GameObject* row, glm::vec2 size, glm::vec2 position,
+                                float maxSize, glm::vec4 colour) {
+    return AddText(Box(name, row, {0.0f, 0.0f}, size, position), maxSize, eng::TextAlignment::Left, colour);
+}
+
+void MenuWidgets::RowButtons(GameObject* row, glm::vec2 size, float gap, const std::vector<RowButton>& buttons) {
+    float x = -16.0f;
+    for (const RowButton& b : buttons) {
+        *b.field = Button(b.name, row, {1.0f, 0.5f}, size, {x, 0.0f}, b.captionKey, b.clicked, true, b.colour);
+        x -= size.x + gap;
+    }
+}
+
 GameObject* MenuWidgets::ScrollColumn(const std::string& name, GameObject* parent, float left, float top,
                                       float right, float bottom, float spacing, eng::ScrollView** view) {
     const ScrollingList list = ScrollList(Fill(name, parent, left, top, right, bottom), eng::LayoutGroup::Kind::Vertical,

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -68,6 +69,21 @@ public:
                                bool isKey = true, glm::vec4 colour = BUTTON);
     // The button's look for a selected tab or a normal one.
     static void SetSelected(eng::Button* button, bool selected);
+    // A row of a list (named `name`), `height` tall across the list, in the rows' colour.
+    static eng::GameObject* ListRow(const std::string& name, eng::GameObject* parent, float height);
+    // A left-aligned text of a row, placed from the row's top left.
+    static eng::Text* RowText(const std::string& name, eng::GameObject* row, glm::vec2 size, glm::vec2 position,
+                              float maxSize, glm::vec4 colour = BODY_TEXT);
+    // A button of a row, captioned from a language key, and the field that keeps it.
+    struct RowButton {
+        eng::Ref<eng::Button>* field;
+        const char* name;
+        const char* captionKey;
+        std::function<void()> clicked;
+        glm::vec4 colour = BUTTON;
+    };
+    // The row's buttons from its right edge leftwards, `gap` apart, centred on its height.
+    static void RowButtons(eng::GameObject* row, glm::vec2 size, float gap, const std::vector<RowButton>& buttons);
     // A scrolling column inside the margins of the parent (a box named `name`); rows go under the returned
     // content ("Content"), which grows with them and is emptied by ClearRows.
     static eng::GameObject* ScrollColumn(const std::string& name, eng::GameObject* parent, float left, float top,

@@ -8,7 +8,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuWidgets.h"
 #include "menus/QuestTexts.h"
@@ -22,31 +21,23 @@ constexpr glm::vec2 kButtonSize{170.0f, 70.0f};
 
 QuestListItem* QuestListItem::Create(eng::GameObject* parent, int index) {
     using W = MenuWidgets;
-    using A = eng::TextAlignment;
-    eng::GameObject* row = W::Widget("QuestRow" + std::to_string(index), parent);
-    W::RectOf(row)->SizeDelta = {0.0f, kRowHeight};
-    W::AddImage(row, W::ROW);
+    eng::GameObject* row = W::ListRow("QuestRow" + std::to_string(index), parent, kRowHeight);
     auto* item = row->AddComponent<QuestListItem>();
-    item->txtTitle = W::Label("Title", row, {0.0f, 0.0f}, {440.0f, 48.0f}, {20.0f, 10.0f}, 36.0f, A::Left);
-    item->txtTitle->Color = W::TITLE_TEXT;
+    item->txtTitle = W::RowText("Title", row, {440.0f, 48.0f}, {20.0f, 10.0f}, 36.0f, W::TITLE_TEXT);
     item->txtTestVersion = W::Label("TestVersion", row, {0.0f, 0.0f}, {140.0f, 40.0f}, {470.0f, 14.0f}, 26.0f);
     item->txtTestVersion->Color = W::BUTTON_SELECTED;
-    item->txtDungeonsCount = W::Label("DungeonsCount", row, {0.0f, 0.0f}, {260.0f, 38.0f}, {20.0f, 62.0f}, 28.0f, A::Left);
+    item->txtDungeonsCount = W::RowText("DungeonsCount", row, {260.0f, 38.0f}, {20.0f, 62.0f}, 28.0f, W::MUTED_TEXT);
     item->txtDungeonsAutoGen =
-        W::Label("DungeonsAutoGen", row, {0.0f, 0.0f}, {320.0f, 38.0f}, {290.0f, 62.0f}, 28.0f, A::Left);
+        W::RowText("DungeonsAutoGen", row, {320.0f, 38.0f}, {290.0f, 62.0f}, 28.0f, W::MUTED_TEXT);
     item->txtDungeonsAutoGen->Value = GRes::GetString("onlineQuestAutoGen");
-    item->txtAuthor = W::Label("Author", row, {0.0f, 0.0f}, {260.0f, 38.0f}, {20.0f, 104.0f}, 26.0f, A::Left);
-    item->txtQuestDate = W::Label("QuestDate", row, {0.0f, 0.0f}, {320.0f, 38.0f}, {290.0f, 104.0f}, 26.0f, A::Left);
-    for (auto* text : {item->txtDungeonsCount.Get(), item->txtDungeonsAutoGen.Get(), item->txtAuthor.Get(),
-                       item->txtQuestDate.Get()})
-        text->Color = W::MUTED_TEXT;
+    item->txtAuthor = W::RowText("Author", row, {260.0f, 38.0f}, {20.0f, 104.0f}, 26.0f, W::MUTED_TEXT);
+    item->txtQuestDate = W::RowText("QuestDate", row, {320.0f, 38.0f}, {290.0f, 104.0f}, 26.0f, W::MUTED_TEXT);
     item->imgMakerLogo = W::Picture("MakerLogo", row, {0.0f, 0.0f}, {60.0f, 38.0f}, {20.0f, 104.0f}, MAKER_LOGO);
-    item->btnPlay = W::Button("ButtonPlay", row, {1.0f, 0.5f}, kButtonSize, {-16.0f, 0.0f}, "questListPlay",
-                              W::Calls(item, &QuestListItem::ButtonPlayClicked));
-    item->btnLeaderboard = W::Button("ButtonLeaderboard", row, {1.0f, 0.5f}, kButtonSize, {-201.0f, 0.0f},
-                                     "questListLeaderboard", W::Calls(item, &QuestListItem::ButtonLeaderboardClicked));
-    item->btnRate = W::Button("ButtonRate", row, {1.0f, 0.5f}, kButtonSize, {-386.0f, 0.0f}, "questListRate",
-                              W::Calls(item, &QuestListItem::ButtonRateClicked));
+    W::RowButtons(row, kButtonSize, 15.0f,
+                  {{&item->btnPlay, "ButtonPlay", "questListPlay", W::Calls(item, &QuestListItem::ButtonPlayClicked)},
+                   {&item->btnLeaderboard, "ButtonLeaderboard", "questListLeaderboard",
+                    W::Calls(item, &QuestListItem::ButtonLeaderboardClicked)},
+                   {&item->btnRate, "ButtonRate", "questListRate", W::Calls(item, &QuestListItem::ButtonRateClicked)}});
     return item;
 }
 

@@ -4,7 +4,6 @@
 #include "core/lang/GRes.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuWidgets.h"
 #include "menus/QuestTexts.h"
@@ -17,16 +16,12 @@ constexpr glm::vec2 kButtonSize{180.0f, 70.0f};
 
 QuestSavedGameListItem* QuestSavedGameListItem::Create(eng::GameObject* parent, int index) {
     using W = MenuWidgets;
-    using A = eng::TextAlignment;
-    eng::GameObject* row = W::Widget("SlotRow" + std::to_string(index), parent);
-    W::RectOf(row)->SizeDelta = {0.0f, kRowHeight};
-    W::AddImage(row, W::ROW);
-    auto* item = row->AddComponent<QuestSavedGameListItem>();
-    item->txtQuestTitle = W::Label("QuestTitle", row, {0.0f, 0.0f}, {560.0f, 48.0f}, {20.0f, 10.0f}, 36.0f, A::Left);
-    item->txtQuestTitle->Color = W::TITLE_TEXT;
-    item->txtLevelTitle = W::Label("LevelTitle", row, {0.0f, 0.0f}, {560.0f, 38.0f}, {20.0f, 58.0f}, 28.0f, A::Left);
-    item->txtSaveDate = W::Label("SaveDate", row, {0.0f, 0.0f}, {300.0f, 36.0f}, {20.0f, 98.0f}, 26.0f, A::Left);
-    item->txtSaveDate->Color = W::MUTED_TEXT;
+    using Item = QuestSavedGameListItem;
+    eng::GameObject* row = W::ListRow("SlotRow" + std::to_string(index), parent, kRowHeight);
+    auto* item = row->AddComponent<Item>();
+    item->txtQuestTitle = W::RowText("QuestTitle", row, {560.0f, 48.0f}, {20.0f, 10.0f}, 36.0f, W::TITLE_TEXT);
+    item->txtLevelTitle = W::RowText("LevelTitle", row, {560.0f, 38.0f}, {20.0f, 58.0f}, 28.0f);
+    item->txtSaveDate = W::RowText("SaveDate", row, {300.0f, 36.0f}, {20.0f, 98.0f}, 26.0f, W::MUTED_TEXT);
     item->txtHardcore = W::ResourceLabel("Hardcore", row, "modeHardcore", {0.0f, 0.0f}, {160.0f, 36.0f},
                                          {330.0f, 98.0f}, 26.0f);
     item->txtHardcore->Color = W::BUTTON_SELECTED;
@@ -34,10 +29,10 @@ QuestSavedGameListItem* QuestSavedGameListItem::Create(eng::GameObject* parent, 
     item->txtInGame->Color = W::MUTED_TEXT;
     item->txtDamaged = W::Label("Damaged", row, {1.0f, 0.5f}, {200.0f, 60.0f}, {-396.0f, 0.0f}, 28.0f);
     item->txtDamaged->Color = W::BUTTON_SELECTED;
-    item->btnPlay = W::Button("ButtonPlay", row, {1.0f, 0.5f}, kButtonSize, {-16.0f, 0.0f}, "savedGamesContinue",
-                              W::Calls(item, &QuestSavedGameListItem::ButtonPlayClicked));
-    item->btnDelete = W::Button("ButtonDelete", row, {1.0f, 0.5f}, kButtonSize, {-206.0f, 0.0f}, "savedGamesDelete",
-                                W::Calls(item, &QuestSavedGameListItem::ButtonDeleteClicked), true, W::BUTTON_DANGER);
+    W::RowButtons(row, kButtonSize, 10.0f,
+                  {{&item->btnPlay, "ButtonPlay", "savedGamesContinue", W::Calls(item, &Item::ButtonPlayClicked)},
+                   {&item->btnDelete, "ButtonDelete", "savedGamesDelete", W::Calls(item, &Item::ButtonDeleteClicked),
+                    W::BUTTON_DANGER}});
     return item;
 }
 
