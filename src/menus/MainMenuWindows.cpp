@@ -11,7 +11,6 @@
 #include "scenes/MainReviewDialog.h"
 #include "scenes/MakerGamesDialog.h"
 #include "scenes/ReleaseDialog.h"
-#include "scenes/game/GameWidgets.h"
 
 namespace {
 
@@ -22,13 +21,12 @@ constexpr glm::vec2 kButtonSize{230.0f, 64.0f};
 // A window with its title and, when `bodyKey` is given, a text below it; content goes under `panel`.
 GameObject* Frame(GameObject* canvas, const std::string& name, glm::vec2 size, const std::string& titleKey,
                   const std::string& bodyKey, float bodyHeight, GameObject*& panel) {
-    GameObject* root = GameWidgets::Window(name, canvas, size, panel);
-    MenuWidgets::ResourceLabel("Title", panel, titleKey, {0.5f, 0.0f}, {size.x - 60.0f, 60.0f}, {0.0f, 20.0f}, 40.0f)
-        ->Color = MenuWidgets::TITLE_TEXT;
+    const MenuWidgets::Window window = MenuWidgets::TitledWindow(name, canvas, size, "Title", titleKey);
+    panel = window.panel;
     if (!bodyKey.empty())
         MenuWidgets::ResourceLabel("Body", panel, bodyKey, {0.5f, 0.0f}, {size.x - 80.0f, bodyHeight}, {0.0f, 90.0f},
                                    30.0f);
-    return root;
+    return window.root;
 }
 
 // A row of buttons along the bottom of the panel, evenly spread.

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "scenes/BaseUIScene.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/game/GameWidgets.h"
 
 using eng::GameObject;
 
@@ -73,6 +74,19 @@ eng::Button* MenuWidgets::Button(const std::string& name, GameObject* parent, gl
 void MenuWidgets::SetSelected(eng::Button* button, bool selected) {
     if (!button) return;
     if (auto* image = button->Owner()->GetComponent<eng::Image>()) image->Color = selected ? BUTTON_SELECTED : BUTTON;
+}
+
+MenuWidgets::Window MenuWidgets::TitledWindow(const std::string& name, GameObject* canvas, glm::vec2 size,
+                                              const std::string& titleName, const std::string& titleKey) {
+    Window window{};
+    window.root = GameWidgets::Window(name, canvas, size, window.panel);
+    const glm::vec2 titleSize{size.x - 60.0f, 60.0f};
+    const glm::vec2 titlePosition{0.0f, 16.0f};
+    window.title = titleKey.empty()
+                       ? Label(titleName, window.panel, {0.5f, 0.0f}, titleSize, titlePosition, 40.0f)
+                       : ResourceLabel(titleName, window.panel, titleKey, {0.5f, 0.0f}, titleSize, titlePosition, 40.0f);
+    window.title->Color = TITLE_TEXT;
+    return window;
 }
 
 GameObject* MenuWidgets::ListRow(const std::string& name, GameObject* parent, float height) {

@@ -69,6 +69,17 @@ public:
                                bool isKey = true, glm::vec4 colour = BUTTON);
     // The button's look for a selected tab or a normal one.
     static void SetSelected(eng::Button* button, bool selected);
+    // A window of `size` centred on the canvas over a shade, built inactive, with a title across the top of its
+    // panel: the language text of `titleKey`, or filled by the window when the key is empty. The window's
+    // component goes on `root`, its content under `panel`.
+    struct Window {
+        eng::GameObject* root;
+        eng::GameObject* panel;
+        eng::Text* title;
+    };
+    static Window TitledWindow(const std::string& name, eng::GameObject* canvas, glm::vec2 size,
+                               const std::string& titleName, const std::string& titleKey = {});
+
     // A row of a list (named `name`), `height` tall across the list, in the rows' colour.
     static eng::GameObject* ListRow(const std::string& name, eng::GameObject* parent, float height);
     // A left-aligned text of a row, placed from the row's top left.

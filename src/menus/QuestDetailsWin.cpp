@@ -15,7 +15,6 @@
 #include "menus/QuestListScene.h"
 #include "menus/QuestTexts.h"
 #include "scenes/UIHelper.h"
-#include "scenes/game/GameWidgets.h"
 
 namespace {
 constexpr glm::vec2 kSize{960.0f, 600.0f};
@@ -23,11 +22,10 @@ constexpr glm::vec2 kSize{960.0f, 600.0f};
 
 QuestDetailsWin* QuestDetailsWin::Create(eng::GameObject* canvas) {
     using W = MenuWidgets;
-    eng::GameObject* panel = nullptr;
-    eng::GameObject* root = GameWidgets::Window("QuestDetailsWin", canvas, kSize, panel);
-    auto* win = root->AddComponent<QuestDetailsWin>();
-    win->txtQuestTitle = W::Label("QuestTitle", panel, {0.5f, 0.0f}, {kSize.x - 60.0f, 60.0f}, {0.0f, 16.0f}, 40.0f);
-    win->txtQuestTitle->Color = W::TITLE_TEXT;
+    const W::Window window = W::TitledWindow("QuestDetailsWin", canvas, kSize, "QuestTitle");
+    eng::GameObject* panel = window.panel;
+    auto* win = window.root->AddComponent<QuestDetailsWin>();
+    win->txtQuestTitle = window.title;
     eng::ScrollView* view = nullptr;
     eng::GameObject* content = W::ScrollColumn("Description", panel, 40.0f, 90.0f, 40.0f, 120.0f, 0.0f, &view);
     win->scrollRect = view;

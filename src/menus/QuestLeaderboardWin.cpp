@@ -17,7 +17,6 @@
 #include "menus/MenuWidgets.h"
 #include "menus/QuestTexts.h"
 #include "scenes/UIHelper.h"
-#include "scenes/game/GameWidgets.h"
 
 namespace {
 constexpr glm::vec2 kSize{900.0f, 640.0f};
@@ -25,11 +24,10 @@ constexpr glm::vec2 kSize{900.0f, 640.0f};
 
 QuestLeaderboardWin* QuestLeaderboardWin::Create(eng::GameObject* canvas) {
     using W = MenuWidgets;
-    eng::GameObject* panel = nullptr;
-    eng::GameObject* root = GameWidgets::Window("QuestLeaderboardWin", canvas, kSize, panel);
-    auto* win = root->AddComponent<QuestLeaderboardWin>();
-    win->txtQuestTitle = W::Label("QuestTitle", panel, {0.5f, 0.0f}, {kSize.x - 60.0f, 56.0f}, {0.0f, 16.0f}, 40.0f);
-    win->txtQuestTitle->Color = W::TITLE_TEXT;
+    const W::Window window = W::TitledWindow("QuestLeaderboardWin", canvas, kSize, "QuestTitle");
+    eng::GameObject* panel = window.panel;
+    auto* win = window.root->AddComponent<QuestLeaderboardWin>();
+    win->txtQuestTitle = window.title;
     eng::GameObject* own = W::Box("PlayerScore", panel, {0.5f, 0.0f}, {kSize.x - 80.0f, 50.0f}, {0.0f, 84.0f});
     win->playerScorePanel = LeaderboardListItem::Create(own, "PlayerScoreRow");
     W::RectOf(win->playerScorePanel->Owner())->SetStretched();

@@ -22,7 +22,6 @@
 #include "online/RateLevelParser.h"
 #include "scenes/ConfirmDialog.h"
 #include "scenes/DownloadedQuestRateDialog.h"
-#include "scenes/game/GameWidgets.h"
 
 namespace {
 
@@ -31,11 +30,10 @@ constexpr const char* kDownloadScene = "OnlineDownloadQuestsScene";
 // The rating window: five star buttons ("ButtonRate1" to "ButtonRate5"); closed without one it rates nothing.
 DownloadedQuestRateDialog* BuildRateDialog(eng::GameObject* canvas) {
     using W = MenuWidgets;
-    eng::GameObject* panel = nullptr;
-    eng::GameObject* root = GameWidgets::Window("RateDialog", canvas, {820.0f, 400.0f}, panel);
-    auto* dlg = root->AddComponent<DownloadedQuestRateDialog>();
-    dlg->txtTitle = W::ResourceLabel("Title", panel, "questRateTitle", {0.5f, 0.0f}, {760.0f, 56.0f}, {0.0f, 18.0f}, 40.0f);
-    dlg->txtTitle->Color = W::TITLE_TEXT;
+    const W::Window window = W::TitledWindow("RateDialog", canvas, {820.0f, 400.0f}, "Title", "questRateTitle");
+    eng::GameObject* panel = window.panel;
+    auto* dlg = window.root->AddComponent<DownloadedQuestRateDialog>();
+    dlg->txtTitle = window.title;
     dlg->txtBody = W::ResourceLabel("Body", panel, "questRateText", {0.5f, 0.0f}, {760.0f, 80.0f}, {0.0f, 84.0f}, 30.0f);
     const eng::Ref<DownloadedQuestRateDialog> ref(dlg);
     for (int stars = 1; stars <= 5; ++stars) {
