@@ -17,12 +17,13 @@ int ToMixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 AudioMixer::AudioMixer(FileReader reader) : reader_(std::move(reader)) {}
 
 AudioMixer::~AudioMixer() {
-    if (!open_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioMixer::Open() {
@@ -30,9 +31,11 @@ bool AudioMixer::Open() {
         Log::Warning(std::string("Audio: no audio device, playing silently (") + SDL_GetError() + ")");
         return false;
     }
+    // Kept until the mixer goes, even without a device: quitting it waits for SDL's device watch, which looks
+    // only every tenth of a second, and that would hold up the game's start.
+    audioStarted_ = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("Audio: no audio device, playing silently (") + SDL_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
@@ -40,7 +43,6 @@ bool AudioMixer::Open() {
     if (format != AUDIO_S16SYS) {
         Log::Warning("Audio: the device refuses 16-bit samples, playing silently");
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(24);

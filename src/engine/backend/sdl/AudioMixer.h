@@ -55,6 +55,7 @@ private:
 
     FileReader reader_;
     bool open_ = false;
+    bool audioStarted_ = false;  // SDL's audio subsystem, quit with the mixer
     int rate_ = 44100, channels_ = 2;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, bool> badClips_;
