@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
+#include "engine/backend/sdl/MipChain.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -25,7 +26,13 @@ unsigned GlTextureCache::Upload(const unsigned char* rgba, int width, int height
     // Pictures are drawn once over their surface: their borders must not bleed in from the opposite side.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) {
+        int level = 0;
+        for (const MipChain::Level& smaller : MipChain::Below(rgba, width, height)) {
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, smaller.rgba.data());
+        }
+    }
     return id;
 }
 
