@@ -82,8 +82,8 @@ TEST_F(MainMenu, TheReviewPromptComesOnTheTenthRunAndLaterChangesNothing) {
     const struct {
         const char* button;
         int answer;
-    } cases[] = {{"ReviewDialog/Panel/ButtonLater", 0}, {"ReviewDialog/Panel/ButtonNo", -1},
-                 {"ReviewDialog/Panel/ButtonYes", 1}};
+    } cases[] = {{"ReviewDialog/Frame/Panel/ButtonLater", 0}, {"ReviewDialog/Frame/Panel/ButtonNo", -1},
+                 {"ReviewDialog/Frame/Panel/ButtonYes", 1}};
     for (const auto& c : cases) {
         ResetGame();
         MainMenuScene::ResetReviewCheck();

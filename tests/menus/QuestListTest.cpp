@@ -134,15 +134,15 @@ TEST_F(QuestList, PlayShowsTheDetailsWhichKeepBackAndLeadToTheModeSelection) {
     auto* scene = OpenList();
     ASSERT_TRUE(TapInList("QuestRow6/ButtonPlay"));
     ASSERT_TRUE(IsOpen(scene->detailsWin.Get()));
-    EXPECT_EQ(TextOf("QuestDetailsWin/Panel/QuestTitle"), "The Sunken Vault");
-    EXPECT_TRUE(IsShown("QuestDetailsWin/Panel/ButtonDelete"));
+    EXPECT_EQ(TextOf("QuestDetailsWin/Frame/Panel/QuestTitle"), "The Sunken Vault");
+    EXPECT_TRUE(IsShown("QuestDetailsWin/Frame/Panel/ButtonDelete"));
     Back();  // closes the details; the list stays
     EXPECT_FALSE(IsOpen(scene->detailsWin.Get()));
     EXPECT_EQ(SceneName(), "QuestListScene");
 
     ASSERT_TRUE(TapInList("QuestRow0/ButtonPlay"));
-    EXPECT_FALSE(IsShown("QuestDetailsWin/Panel/ButtonDelete"));  // a built-in quest cannot be deleted
-    ASSERT_TRUE(Tap("QuestDetailsWin/Panel/ButtonStart"));
+    EXPECT_FALSE(IsShown("QuestDetailsWin/Frame/Panel/ButtonDelete"));  // a built-in quest cannot be deleted
+    ASSERT_TRUE(Tap("QuestDetailsWin/Frame/Panel/ButtonStart"));
     EXPECT_EQ(SceneName(), "ModeSelectionScene");
     ASSERT_TRUE(GVContext::TmpQuest);
     EXPECT_EQ(GVContext::TmpQuest->FileName, "Tutorial");
@@ -155,13 +155,13 @@ TEST_F(QuestList, ARatingIsSentOnlyWhenAStarIsChosen) {
     const auto ratings = server.Ratings("SunkenVault-01");
     ASSERT_TRUE(TapInList("QuestRow6/ButtonRate"));
     ASSERT_TRUE(IsOpen(scene->rateDialog.Get()));
-    ASSERT_TRUE(Tap("RateDialog/Panel/ButtonClose"));
+    ASSERT_TRUE(Tap("RateDialog/Frame/Panel/ButtonClose"));
     WaitFor([] { return false; });
     EXPECT_EQ(server.Ratings("SunkenVault-01"), ratings);
     EXPECT_FALSE(scene->alertDlg);
 
     ASSERT_TRUE(TapInList("QuestRow6/ButtonRate"));
-    ASSERT_TRUE(Tap("RateDialog/Panel/ButtonRate4"));
+    ASSERT_TRUE(Tap("RateDialog/Frame/Panel/ButtonRate4"));
     WaitFor([scene] { return static_cast<bool>(scene->alertDlg); });
     ASSERT_TRUE(scene->alertDlg);
     EXPECT_EQ(scene->alertDlg->txtBody->Value, GRes::GetString("onlineMainRateComplete"));
@@ -173,7 +173,7 @@ TEST_F(QuestList, ARatingIsSentOnlyWhenAStarIsChosen) {
     Back();
     server.SetReply("ratelevel.php", "999");
     ASSERT_TRUE(TapInList("QuestRow6/ButtonRate"));
-    ASSERT_TRUE(Tap("RateDialog/Panel/ButtonRate2"));
+    ASSERT_TRUE(Tap("RateDialog/Frame/Panel/ButtonRate2"));
     WaitFor([scene] { return static_cast<bool>(scene->alertDlg); });
     ASSERT_TRUE(scene->alertDlg);
     EXPECT_EQ(scene->alertDlg->txtBody->Value, GRes::GetString("onlineMainRateError"));
@@ -189,7 +189,7 @@ TEST_F(QuestList, DeletingAsksFirstNamesTheSavedGamesThatPlayItWhichStayListedAs
     auto* scene = OpenList();
     for (const bool confirm : {false, true}) {
         ASSERT_TRUE(TapInList("QuestRow6/ButtonPlay"));
-        ASSERT_TRUE(Tap("QuestDetailsWin/Panel/ButtonDelete"));
+        ASSERT_TRUE(Tap("QuestDetailsWin/Frame/Panel/ButtonDelete"));
         ASSERT_TRUE(scene->deleteConfirmDlg);
         const std::string question = scene->deleteConfirmDlg->txtBody->Value;
         EXPECT_NE(question.find(GRes::GetString("onlineDeleteQuestUsedBy")), std::string::npos) << question;
@@ -228,7 +228,7 @@ TEST_F(QuestList, TheLeaderboardShowsTheLocalBestThenTheServicesScores) {
     // The services' own score of the player replaced the local best in the player's row.
     EXPECT_EQ(win.playerScorePanel->txtScore->Value, "5,678");
     EXPECT_FALSE(win.txtLoading->Owner()->ActiveSelf());
-    ASSERT_TRUE(Tap("QuestLeaderboardWin/Panel/ButtonGameServices"));
+    ASSERT_TRUE(Tap("QuestLeaderboardWin/Frame/Panel/ButtonGameServices"));
     EXPECT_TRUE(win.txtServices->Owner()->ActiveSelf());
     Back();
     EXPECT_FALSE(IsOpen(&win));

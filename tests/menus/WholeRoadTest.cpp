@@ -106,7 +106,7 @@ struct WholeRoad : MenuFixture {
     // From the quest list to the hub of a new game.
     void NewGameFromQuestList(const std::string& quest, const char* modeButton, const std::vector<Types>& party) {
         ASSERT_TRUE(TapInList("QuestRow" + std::to_string(QuestRow(quest)) + "/ButtonPlay"));
-        ASSERT_TRUE(Tap("QuestDetailsWin/Panel/ButtonStart"));
+        ASSERT_TRUE(Tap("QuestDetailsWin/Frame/Panel/ButtonStart"));
         ASSERT_TRUE(Reach("ModeSelectionScene"));
         ASSERT_TRUE(Tap(modeButton));
         ASSERT_TRUE(Reach("TeamSelectionScene"));

@@ -59,9 +59,7 @@ void GameWidgets::SetCaption(eng::GameObject* button, const std::string& caption
 namespace Look = DialogLook;
 
 eng::GameObject* GameWidgets::Widget(const std::string& name, eng::GameObject* parent) {
-    eng::GameObject* o = eng::GameObject::Create(name, parent);
-    o->AddComponent<eng::RectTransform>();
-    return o;
+    return PanelWidgets::Widget(name, parent);
 }
 
 eng::GameObject* GameWidgets::Window(const std::string& name, eng::GameObject* parent, glm::vec2 size,
@@ -69,17 +67,8 @@ eng::GameObject* GameWidgets::Window(const std::string& name, eng::GameObject* p
     eng::GameObject* root = eng::GameObject::Create(name, parent);
     root->SetActive(false);
     root->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.5f, 0.5f}, size);
-    eng::GameObject* shade = Widget("Shade", root);
-    shade->GetComponent<eng::RectTransform>()->SetStretched(-Look::ShadeReach, -Look::ShadeReach, -Look::ShadeReach,
-                                                           -Look::ShadeReach);
-    shade->AddComponent<eng::Image>()->Color = Look::Shade;
-    eng::GameObject* frame = Widget("Frame", root);
-    frame->GetComponent<eng::RectTransform>()->SetStretched();
-    frame->AddComponent<eng::Image>()->Color = Look::Frame;
-    panel = Widget("Panel", root);
-    panel->GetComponent<eng::RectTransform>()->SetStretched(Look::FrameWidth, Look::FrameWidth, Look::FrameWidth,
-                                                           Look::FrameWidth);
-    panel->AddComponent<eng::Image>()->Color = Look::Panel;
+    PanelWidgets::Shade(root);
+    panel = PanelWidgets::Frame(root, Look::Panel);
     return root;
 }
 

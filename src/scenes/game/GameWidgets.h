@@ -35,8 +35,9 @@ public:
 
     // A plain widget with its rectangle.
     static eng::GameObject* Widget(const std::string& name, eng::GameObject* parent);
-    // A framed panel of `size` centred on the canvas, over a shade that takes the pointer; built inactive. The
-    // window component goes on the returned object; content goes under `panel`.
+    // A framed panel of `size` centred on the canvas (the shared panels' frame: "Frame/Panel"), over a shade that
+    // takes the pointer; built inactive. The window component goes on the returned object; content goes under
+    // `panel`.
     static eng::GameObject* Window(const std::string& name, eng::GameObject* parent, glm::vec2 size,
                                    eng::GameObject*& panel);
     // A centred text across the panel, its top `top` units below the panel's; a title in the title colour.
