@@ -25,7 +25,7 @@
 #include "scenes/MainReviewDialog.h"
 #include "scenes/MakerGamesDialog.h"
 #include "scenes/ReleaseDialog.h"
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 
 namespace {
 void EngineError(const std::string& prefix, const std::exception& error) { eng::Log::Error(prefix + error.what()); }

@@ -8,7 +8,7 @@
 #include "scenes/MainReviewDialog.h"
 #include "scenes/MusicManager.h"
 #include "scenes/ReleaseDialog.h"
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "scenes/ConfirmDialog.h"
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 #include "scenes/UIHelper.h"
 #include "scenes/game/GameInventoryPanel.h"
 #include "scenes/game/GamePausedDialog.h"

@@ -28,7 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "scenes/HelpPanel.h"
 #include "scenes/SceneTemplates.h"
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 #include "scenes/panels/CharsListPanel.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameCameraControls.h"

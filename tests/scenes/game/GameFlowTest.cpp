@@ -54,7 +54,7 @@
 #include "scenes/game/GameSceneBuilder.h"
 #include "context/SceneContext.h"
 #include "scenes/MusicPlayer.h"
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 #include "scenes/game/GameCameraControls.h"
 #include "scenes/game/GameActionBarPanel.h"
 #include "scenes/game/GameMusic.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/UITestDriver.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 #include "scenes/game/GamePausedDialog.h"
 #include "scenes/game/GameStartPanel.h"
 

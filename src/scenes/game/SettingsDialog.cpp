@@ -1,4 +1,4 @@
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 
 #include <exception>
 #include <vector>

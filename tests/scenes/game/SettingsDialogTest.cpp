@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/SceneFixture.h"
-#include "scenes/SettingsDialog.h"
+#include "scenes/game/SettingsDialog.h"
 
 namespace {
 
