@@ -1,8 +1,6 @@
 #include "ContextFixture.h"
 #include "board/Level.h"
 #include "board/LevelHelper.h"
-#include "board/LevelPrefabs.h"
-#include "board/ParticlesPrefabs.h"
 #include "characters/CardsHelper.h"
 #include "characters/Hero.h"
 #include "context/QuestSystemQuest.h"
@@ -13,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/World.h"
-#include "engine/scene3d/CameraRig.h"
 #include "generator/GeneratedLevelCheck.h"
 #include "generator/GeneratorEngine.h"
 
@@ -160,12 +157,7 @@ TEST_F(BuiltInQuestsTest, EveryLevelKeepsTheRulesInvariants) {
 // board, a boss that closes the exit, and no piece the catalogues do not know (a missing one logs an error).
 TEST_F(BuiltInQuestsTest, EveryLevelSetsUpAsABoard) {
     eng::Runtime runtime;
-    eng::GameObject* scene = eng::GameObject::Create("GameScene");
-    scene->AddComponent<LevelPrefabs>();
-    scene->AddComponent<ParticlesPrefabs>();
-    eng::CameraModeConfig topDown;
-    topDown.Mode = 1;
-    eng::GameObject::Create("Camera")->AddComponent<eng::CameraRig>()->AddMode(topDown);
+    CreateBoardScene();
     std::vector<std::string> errors;
     eng::Log::SetListener([&](eng::Log::Level level, const std::string& text) {
         if (level >= eng::Log::Level::Warning) errors.push_back(text);

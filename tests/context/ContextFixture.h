@@ -8,11 +8,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/LevelPrefabs.h"
+#include "board/ParticlesPrefabs.h"
 #include "context/AchievementContext.h"
 #include "core/lang/CultureContext.h"
 #include "context/GVContext.h"
 #include "context/QuestStatus.h"
 #include "engine/core/DataFolder.h"
+#include "engine/objects/GameObject.h"
+#include "engine/scene3d/CameraRig.h"
 #include "engine/services/GameServices.h"
 #include "engine/time/Clock.h"
 
@@ -82,6 +86,17 @@ protected:
         AchievementContext::UnlockedAchievements.clear();
         AchievementContext::Stats = std::make_shared<AchievementStats>();
         GVContext::Initialize();
+    }
+
+    // What a level needs to build on the board: the game scene's catalogues of pieces and particles, and a camera
+    // looking straight down.
+    static void CreateBoardScene() {
+        eng::GameObject* scene = eng::GameObject::Create("GameScene");
+        scene->AddComponent<LevelPrefabs>();
+        scene->AddComponent<ParticlesPrefabs>();
+        eng::CameraModeConfig topDown;
+        topDown.Mode = 1;
+        eng::GameObject::Create("Camera")->AddComponent<eng::CameraRig>()->AddMode(topDown);
     }
 
     static constexpr int64_t kStartTicks =

@@ -3,8 +3,6 @@
 #include "ContextFixture.h"
 #include "board/Level.h"
 #include "board/LevelHelper.h"
-#include "board/LevelPrefabs.h"
-#include "board/ParticlesPrefabs.h"
 #include "characters/Enemy.h"
 #include "characters/Hero.h"
 #include "core/records/EditorLevelInfo.h"
@@ -14,7 +12,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/World.h"
-#include "engine/scene3d/CameraRig.h"
 #include "online/PCContext.h"
 
 namespace {
@@ -175,12 +172,7 @@ namespace {
 // Each tutorial level builds on the board with a party of four; in the first an enemy is seen at once.
 TEST_F(TutorialQuestTest, LevelsBuildOnTheBoard) {
     eng::Runtime runtime;
-    eng::GameObject* scene = eng::GameObject::Create("GameScene");
-    scene->AddComponent<LevelPrefabs>();
-    scene->AddComponent<ParticlesPrefabs>();
-    eng::CameraModeConfig topDown;
-    topDown.Mode = 1;
-    eng::GameObject::Create("Camera")->AddComponent<eng::CameraRig>()->AddMode(topDown);
+    CreateBoardScene();
     const auto quest = QuestsHelper::GetEmbeddedQuestInfo("Tutorial");
     std::vector<std::shared_ptr<LevelCharacter>> party;
     for (auto& hero : GVContext::GetAllHeroes()) {
