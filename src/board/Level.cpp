@@ -197,13 +197,7 @@ void Level::InitNewGame(const EditorQuestInfo* quest, EditorLevelInfo& levelInfo
     }
     FillMissingSquares(map.front().size());
     PlaceUnplacedHeroes(placed);
-    if (GVGameContext::HasClonedTiles) {
-        FinalizeSquares();
-        PrepareLayer();
-    } else {
-        PrepareLayer();
-        FinalizeSquares();
-    }
+    FinishBoard();
     CheckInitialVisibility();
     CheckWinningConditions();
 }
@@ -379,6 +373,16 @@ void Level::SpreadPieces(bool pieceIsTile) {
             }
             if (pieceIsTile && GVGameContext::HasClonedTiles) origin->Tile->HeightRows = origin->Tile->WidthCols = 1;
         }
+    }
+}
+
+void Level::FinishBoard() {
+    if (GVGameContext::HasClonedTiles) {
+        FinalizeSquares();
+        PrepareLayer();
+    } else {
+        PrepareLayer();
+        FinalizeSquares();
     }
 }
 

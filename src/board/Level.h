@@ -89,6 +89,8 @@ public:
     void FinalizeSquares();
     // Parents the scene objects under the board, then sets the camera bounds.
     void PrepareLayer();
+    // FinalizeSquares and PrepareLayer in the order the tile set asks: cloned tiles are spread first.
+    void FinishBoard();
     void InitCameraBounds();
     void CheckInitialVisibility();
     // Derives the two exit conditions from the board and closes the exits while either holds.

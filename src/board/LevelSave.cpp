@@ -134,13 +134,7 @@ void Level::InitSavedGame(const std::vector<std::shared_ptr<LevelCharacter>>& pa
     RestoreSquares();
     RestoreHeroes();
     RestoreEnemies();
-    if (GVGameContext::HasClonedTiles) {
-        FinalizeSquares();
-        PrepareLayer();
-    } else {
-        PrepareLayer();
-        FinalizeSquares();
-    }
+    FinishBoard();
     PlaceStrayCharacters();  // once the pieces cover their squares, so the nearest free square can be found
     // The exits open from what the board holds now, whatever the saved flags said.
     CheckWinningConditions();
