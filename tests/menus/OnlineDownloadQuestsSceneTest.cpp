@@ -159,12 +159,7 @@ TEST_F(OnlineDownloadQuestsSceneTest, FirstOpeningLogsInListsDownloadsRenamesAnd
     EXPECT_FALSE(Active("QuestItem0"));
 
     // A new name of 24 characters is sent as its first 20.
-    EXPECT_TRUE(driver.ClickButton("ButtonEditName"));
-    driver.Wait(0.4f);
-    scene->dlgEditName->txtEditName->SetValue("");
-    EXPECT_TRUE(driver.TypeInto("EditName", "Émilie d'Arc de Montfort"));
-    EXPECT_TRUE(driver.ClickButton("ButtonEditNameConfirm"));
-    driver.Wait(0.4f);
+    EXPECT_TRUE(Rename("Émilie d'Arc de Montfort"));
     ASSERT_TRUE(AwaitIdle());
     EXPECT_EQ(server.PlayerName(PCContext::PlayerId), "Émilie d'Arc de Mont");
     EXPECT_EQ(scene->txtPlayerName->Value, "Émilie d'Arc de Mont");
@@ -295,11 +290,7 @@ TEST_F(OnlineDownloadQuestsSceneTest, RetryCancelAndRefusedNames) {
 
     // A taken name (in another case) is refused with its alert; the name stays.
     server.SetReply("updateplayer.php", "8");
-    EXPECT_TRUE(driver.ClickButton("ButtonEditName"));
-    driver.Wait(0.4f);
-    EXPECT_TRUE(driver.TypeInto("EditName", "x"));
-    EXPECT_TRUE(driver.ClickButton("ButtonEditNameConfirm"));
-    driver.Wait(0.4f);
+    EXPECT_TRUE(Rename("x"));
     ASSERT_TRUE(AwaitIdle());
     EXPECT_EQ(AlertText(), T("onlineErrorAlreadyExist"));
     CloseAlert();
@@ -307,12 +298,7 @@ TEST_F(OnlineDownloadQuestsSceneTest, RetryCancelAndRefusedNames) {
 
     // A name of spaces sends nothing.
     server.ClearFaults();
-    EXPECT_TRUE(driver.ClickButton("ButtonEditName"));
-    driver.Wait(0.4f);
-    scene->dlgEditName->txtEditName->SetValue("");
-    EXPECT_TRUE(driver.TypeInto("EditName", "   "));
-    EXPECT_TRUE(driver.ClickButton("ButtonEditNameConfirm"));
-    driver.Wait(0.4f);
+    EXPECT_TRUE(Rename("   "));
     EXPECT_FALSE(Active("LoadingPanel"));
     EXPECT_EQ(server.PlayerName(PCContext::PlayerId), "Player1");
 
