@@ -19,35 +19,53 @@ constexpr float kLargeSize = 56.0f;
 
 } // namespace
 
+GlUiRenderer::GlUiRenderer() : baking_(std::async(std::launch::async, &GlUiRenderer::BakeFonts)) {}
+
 GlUiRenderer::~GlUiRenderer() {
+    if (baking_.valid()) baking_.wait();
     if (!context_) return;
     ImGui::SetCurrentContext(context_);
     if (rendererReady_) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(context_);
 }
 
+GlUiRenderer::Fonts GlUiRenderer::BakeFonts() {
+    Fonts fonts;
+    fonts.atlas = std::make_unique<ImFontAtlas>();
+    if (const auto font = FontFinder::Find()) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        const auto* ranges = reinterpret_cast<const ImWchar*>(FontFinder::GlyphRanges());
+        fonts.small = fonts.atlas->AddFontFromFileTTF(font->c_str(), kSmallSize, &config, ranges);
+        fonts.large = fonts.atlas->AddFontFromFileTTF(font->c_str(), kLargeSize, &config, ranges);
+    }
+    fonts.own = fonts.small && fonts.large;
+    if (!fonts.own) {
+        fonts.atlas->Clear();
+        fonts.small = fonts.large = fonts.atlas->AddFontDefault();
+    }
+    // The pixels as the GL renderer takes them, so that its first frame only uploads them.
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    fonts.atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+    return fonts;
+}
+
 bool GlUiRenderer::Init() {
-    context_ = ImGui::CreateContext();
+    Fonts fonts = baking_.get();
+    atlas_ = std::move(fonts.atlas);
+    small_ = fonts.small;
+    large_ = fonts.large;
+    ownFont_ = fonts.own;
+    if (!ownFont_) {
+        Log::Error("Window: the font DejaVu Sans was not found (install fonts-dejavu-core, or set DEEPWARD_FONT to "
+                   "a TTF file); texts use a plain built-in font without accents");
+    }
+    context_ = ImGui::CreateContext(atlas_.get());
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-
-    const auto font = FontFinder::Find();
-    if (font) {
-        ImFontConfig config;
-        config.OversampleH = 2;
-        const auto* ranges = reinterpret_cast<const ImWchar*>(FontFinder::GlyphRanges());
-        small_ = io.Fonts->AddFontFromFileTTF(font->c_str(), kSmallSize, &config, ranges);
-        large_ = io.Fonts->AddFontFromFileTTF(font->c_str(), kLargeSize, &config, ranges);
-    }
-    ownFont_ = small_ && large_;
-    if (!ownFont_) {
-        Log::Error("Window: the font DejaVu Sans was not found (install fonts-dejavu-core, or set DEEPWARD_FONT to "
-                   "a TTF file); texts use a plain built-in font without accents");
-        io.Fonts->Clear();
-        small_ = large_ = io.Fonts->AddFontDefault();
-    }
     rendererReady_ = ImGui_ImplOpenGL3_Init(GlWindow::ShaderVersionLine());
     if (!rendererReady_) Log::Error("Window: the widget renderer could not start");
     return rendererReady_;

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 
 struct ImDrawList;
 struct ImFont;
+struct ImFontAtlas;
 struct ImGuiContext;
 
 namespace eng {
@@ -15,13 +18,13 @@ namespace eng {
 // widget tree keeps the state and the input.
 class GlUiRenderer {
 public:
-    GlUiRenderer() = default;
+    GlUiRenderer();
     ~GlUiRenderer();
     GlUiRenderer(const GlUiRenderer&) = delete;
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
-    // Creates the context and loads the font; without the font file, logs an error and uses ImGui's built-in
-    // one (ASCII only), so the game still shows its texts.
+    // Creates the context with the font atlas (waiting for it) and the GL renderer; without the font file,
+    // logs an error and uses ImGui's built-in font (ASCII only), so the game still shows its texts.
     bool Init();
     void BeginFrame(glm::ivec2 sizePixels, float deltaSeconds);
     ImDrawList* DrawList() const;
@@ -39,6 +42,17 @@ public:
     bool HasOwnFont() const { return ownFont_; }
 
 private:
+    struct Fonts {
+        std::unique_ptr<ImFontAtlas> atlas;
+        ImFont* small = nullptr;
+        ImFont* large = nullptr;
+        bool own = false;  // DejaVu Sans, not the built-in font
+    };
+    // Rasterises the fonts into an atlas; runs on a worker while the window and its context open.
+    static Fonts BakeFonts();
+
+    std::future<Fonts> baking_;  // started on construction, taken by Init
+    std::unique_ptr<ImFontAtlas> atlas_;
     ImGuiContext* context_ = nullptr;
     ImFont* small_ = nullptr;
     ImFont* large_ = nullptr;

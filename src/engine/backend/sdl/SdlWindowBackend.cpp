@@ -70,12 +70,16 @@ bool SdlWindowBackend::OpenWindow() {
     settings.fullscreen = options_.fullscreen;
     settings.vsync = options_.vsync;
     settings.hidden = options_.hidden;
-    if (!window_.Open(settings)) return false;
+    // The widget renderer bakes its fonts on a worker while the window and its context open.
+    uiRenderer_ = std::make_unique<GlUiRenderer>();
+    if (!window_.Open(settings)) {
+        uiRenderer_.reset();
+        return false;
+    }
 
     textures_ = std::make_unique<GlTextureCache>(ReadPicture);
     sceneRenderer_ = std::make_unique<GlSceneRenderer>(
         *textures_, [this](uint64_t key) { return sceneAdapter_.Geometry(key); });
-    uiRenderer_ = std::make_unique<GlUiRenderer>();
     multisampled_ = std::make_unique<GlFrameTarget>();
     if (!sceneRenderer_->Init() || !uiRenderer_->Init()) {
         Log::Error("Window: the drawing could not start");
