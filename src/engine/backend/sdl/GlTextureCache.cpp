@@ -16,6 +16,12 @@ GlTextureCache::~GlTextureCache() {
 }
 
 unsigned GlTextureCache::Upload(const unsigned char* rgba, int width, int height, bool mipmaps) {
+    return Upload(rgba, width, height, mipmaps ? MipChain::Below(rgba, width, height) : std::vector<MipChain::Level>{},
+                  mipmaps);
+}
+
+unsigned GlTextureCache::Upload(const unsigned char* rgba, int width, int height,
+                                const std::vector<MipChain::Level>& smaller, bool mipmaps) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -26,12 +32,10 @@ unsigned GlTextureCache::Upload(const unsigned char* rgba, int width, int height
     // Pictures are drawn once over their surface: their borders must not bleed in from the opposite side.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) {
-        int level = 0;
-        for (const MipChain::Level& smaller : MipChain::Below(rgba, width, height)) {
-            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, smaller.rgba.data());
-        }
+    int level = 0;
+    for (const MipChain::Level& next : smaller) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, next.width, next.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     next.rgba.data());
     }
     return id;
 }
@@ -50,15 +54,37 @@ const GlTextureCache::Texture& GlTextureCache::Get(const std::string& path) {
     return textures_.emplace(path, Load(path)).first->second;
 }
 
-GlTextureCache::Texture GlTextureCache::Load(const std::string& path) {
-    std::vector<unsigned char> bytes = reader_ ? reader_(path) : std::vector<unsigned char>{};
-    int width = 0, height = 0, channels = 0;
+void GlTextureCache::Prefetch(const std::string& path) {
+    if (path.empty() || textures_.count(path) || decoding_.count(path)) return;
+    decoding_.emplace(path, std::async(std::launch::async, &GlTextureCache::Decode, std::cref(reader_), path));
+}
+
+GlTextureCache::Decoded GlTextureCache::Decode(const FileReader& reader, const std::string& path) {
+    Decoded decoded;
+    const std::vector<unsigned char> bytes = reader ? reader(path) : std::vector<unsigned char>{};
+    decoded.hadBytes = !bytes.empty();
+    int channels = 0;
     unsigned char* pixels = bytes.empty() ? nullptr
                                           : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                                  &width, &height, &channels, 4);
-    if (!pixels) {
+                                                                  &decoded.width, &decoded.height, &channels, 4);
+    if (!pixels) return decoded;
+    decoded.rgba.assign(pixels, pixels + static_cast<size_t>(decoded.width) * static_cast<size_t>(decoded.height) * 4);
+    stbi_image_free(pixels);
+    decoded.smaller = MipChain::Below(decoded.rgba.data(), decoded.width, decoded.height);
+    return decoded;
+}
+
+GlTextureCache::Texture GlTextureCache::Load(const std::string& path) {
+    Decoded decoded;
+    if (auto pending = decoding_.find(path); pending != decoding_.end()) {
+        decoded = pending->second.get();
+        decoding_.erase(pending);
+    } else {
+        decoded = Decode(reader_, path);
+    }
+    if (decoded.rgba.empty()) {
         // A missing picture was reported by the reader; one that cannot be decoded is reported here.
-        if (!bytes.empty()) Log::Warning("Picture " + path + " cannot be decoded, drawing a placeholder");
+        if (decoded.hadBytes) Log::Warning("Picture " + path + " cannot be decoded, drawing a placeholder");
         if (!placeholder_.id) {
             // A magenta and grey checker that nobody mistakes for a real picture.
             const unsigned char checker[16] = {255, 0, 255, 255, 96, 96, 96, 255, 96, 96, 96, 255, 255, 0, 255, 255};
@@ -66,12 +92,13 @@ GlTextureCache::Texture GlTextureCache::Load(const std::string& path) {
         }
         return placeholder_;
     }
-    Texture texture{Upload(pixels, width, height, true), {width, height}, false};
-    stbi_image_free(pixels);
-    return texture;
+    return {Upload(decoded.rgba.data(), decoded.width, decoded.height, decoded.smaller, true),
+            {decoded.width, decoded.height},
+            false};
 }
 
 void GlTextureCache::Clear() {
+    decoding_.clear();  // waits for the pictures still decoding: they may be of the files before a purge
     for (auto& [path, texture] : textures_) {
         if (!texture.placeholder && texture.id) glDeleteTextures(1, &texture.id);
     }

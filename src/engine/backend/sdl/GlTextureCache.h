@@ -1,17 +1,22 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <glm/vec2.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/MipChain.h"
+
 namespace eng {
 
-// GL textures of pictures by resource path, decoded with stb_image on first use. A picture that is missing or
-// cannot be decoded gets the placeholder texture (and one logged warning); it is not tried again.
+// GL textures of pictures by resource path, decoded with stb_image on first use (or ahead of it on a worker,
+// when prefetched). A picture that is missing or cannot be decoded gets the placeholder texture (and one logged
+// warning); it is not tried again.
 class GlTextureCache {
 public:
-    // Reads a picture's file bytes by resource path; empty (having warned) when there is no such picture.
+    // Reads a picture's file bytes by resource path; empty (having warned) when there is no such picture. Called
+    // on workers for prefetched pictures.
     using FileReader = std::function<std::vector<unsigned char>(const std::string& path)>;
 
     struct Texture {
@@ -26,6 +31,9 @@ public:
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
     const Texture& Get(const std::string& path);
+    // Starts decoding a picture that is not loaded yet on a worker, so that its Get only uploads it: the new
+    // pictures of a frame decode side by side.
+    void Prefetch(const std::string& path);
     // A 1 x 1 white texture, bound where a material has no picture.
     unsigned White();
     // Frees every texture; they load again on use (asset-cache purges).
@@ -35,9 +43,21 @@ public:
     static unsigned Upload(const unsigned char* rgba, int width, int height, bool mipmaps);
 
 private:
+    // A picture's pixels and smaller mipmap levels, or no pixels when it is missing or cannot be decoded.
+    struct Decoded {
+        std::vector<unsigned char> rgba;
+        int width = 0, height = 0;
+        bool hadBytes = false;
+        std::vector<MipChain::Level> smaller;
+    };
+    // Reads and decodes a picture; touches no GL and no member but the reader, so it runs on any thread.
+    static Decoded Decode(const FileReader& reader, const std::string& path);
+    static unsigned Upload(const unsigned char* rgba, int width, int height,
+                           const std::vector<MipChain::Level>& smaller, bool mipmaps);
     Texture Load(const std::string& path);
     FileReader reader_;
     std::unordered_map<std::string, Texture> textures_;
+    std::unordered_map<std::string, std::future<Decoded>> decoding_;
     Texture placeholder_;
     unsigned white_ = 0;
 };

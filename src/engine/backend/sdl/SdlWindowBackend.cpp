@@ -137,6 +137,8 @@ void SdlWindowBackend::Draw(World& world) {
     }
     const glm::ivec2 size = window_.DrawableSize();
     const bool hasCamera = sceneAdapter_.Collect(world, size, scene_);
+    // The scene's new pictures decode on workers while the widgets are painted.
+    for (const DrawMaterial& material : scene_.materials) textures_->Prefetch(material.texture);
     viewDrawCalls_ = 0;
     viewSignature_ = 0;
     PaintWidgets(world, size);

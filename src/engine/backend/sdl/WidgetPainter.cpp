@@ -86,7 +86,14 @@ void WidgetPainter::Paint(World& world, glm::ivec2 size, GlUiRenderer& ui, GlTex
     ui_ = &ui;
     textures_ = &textures;
     PaintFloatingTexts(world, size);
-    for (const WidgetEntry& entry : WidgetTree::Collect()) PaintEntry(entry, views);
+    const std::vector<WidgetEntry> entries = WidgetTree::Collect();
+    // The pictures not loaded yet decode side by side while the ones before them are painted.
+    for (const WidgetEntry& entry : entries) {
+        if (entry.Clip.IsEmpty() || entry.Alpha <= 0.0f) continue;
+        const Image* image = entry.Object->GetComponent<Image>();
+        if (image && image->Enabled()) textures.Prefetch(image->SpritePath);
+    }
+    for (const WidgetEntry& entry : entries) PaintEntry(entry, views);
 }
 
 void WidgetPainter::PaintFloatingTexts(World& world, glm::ivec2 size) {
