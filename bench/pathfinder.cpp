@@ -76,10 +76,17 @@ public:
     int getHeightInTiles() const override { return kHeight; }
     bool blocked(int x, int y) const override { return grid.IsBlocked(x, y); }
     float getCost(int, int, int, int) const override { return 1; }
+    std::optional<float> uniformStepCost() const override { return 1; }
+    bool blockedColumn(int x, std::span<uint8_t> blocked) const override {
+        std::copy_n(cells.begin() + x * kHeight, kHeight, blocked.begin());
+        return true;
+    }
     void setTarget(int, int) override {}
 
 private:
     const PeerGrid& grid = Grid();
+    // The grid's cells as bytes, column by column, as the map tells a column (libtcod's map keeps its own copy too).
+    std::vector<uint8_t> cells = std::vector<uint8_t>(grid.blocked.begin(), grid.blocked.end());
 };
 
 // Every pair once with our finder; the sum of the path lengths in steps (cells after the start), -1 per miss.

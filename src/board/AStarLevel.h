@@ -12,7 +12,9 @@ public:
     int getWidthInTiles() const override;
     int getHeightInTiles() const override;
     bool blocked(int x, int y) const override;
+    bool blockedColumn(int x, std::span<uint8_t> blocked) const override;
     float getCost(int, int, int, int) const override { return 1; }
+    std::optional<float> uniformStepCost() const override { return 1; }
     void setTarget(int tx, int ty) override {
         targetX = tx;
         targetY = ty;
@@ -21,6 +23,9 @@ public:
     void dispose() { level = nullptr; }
 
 private:
+    // The rules of blocked() for the square at (x, y), null where the board has none.
+    bool blockedSquare(const LevelSquare* square, int x, int y) const;
+
     const LevelSquares* level;
     int targetX = -1;
     int targetY = -1;

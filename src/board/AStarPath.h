@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // A path found by the path finder: every cell from the start to the target, both included.
@@ -12,6 +13,9 @@ public:
         int y = 0;
         bool operator==(const Step&) const = default;
     };
+
+    AStarPath() = default;
+    explicit AStarPath(std::vector<Step> steps) : steps(std::move(steps)) {}
 
     int getLength() const { return static_cast<int>(steps.size()); }
     int getStepsCount() const { return getLength(); }

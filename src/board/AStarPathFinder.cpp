@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdlib>
 
 #include "board/ClosestHeuristic.h"
 
@@ -9,8 +11,6 @@ namespace {
 
 // The largest map side: cell coordinates are kept in 16 bits.
 constexpr int MAX_SIDE = 32000;
-// Searches counted in the marks' upper bits before the count starts again.
-constexpr uint32_t MAX_SEARCH = (1u << 29) - 1;
 
 // A float's bits as an unsigned number of the same order (negative values below positive ones).
 uint32_t OrderedBits(float value) {
@@ -25,6 +25,9 @@ unsigned __int128 OpenEntryOf(float total, float heuristic, uint32_t order, int 
     return static_cast<unsigned __int128>(high) << 64 | low;
 }
 
+int CellOf(unsigned __int128 entry) { return static_cast<int>(static_cast<uint32_t>(entry)); }
+uint32_t OrderOf(unsigned __int128 entry) { return static_cast<uint32_t>(static_cast<uint64_t>(entry) >> 32); }
+
 } // namespace
 
 AStarPathFinder::AStarPathFinder(TileBasedMap& map, int maxSearchDistance, bool allowDiagMovement)
@@ -37,36 +40,55 @@ AStarPathFinder::AStarPathFinder(TileBasedMap& map, int maxSearchDistance, bool 
       width(std::clamp(map.getWidthInTiles(), 0, MAX_SIDE)), height(std::clamp(map.getHeightInTiles(), 0, MAX_SIDE)),
       stride(height + 2) {
     const std::size_t cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(stride);
-    marks.assign(cells, OUTSIDE);
+    seen.assign(cells, FRAME);  // the frame: blocked in every search
+    costs.assign(cells, BLOCKED);
     nodes.resize(cells);
+    column.resize(static_cast<std::size_t>(height));
+    if (closest) distances.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             const auto cell = static_cast<std::size_t>(cellOf(x, y));
-            marks[cell] = 0;
-            nodes[cell].x = static_cast<int16_t>(x);
-            nodes[cell].y = static_cast<int16_t>(y);
+            seen[cell] = 0;
+            Node& node = nodes[cell];
+            node.x = static_cast<int16_t>(x);
+            node.y = static_cast<int16_t>(y);
         }
     }
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if ((dx != 0 || dy != 0) && (allowDiagMovement || dx == 0 || dy == 0))
-                steps.push_back({dx, dy, dx * stride + dy});
+                steps[static_cast<std::size_t>(stepCount++)] = {dx, dy, dx * stride + dy};
 }
 
-AStarPathFinder::State AStarPathFinder::stateOf(int cell) const {
-    const uint32_t mark = marks[static_cast<std::size_t>(cell)];
-    if (mark == OUTSIDE) return Blocked;
-    return mark >> STATE_BITS == search ? static_cast<State>(mark & ((1u << STATE_BITS) - 1)) : Untouched;
+inline float AStarPathFinder::estimate(int x, int y, int tx, int ty) {
+    if (!closest) return heuristic->getCost(map, x, y, tx, ty);
+    const int dx = std::abs(tx - x);
+    const int dy = std::abs(ty - y);
+    float& known = distances[static_cast<std::size_t>(dx * height + dy)];
+    if (known < 0) known = ClosestHeuristic::Distance(dx, dy);
+    return known;
 }
 
-inline float AStarPathFinder::estimate(int x, int y, int tx, int ty) const {
-    return closest ? closest->getCost(map, x, y, tx, ty) : heuristic->getCost(map, x, y, tx, ty);
-}
-
-inline void AStarPathFinder::pushOpen(int cell, float total, float estimate) {
-    setState(cell, Open);
-    nodes[static_cast<std::size_t>(cell)].entry = order;
-    const OpenEntry entry = OpenEntryOf(total, estimate, order++, cell);
+inline void AStarPathFinder::pushOpen(OpenEntry entry, float total) {
+    if (useBuckets) {
+        // Into an empty ring anywhere; an entry a rounding error below the lowest bucket goes into it, as a bucket
+        // is searched by whole keys.
+        int64_t number = static_cast<int64_t>(total * slicesPerCost);
+        if (filled == 0) lowest = number;
+        number = std::max(lowest, number);
+        const int bucket = static_cast<int>(number & (BUCKETS - 1));
+        int slot = freeSlots;
+        if (slot >= 0) {
+            freeSlots = slotAt(slot).next;
+            slotAt(slot) = {entry, buckets[static_cast<std::size_t>(bucket)]};
+        } else {
+            slot = static_cast<int>(slots.size());
+            slots.push_back({entry, buckets[static_cast<std::size_t>(bucket)]});
+        }
+        buckets[static_cast<std::size_t>(bucket)] = slot;
+        filled |= uint64_t{1} << bucket;
+        return;
+    }
     // Sift up: move greater parents (a parent has four children) down into the hole until the entry fits.
     std::size_t hole = open.size();
     open.push_back(entry);
@@ -81,37 +103,60 @@ inline void AStarPathFinder::pushOpen(int cell, float total, float estimate) {
 }
 
 int AStarPathFinder::popOpen() {
-    while (!open.empty()) {
-        const OpenEntry top = open.front();
-        const OpenEntry last = open.back();
-        open.pop_back();
-        const std::size_t size = open.size();
-        if (size > 0) {
-            // Sift the hole left at the top down to a leaf along the lesser children, then put the last entry
-            // there and sift it up (it usually belongs near the bottom).
-            std::size_t hole = 0;
-            for (std::size_t first = 1; first < size; first = 4 * hole + 1) {
-                std::size_t child = first;
-                const std::size_t end = std::min(first + 4, size);
-                for (std::size_t other = first + 1; other < end; ++other)
-                    if (open[other] < open[child]) child = other;
-                open[hole] = open[child];
-                hole = child;
-            }
-            while (hole > 0) {
-                const std::size_t parent = (hole - 1) / 4;
-                if (!(last < open[parent])) break;
-                open[hole] = open[parent];
-                hole = parent;
-            }
-            open[hole] = last;
-        }
-        const auto low = static_cast<uint64_t>(top);
-        const int cell = static_cast<int>(static_cast<uint32_t>(low));
-        if (stateOf(cell) == Open && nodes[static_cast<std::size_t>(cell)].entry == static_cast<uint32_t>(low >> 32))
-            return cell;
+    for (;;) {
+        if (useBuckets ? filled == 0 : open.empty()) return -1;
+        const OpenEntry top = useBuckets ? popBucket() : popHeap();
+        // Every push numbers its entry anew, so only a cell's latest entry is live.
+        const int cell = CellOf(top);
+        if (nodes[static_cast<std::size_t>(cell)].entry == OrderOf(top)) return cell;
     }
-    return -1;
+}
+
+AStarPathFinder::OpenEntry AStarPathFinder::popHeap() {
+    const OpenEntry top = open.front();
+    const OpenEntry last = open.back();
+    open.pop_back();
+    const std::size_t size = open.size();
+    if (size == 0) return top;
+    // Sift the hole left at the top down to a leaf along the lesser children, then put the last entry there and
+    // sift it up (it usually belongs near the bottom). No early stop on the way down: the processor runs the
+    // levels without guessing where they end.
+    OpenEntry* const heap = open.data();
+    std::size_t hole = 0;
+    for (std::size_t first = 1; first < size; first = 4 * hole + 1) {
+        std::size_t child = first;
+        const std::size_t end = std::min(first + 4, size);
+        for (std::size_t other = first + 1; other < end; ++other)
+            if (heap[other] < heap[child]) child = other;
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / 4;
+        if (!(last < heap[parent])) break;
+        heap[hole] = heap[parent];
+        hole = parent;
+    }
+    heap[hole] = last;
+    return top;
+}
+
+AStarPathFinder::OpenEntry AStarPathFinder::popBucket() {
+    // The lowest filled bucket, counted round the ring from the lowest that may be filled.
+    const int shift = static_cast<int>(lowest & (BUCKETS - 1));
+    lowest += std::countr_zero(std::rotr(filled, shift));
+    const int bucket = static_cast<int>(lowest & (BUCKETS - 1));
+    // Its least entry, found along the bucket's list, and the link that points at it.
+    int* leastLink = &buckets[static_cast<std::size_t>(bucket)];
+    for (int* link = &slotAt(*leastLink).next; *link >= 0; link = &slotAt(*link).next)
+        if (slotAt(*link).entry < slotAt(*leastLink).entry) leastLink = link;
+    const OpenEntry least = slotAt(*leastLink).entry;
+    const int slot = *leastLink;
+    *leastLink = slotAt(slot).next;
+    slotAt(slot).next = freeSlots;
+    freeSlots = slot;
+    if (buckets[static_cast<std::size_t>(bucket)] < 0) filled &= ~(uint64_t{1} << bucket);
+    return least;
 }
 
 std::optional<AStarPath> AStarPathFinder::findPath(int sx, int sy, int tx, int ty) {
@@ -123,79 +168,131 @@ std::optional<AStarPath> AStarPathFinder::findPath(int sx, int sy, int tx, int t
         return path;
     }
 
-    if (++search > MAX_SEARCH) {  // the count wrapped: make every cell read as untouched again
-        for (uint32_t& mark : marks)
-            if (mark != OUTSIDE) mark = 0;
+    if (++search == FRAME) {  // the count wrapped: make every cell read as unseen again
+        for (uint32_t& mark : seen)
+            if (mark != FRAME) mark = 0;
         search = 1;
     }
+    uniformCost = map.uniformStepCost().value_or(0);
     order = 0;
     open.clear();
+    useBuckets = uniformCost > 0 && std::isfinite(uniformCost) && closest && !allowDiagMovement;
+    if (useBuckets) {
+        slots.clear();
+        freeSlots = -1;
+        buckets.fill(-1);
+        filled = 0;
+        lowest = 0;
+        // As fine as the ring allows: an entry's bucket lies at most (c + 1) * slicesPerCost + 2 past the lowest
+        // (a rounding error past the bound included).
+        slicesPerCost = (BUCKETS - 4) / (uniformCost + 1);
+    }
     const int start = cellOf(sx, sy);
     const int target = cellOf(tx, ty);
-    // The start: cost, estimate and depth 0, and never blocked. The target: no parent until one is found.
+    // The start: cost and depth 0, and never asked whether blocked; its column is learnt first, so that no later
+    // column overwrites it. The target: no parent until one is found.
+    readColumns = true;
+    learnColumn(sx);
+    seen[static_cast<std::size_t>(start)] = search;
+    costs[static_cast<std::size_t>(start)] = 0;
     Node& first = nodes[static_cast<std::size_t>(start)];
-    first.cost = 0;
     first.depth = 0;
     first.parent = -1;
     nodes[static_cast<std::size_t>(target)].parent = -1;
-    pushOpen(start, 0, 0);
+
+    first.entry = order;
+    pushOpen(OpenEntryOf(0, 0, order++, start), 0);
 
     int maxDepth = 0;
     while (maxDepth < maxSearchDistance) {
         const int current = popOpen();
         if (current < 0 || current == target) break;
-        setState(current, Closed);
-        maxDepth = expand(current, tx, ty, maxDepth);
+        if (uniformCost != 0) {
+            expand<true>(current, tx, ty, maxDepth);
+        } else {
+            expand<false>(current, tx, ty, maxDepth);
+        }
     }
 
-    if (stateOf(target) == Untouched || nodes[static_cast<std::size_t>(target)].parent < 0) return std::nullopt;
-    return buildPath(start, target);
+    if (nodes[static_cast<std::size_t>(target)].parent < 0) return std::nullopt;
+    return buildPath(target);
 }
 
-int AStarPathFinder::expand(int current, int tx, int ty, int maxDepth) {
-    // Locals, not members, across the map's calls: the compiler must reload members after every call.
+template <bool UniformCost>
+void AStarPathFinder::expand(int current, int tx, int ty, int& maxDepth) {
+    // Locals, not members, across the map's calls and the stores below: the compiler must reload members after
+    // every call and every store of their type.
     const Node& from = nodes[static_cast<std::size_t>(current)];
     const int cx = from.x;
     const int cy = from.y;
-    const float fromCost = from.cost;
+    const float fromCost = costs[static_cast<std::size_t>(current)];
     const int depth = from.depth + 1;
     const uint32_t touched = search;
-    uint32_t* const cellMarks = marks.data();
+    const float uniform = uniformCost;
+    uint32_t* const cellSeen = seen.data();
+    float* const cellCosts = costs.data();
     Node* const cellNodes = nodes.data();
-    for (const auto [dx, dy, offset] : steps) {
-        const int cell = current + offset;
-        const uint32_t mark = cellMarks[cell];
-        if (mark == OUTSIDE) continue;
-        const auto state = mark >> STATE_BITS == touched ? mark & ((1u << STATE_BITS) - 1) : Untouched;
-        if (state == Blocked) continue;
-        const int x = cx + dx;
-        const int y = cy + dy;
-        if (state == Untouched && map.blocked(x, y)) {
-            cellMarks[cell] = touched << STATE_BITS | Blocked;
-            continue;
+    uint32_t number = order;
+    const int neighbours = stepCount;
+    for (int i = 0; i < neighbours; ++i) {
+        const Step& s = steps[static_cast<std::size_t>(i)];
+        const int cell = current + s.offset;
+        if (cellSeen[cell] < touched) learn(cell);
+        float& cost = cellCosts[cell];
+        const int x = cx + s.dx;
+        const int y = cy + s.dy;
+        float step = uniform;
+        if constexpr (!UniformCost) {
+            if (cost == BLOCKED) continue;
+            step = map.getCost(cx, cy, x, y);
         }
-        const float nextCost = fromCost + map.getCost(cx, cy, x, y);
-        Node& neighbour = cellNodes[cell];
-        // A cell seen before is opened again only by a shorter way; its open-list entry turns stale.
-        if (state != Untouched && !(neighbour.cost > nextCost)) continue;
+        const float nextCost = fromCost + step;
+        // Blocked cells cost minus infinity and unreached ones plus infinity; a cell reached before is opened
+        // again only by a shorter way, and its open-list entry turns stale.
+        if (!(nextCost < cost)) continue;
         const float h = estimate(x, y, tx, ty);
-        neighbour.cost = nextCost;
+        cost = nextCost;
+        Node& neighbour = cellNodes[cell];
         neighbour.parent = current;
         neighbour.depth = depth;
-        maxDepth = std::max(maxDepth, depth);
-        pushOpen(cell, nextCost + h, h);
+        neighbour.entry = number;
+        pushOpen(OpenEntryOf(nextCost + h, h, number++, cell), nextCost + h);
     }
-    return maxDepth;
+    if (number != order) maxDepth = std::max(maxDepth, depth);
+    order = number;
 }
 
-AStarPath AStarPathFinder::buildPath(int start, int target) const {
-    std::vector<int> cells;
-    for (int at = target; at >= 0 && at != start; at = nodes[static_cast<std::size_t>(at)].parent) cells.push_back(at);
-    cells.push_back(start);
-    AStarPath path;
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-        const Node& n = nodes[static_cast<std::size_t>(*it)];
-        path.appendStep(n.x, n.y);
+void AStarPathFinder::learn(int cell) {
+    const Node& node = nodes[static_cast<std::size_t>(cell)];
+    if (readColumns && learnColumn(node.x)) return;
+    seen[static_cast<std::size_t>(cell)] = search;
+    costs[static_cast<std::size_t>(cell)] = map.blocked(node.x, node.y) ? BLOCKED : UNREACHED;
+}
+
+bool AStarPathFinder::learnColumn(int x) {
+    if (!map.blockedColumn(x, column)) return readColumns = false;
+    const auto top = static_cast<std::size_t>(cellOf(x, 0));
+    uint32_t* const columnSeen = seen.data() + top;
+    float* const columnCosts = costs.data() + top;
+    // No cell of the column is seen yet: cells are learnt a column at a time, and the start after its column.
+    // The cost is looked up, not chosen by a branch the processor would guess wrong on every blocked cell.
+    static constexpr float LEARNT[2] = {UNREACHED, BLOCKED};
+    std::fill_n(columnSeen, column.size(), search);
+    std::transform(column.begin(), column.end(), columnCosts, [](uint8_t blocked) { return LEARNT[blocked != 0]; });
+    return true;
+}
+
+AStarPath AStarPathFinder::buildPath(int target) const {
+    // Counted first, then laid out back to front in one allocation. (A cell's depth may not match the way
+    // behind it: a cell re-costed after opening its neighbours leaves them their older depth.)
+    std::size_t length = 0;
+    for (int at = target; at >= 0; at = nodes[static_cast<std::size_t>(at)].parent) ++length;
+    std::vector<AStarPath::Step> steps(length);
+    int at = target;
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        const Node& n = nodes[static_cast<std::size_t>(at)];
+        *it = {n.x, n.y};
+        at = n.parent;
     }
-    return path;
+    return AStarPath(std::move(steps));
 }

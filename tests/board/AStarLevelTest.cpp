@@ -61,6 +61,28 @@ TEST(AStarLevel, PathsOnFixtureBoards) {
     }
 }
 
+// A column told at once follows the same rules as the cells asked one by one, the target and short rows included.
+TEST(AStarLevel, AColumnReadsAsItsCells) {
+    auto board = BoardFromText({". D . S .",
+                                "         ",
+                                ". T t e _",
+                                "         ",
+                                ". .",
+                                "         ",
+                                ". B . c ."});
+    board[0][4]->Character = std::make_shared<Enemy>();
+    for (const bool doorsAreBlocking : {false, true}) {
+        AStarLevel map(board, doorsAreBlocking);
+        map.setTarget(6, 2);
+        std::vector<uint8_t> column(board.size() + 1, 9);  // one row past the board
+        for (int x = 0; x < 10; ++x) {
+            ASSERT_TRUE(map.blockedColumn(x, column));
+            for (int y = 0; y < static_cast<int>(column.size()); ++y)
+                EXPECT_EQ(column[static_cast<std::size_t>(y)] != 0, map.blocked(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST(AStarLevel, CharactersBlockUnlessWalkedThrough) {
     const auto board = BoardFromText({". . ."});
     board[0][2]->Character = std::make_shared<Enemy>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/AStarPathFinder.h"
+#include "board/ClosestSquaredHeuristic.h"
 #include "board/ManhattanHeuristic.h"
 
 namespace {
@@ -22,6 +23,18 @@ public:
     void setTarget(int, int) override {}
 
     std::vector<std::string> rows;
+};
+
+// The same map declaring what a search can use to go faster: one cost for every step, and whole columns.
+class FastTextMap : public TextMap {
+public:
+    using TextMap::TextMap;
+
+    std::optional<float> uniformStepCost() const override { return 1; }
+    bool blockedColumn(int x, std::span<uint8_t> blocked) const override {
+        for (std::size_t y = 0; y < blocked.size(); ++y) blocked[y] = rows[y][static_cast<std::size_t>(x)] == '#';
+        return true;
+    }
 };
 
 // Each step of a path moves to a free neighbouring cell.
@@ -47,20 +60,25 @@ struct PathCase {
 
 class AStarPathFinderCases : public ::testing::TestWithParam<PathCase> {};
 
+// Each case on a map asked cell by cell and step by step, and on one telling its step cost and whole columns.
 TEST_P(AStarPathFinderCases, FindsTheShortestPathOrNone) {
     const PathCase& c = GetParam();
-    TextMap map(c.rows);
-    AStarPathFinder finder(map, 2500, c.diagonal);
-    const auto path = finder.findPath(c.sx, c.sy, c.tx, c.ty);
-    if (c.expectedLength == 0) {
-        EXPECT_FALSE(path.has_value());
-        return;
+    TextMap plain(c.rows);
+    FastTextMap fast(c.rows);
+    for (TextMap* map : {&plain, static_cast<TextMap*>(&fast)}) {
+        SCOPED_TRACE(map == &fast ? "fast map" : "plain map");
+        AStarPathFinder finder(*map, 2500, c.diagonal);
+        const auto path = finder.findPath(c.sx, c.sy, c.tx, c.ty);
+        if (c.expectedLength == 0) {
+            EXPECT_FALSE(path.has_value());
+            continue;
+        }
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(path->getLength(), c.expectedLength);
+        EXPECT_EQ(path->getStep(0), (AStarPath::Step{c.sx, c.sy}));
+        EXPECT_EQ(path->getStep(path->getLength() - 1), (AStarPath::Step{c.tx, c.ty}));
+        ExpectConnected(*path, *map, c.diagonal);
     }
-    ASSERT_TRUE(path.has_value());
-    EXPECT_EQ(path->getLength(), c.expectedLength);
-    EXPECT_EQ(path->getStep(0), (AStarPath::Step{c.sx, c.sy}));
-    EXPECT_EQ(path->getStep(path->getLength() - 1), (AStarPath::Step{c.tx, c.ty}));
-    ExpectConnected(*path, map, c.diagonal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +147,7 @@ int ShortestSteps(const TextMap& map, int sx, int sy, int tx, int ty) {
 }
 
 // On random boards of every density, one finder serving many searches finds each shortest way (or none) and
-// walks it through free cells only.
+// walks it through free cells only; a map telling its step cost and whole columns gets the very same paths.
 TEST(AStarPathFinder, RandomBoardsGiveTheShortestPathsOnAReusedFinder) {
     std::mt19937 random(5);
     for (const int percentBlocked : {0, 10, 20, 30, 40}) {
@@ -138,7 +156,9 @@ TEST(AStarPathFinder, RandomBoardsGiveTheShortestPathsOnAReusedFinder) {
             for (char& cell : row)
                 if (static_cast<int>(random() % 100) < percentBlocked) cell = '#';
         TextMap map(rows);
+        FastTextMap fastMap(rows);
         AStarPathFinder finder(map, 2500, false);
+        AStarPathFinder fastFinder(fastMap, 2500, false);
         for (int i = 0; i < 60; ++i) {
             const int sx = static_cast<int>(random() % 30), sy = static_cast<int>(random() % 24);
             const int tx = static_cast<int>(random() % 30), ty = static_cast<int>(random() % 24);
@@ -146,10 +166,57 @@ TEST(AStarPathFinder, RandomBoardsGiveTheShortestPathsOnAReusedFinder) {
             const int expected = ShortestSteps(map, sx, sy, tx, ty);
             const auto path = finder.findPath(sx, sy, tx, ty);
             ASSERT_EQ(path.has_value(), expected >= 0) << percentBlocked << "% pair " << i;
+            const auto fastPath = fastFinder.findPath(sx, sy, tx, ty);
+            ASSERT_EQ(fastPath.has_value(), path.has_value()) << percentBlocked << "% pair " << i;
             if (!path) continue;
             EXPECT_EQ(path->getLength() - 1, expected) << percentBlocked << "% pair " << i;
+            EXPECT_EQ(fastPath->getSteps(), path->getSteps()) << percentBlocked << "% pair " << i;
             ExpectConnected(*path, map, false);
         }
+    }
+}
+
+// Steps onto a digit cost that much: the way goes round the dear cells while that is cheaper.
+TEST(AStarPathFinder, StepCostsAskedOfTheMapChooseTheCheaperWay) {
+    class CostMap : public TextMap {
+    public:
+        using TextMap::TextMap;
+        float getCost(int, int, int tx, int ty) const override {
+            const char cell = rows[static_cast<std::size_t>(ty)][static_cast<std::size_t>(tx)];
+            return cell >= '1' && cell <= '9' ? static_cast<float>(cell - '0') : 1.0f;
+        }
+    };
+    CostMap around({".....", ".999.", "....."});
+    const auto detour = AStarPathFinder(around, 2500, false).findPath(0, 1, 4, 1);
+    ASSERT_TRUE(detour.has_value());
+    EXPECT_EQ(detour->getLength(), 7);
+    EXPECT_FALSE(detour->contains(2, 1));
+    CostMap through({"#####", ".222.", "#####"});
+    const auto straight = AStarPathFinder(through, 2500, false).findPath(0, 1, 4, 1);
+    ASSERT_TRUE(straight.has_value());
+    EXPECT_EQ(straight->getLength(), 5);
+}
+
+// The squared distance overestimates, so cells are re-costed after they were expanded: the paths still run
+// connected from the start to the target.
+TEST(AStarPathFinder, AnOverestimatingEstimateStillGivesWholePaths) {
+    std::mt19937 random(9);
+    std::vector<std::string> rows(20, std::string(20, '.'));
+    for (auto& row : rows)
+        for (char& cell : row)
+            if (random() % 100 < 25) cell = '#';
+    TextMap map(rows);
+    AStarPathFinder finder(map, 2500, false, std::make_unique<ClosestSquaredHeuristic>());
+    for (int i = 0; i < 40; ++i) {
+        const int sx = static_cast<int>(random() % 20), sy = static_cast<int>(random() % 20);
+        const int tx = static_cast<int>(random() % 20), ty = static_cast<int>(random() % 20);
+        if (map.blocked(tx, ty)) continue;
+        const auto path = finder.findPath(sx, sy, tx, ty);
+        ASSERT_EQ(path.has_value(), ShortestSteps(map, sx, sy, tx, ty) >= 0) << "pair " << i;
+        if (!path) continue;
+        EXPECT_EQ(path->getStep(0), (AStarPath::Step{sx, sy})) << "pair " << i;
+        EXPECT_EQ(path->getStep(path->getLength() - 1), (AStarPath::Step{tx, ty})) << "pair " << i;
+        ExpectConnected(*path, map, false);
     }
 }
 
