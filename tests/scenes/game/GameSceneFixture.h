@@ -33,12 +33,19 @@ struct GameSceneFixture {
 
     // Fresh contexts, the rules' random source seeded, and the camera; returns the camera's rig.
     eng::CameraRig& Prepare(unsigned seed) {
+        PrepareContexts(seed);
+        return CreateCamera();
+    }
+    void PrepareContexts(unsigned seed) {
         eng::Log::SetLevel(eng::Log::Level::Error);
         runtime.SetBackend(&backend);
         SceneContext::Reset();
         GVContext::Reset();
         GVContext::Initialize();
         GVGameContext::Rnd.Seed(seed);
+    }
+    // The camera with the game's camera modes; returns its rig.
+    eng::CameraRig& CreateCamera() {
         camera = eng::GameObject::Create("Camera");
         camera->AddComponent<eng::Camera>();
         auto* rig = camera->AddComponent<eng::CameraRig>();
@@ -66,10 +73,14 @@ struct GameSceneFixture {
     void AwaitTitleGone() {
         for (int frame = 0; frame < 30 * 10 && scene->panelStart; ++frame) driver.Step();
     }
-    void Clear() {
+    // Destroys the scene object and the camera.
+    void DestroyScene() {
         for (auto* o : {object.Get(), camera.Get()})
             if (o) eng::Destroy(o);
         runtime.Step(0.0f);
+    }
+    void Clear() {
+        DestroyScene();
         eng::Time::SetTimeScale(1.0f);
         GVContext::Reset();
         QuestStatus::QuestLocator = nullptr;

@@ -5,62 +5,34 @@
 #include <vector>
 
 #include "board/Level.h"
-#include "board/LevelPrefabs.h"
 #include "characters/CharacterVisual.h"
 #include "characters/Hero.h"
-#include "context/GVContext.h"
 #include "context/QuestSystemQuest.h"
 #include "context/QuestsHelper.h"
-#include "context/SceneContext.h"
-#include "core/TempDataFolder.h"
 #include "core/records/EditorQuestInfo.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/CameraRig.h"
 #include "engine/scene3d/Layers.h"
 #include "engine/scene3d/Physics.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSceneFixture.h"
 
 // The strategy view of the player's turn over every start square of the built-in levels, headless: the board's
 // wall colliders are the same as in the window, so a line cast from the camera tells what a wall hides.
 namespace {
 
-struct StrategyCameraTest : ::testing::Test {
-    TempDataFolder data;
-    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
-    eng::Runtime runtime;
-    eng::Ref<eng::GameObject> camera, object;
-
-    void SetUp() override {
-        eng::Log::SetLevel(eng::Log::Level::Error);
-        runtime.SetBackend(&backend);
-        SceneContext::Reset();
-        GVContext::Reset();
-        GVContext::Initialize();
-    }
-    void TearDown() override {
-        for (auto* o : {object.Get(), camera.Get()})
-            if (o) eng::Destroy(o);
-        runtime.Step(0.0f);
-        GVContext::Reset();
-    }
+struct StrategyCameraTest : ::testing::Test, GameSceneFixture {
+    void SetUp() override { PrepareContexts(1); }
+    void TearDown() override { Clear(); }
 
     eng::CameraRig& Rig() { return *camera->GetComponent<eng::CameraRig>(); }
 
     // The level in play with a party of dwarves, the shortest heroes, so every start square holds the figure a
     // wall hides most easily.
     GameScene& Play(const std::shared_ptr<EditorQuestInfo>& quest, const EditorLevelInfo& info) {
-        for (auto* o : {object.Get(), camera.Get()})
-            if (o) eng::Destroy(o);
-        runtime.Step(0.0f);
-        camera = eng::GameObject::Create("Camera");
-        auto* rig = camera->AddComponent<eng::CameraRig>();
-        rig->LoadModes(eng::Resources::Folder() / "Cameras");
-        rig->SetMode(GameSceneBuilder::START_CAMERA_MODE);
+        DestroyScene();
+        CreateCamera().SetMode(GameSceneBuilder::START_CAMERA_MODE);
         std::vector<std::shared_ptr<LevelCharacter>> party;
         for (int i = 0; i < 4; ++i) {
             auto dwarf = std::make_shared<Hero>(GVConsts::HeroesTypes::dwarf);
@@ -68,12 +40,8 @@ struct StrategyCameraTest : ::testing::Test {
             party.push_back(dwarf);
         }
         // The board's pieces as the game scene's own template holds them.
-        object = eng::GameObject::Create("GameScene");
-        object->AddComponent<LevelPrefabs>();
-        auto* scene = object->AddComponent<GameScene>();
-        scene->SetLevel(quest, info, party);
-        scene->cameraRig = rig;
-        runtime.Step(1.0f / 30.0f);
+        AddScene().SetLevel(quest, info, party);
+        StartScene();
         return *scene;
     }
 
