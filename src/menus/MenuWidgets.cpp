@@ -116,3 +116,14 @@ GameObject* MenuWidgets::ScrollColumn(const std::string& name, GameObject* paren
     if (view) *view = list.view;
     return list.content;
 }
+
+MenuWidgets::ScrollingText MenuWidgets::ScrollText(const std::string& name, GameObject* parent, float left, float top,
+                                                   float right, float bottom, const std::string& textName,
+                                                   float height, float maxSize) {
+    ScrollingText scrolling{};
+    GameObject* content = ScrollColumn(name, parent, left, top, right, bottom, 0.0f, &scrolling.view);
+    GameObject* box = Widget(textName, content);
+    RectOf(box)->SizeDelta = {0.0f, height};
+    scrolling.text = AddText(box, maxSize, eng::TextAlignment::TopLeft);
+    return scrolling;
+}

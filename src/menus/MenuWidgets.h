@@ -99,4 +99,12 @@ public:
     // content ("Content"), which grows with them and is emptied by ClearRows.
     static eng::GameObject* ScrollColumn(const std::string& name, eng::GameObject* parent, float left, float top,
                                        float right, float bottom, float spacing, eng::ScrollView** view = nullptr);
+    // A text of `height` (named `textName`, from its top left) that scrolls in such a column.
+    struct ScrollingText {
+        eng::Text* text;
+        eng::ScrollView* view;
+    };
+    static ScrollingText ScrollText(const std::string& name, eng::GameObject* parent, float left, float top,
+                                    float right, float bottom, const std::string& textName, float height,
+                                    float maxSize);
 };

@@ -8,7 +8,6 @@
 #include "core/records/EditorQuestTranslatedData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuWidgets.h"
@@ -26,12 +25,10 @@ QuestDetailsWin* QuestDetailsWin::Create(eng::GameObject* canvas) {
     eng::GameObject* panel = window.panel;
     auto* win = window.root->AddComponent<QuestDetailsWin>();
     win->txtQuestTitle = window.title;
-    eng::ScrollView* view = nullptr;
-    eng::GameObject* content = W::ScrollColumn("Description", panel, 40.0f, 90.0f, 40.0f, 120.0f, 0.0f, &view);
-    win->scrollRect = view;
-    eng::GameObject* description = W::Widget("QuestDescription", content);
-    W::RectOf(description)->SizeDelta = {0.0f, 560.0f};
-    win->txtQuestDescription = W::AddText(description, 30.0f, eng::TextAlignment::TopLeft);
+    const auto description =
+        W::ScrollText("Description", panel, 40.0f, 90.0f, 40.0f, 120.0f, "QuestDescription", 560.0f, 30.0f);
+    win->scrollRect = description.view;
+    win->txtQuestDescription = description.text;
     const eng::Ref<QuestDetailsWin> ref(win);
     win->btnDelete = W::Button("ButtonDelete", panel, {0.5f, 1.0f}, {250.0f, 70.0f}, {-290.0f, -24.0f},
                                "questDetailsDelete", W::Calls(win, &QuestDetailsWin::ButtonDeleteClicked), true,

@@ -12,7 +12,6 @@
 #include "engine/input/InputContext.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuScenes.h"
@@ -27,12 +26,10 @@ void QuestEndScene::Build() {
     scene->txtTitle = W::Title(canvas, "");
     eng::GameObject* panel = W::Fill("ClosingPanel", canvas, 140.0f, W::CONTENT_TOP + 10.0f, 140.0f, 240.0f);
     W::AddImage(panel, W::PANEL);
-    eng::ScrollView* view = nullptr;
-    eng::GameObject* content = W::ScrollColumn("ClosingText", panel, 30.0f, 24.0f, 30.0f, 24.0f, 0.0f, &view);
-    scene->scrollRect = view;
-    eng::GameObject* text = W::Widget("QuestCompleted", content);
-    W::RectOf(text)->SizeDelta = {0.0f, 600.0f};
-    scene->txtQuestCompleted = W::AddText(text, 32.0f, eng::TextAlignment::TopLeft);
+    const auto closing =
+        W::ScrollText("ClosingText", panel, 30.0f, 24.0f, 30.0f, 24.0f, "QuestCompleted", 600.0f, 32.0f);
+    scene->scrollRect = closing.view;
+    scene->txtQuestCompleted = closing.text;
 
     eng::GameObject* score = W::Box("LeaderboardScorePanel", canvas, {0.5f, 1.0f}, {700.0f, 80.0f}, {0.0f, -130.0f});
     W::AddImage(score, W::PANEL);

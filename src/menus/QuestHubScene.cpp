@@ -21,7 +21,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuWidgets.h"
@@ -40,12 +39,10 @@ void QuestHubScene::Build() {
     W::AddImage(panel, W::PANEL);
     scene->txtLevelTitle = W::Label("LevelTitle", panel, {0.5f, 0.0f}, {760.0f, 60.0f}, {0.0f, 20.0f}, 40.0f);
     scene->txtLevelTitle->Color = W::TITLE_TEXT;
-    eng::ScrollView* view = nullptr;
-    eng::GameObject* content = W::ScrollColumn("Description", panel, 30.0f, 100.0f, 30.0f, 20.0f, 0.0f, &view);
-    scene->scrollRect = view;
-    eng::GameObject* description = W::Widget("LevelDescription", content);
-    W::RectOf(description)->SizeDelta = {0.0f, 900.0f};
-    scene->txtLevelDescription = W::AddText(description, 30.0f, eng::TextAlignment::TopLeft);
+    const auto description =
+        W::ScrollText("Description", panel, 30.0f, 100.0f, 30.0f, 20.0f, "LevelDescription", 900.0f, 30.0f);
+    scene->scrollRect = description.view;
+    scene->txtLevelDescription = description.text;
 
     struct Entry {
         const char* name;
