@@ -20,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "scenes/DialogLook.h"
 #include "scenes/panels/ItemDetailsPanel.h"
 #include "scenes/panels/PanelWidgets.h"
 
@@ -41,14 +40,11 @@ const std::vector<std::shared_ptr<GameCardEquipment>>* Stock(GVConsts::HeroesMod
 } // namespace
 
 EquipmentInventoryListPanel* EquipmentInventoryListPanel::Create(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* root = W::Box(name, parent, {0.5f, 0.5f}, SIZE);
-    W::Shade(root);
-    eng::GameObject* panel = W::Frame(root);
-    auto* window = root->AddComponent<EquipmentInventoryListPanel>();
-    window->txtTitle = W::Label("TxtTitle", panel, {0.5f, 0.0f}, {900.0f, 40.0f}, {0.0f, 8.0f}, 32.0f);
-    window->txtTitle->Color = DialogLook::TitleText;
-    window->btnClose = W::Button("BtnClose", panel, {1.0f, 0.0f}, {48.0f, 48.0f}, {-6.0f, 4.0f}, "X",
-                                 DialogLook::CancelButton);
+    const W::ListWindow parts = W::ClosableListWindow(name, parent, SIZE);
+    eng::GameObject* panel = parts.panel;
+    auto* window = parts.root->AddComponent<EquipmentInventoryListPanel>();
+    window->txtTitle = parts.title;
+    window->btnClose = parts.close;
     window->btnClose->Clicked.Add(window, [window] { window->Hide(); });
 
     eng::GameObject* view = W::Box("Grid", panel, {0.5f, 0.0f}, {SIZE.x - 28.0f, ItemDetailsPanel::SIZE.y},

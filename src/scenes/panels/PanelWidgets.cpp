@@ -146,3 +146,15 @@ void PanelWidgets::Shade(eng::GameObject* window) {
     AddImage(shade, Look::Shade);
     shade->SetSiblingIndex(0);
 }
+
+PanelWidgets::ListWindow PanelWidgets::ClosableListWindow(const std::string& name, eng::GameObject* parent,
+                                                          glm::vec2 size) {
+    ListWindow window{};
+    window.root = Box(name, parent, {0.5f, 0.5f}, size);
+    Shade(window.root);
+    window.panel = Frame(window.root);
+    window.title = Label("TxtTitle", window.panel, {0.5f, 0.0f}, {900.0f, 40.0f}, {0.0f, 8.0f}, 32.0f);
+    window.title->Color = Look::TitleText;
+    window.close = Button("BtnClose", window.panel, {1.0f, 0.0f}, {48.0f, 48.0f}, {-6.0f, 4.0f}, "X", Look::CancelButton);
+    return window;
+}

@@ -80,4 +80,14 @@ public:
     static eng::GameObject* Frame(eng::GameObject* box, glm::vec4 panelColour = CARD_COLOUR);
     // A dark shade across the screen behind a window, taking the pointer so nothing beneath it is pressed.
     static void Shade(eng::GameObject* window);
+    // A list window of `size` centred in the parent over a shade, framed, with a title ("TxtTitle") across the
+    // top and a close button ("BtnClose") at the top right. The window's component goes on `root`, its content
+    // under `panel`; the window wires the close button.
+    struct ListWindow {
+        eng::GameObject* root;
+        eng::GameObject* panel;
+        eng::Text* title;
+        eng::Button* close;
+    };
+    static ListWindow ClosableListWindow(const std::string& name, eng::GameObject* parent, glm::vec2 size);
 };
