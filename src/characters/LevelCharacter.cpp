@@ -17,9 +17,10 @@ using Attack = GVConsts::AttackTypes;
 using Cat = GVConsts::EquipCategories;
 using Status = GVConsts::CharStatuses;
 
-template <class List, class Term>
-int SumOf(const List& cards, Term term) {
-    int sum = 0;
+// The terms of the cards added to `start`, in the cards' order.
+template <class List, class Term, class T = int>
+T SumOf(const List& cards, Term term, T start = T{}) {
+    T sum = start;
     for (const auto& card : cards)
         if (card) sum += term(*card);
     return sum;
@@ -363,10 +364,8 @@ std::shared_ptr<GameCardEquipment> LevelCharacter::GetCurrentEquipmentByCategory
 }
 
 float LevelCharacter::GetCurrentLuckFactor() const {
-    float factor = 0.0f;
-    for (const auto& card : Equipments)
-        if (card) factor += PositivePct(card->Effect.IncreaseLuckFactor);
-    return factor;
+    return SumOf(Equipments, [](const GameCardEquipment& card) { return PositivePct(card.Effect.IncreaseLuckFactor); },
+                 0.0f);
 }
 
 float LevelCharacter::GetAttackStunPct() const {
@@ -400,10 +399,8 @@ int LevelCharacter::GetIncreaseEvokedHP() const {
 }
 
 float LevelCharacter::GetCurrentGoldFactor() const {
-    float factor = 1.0f;
-    for (const auto& card : Equipments)
-        if (card) factor += PositivePct(card->Effect.IncreaseGoldFactor);
-    return factor;
+    return SumOf(Equipments, [](const GameCardEquipment& card) { return PositivePct(card.Effect.IncreaseGoldFactor); },
+                 1.0f);
 }
 
 bool LevelCharacter::CanPassOverEnemies() const {
