@@ -45,11 +45,7 @@ void MusicManager::PlaySceneMusic() {
 
 void MusicManager::StopMusic() {
     LogHelper::LogErrors("Error stopping music: ", [&] {
-        if (audioSource) {
-            audioSource->CancelFades();
-            audioSource->Stop();
-        }
-        PlayingMusic.clear();
+        MusicTrack::Stop(audioSource.Get(), PlayingMusic);
     });
 }
 

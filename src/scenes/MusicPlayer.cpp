@@ -26,11 +26,7 @@ void MusicPlayer::PlayMusic(const std::string& musicFile, float volume) {
 
 void MusicPlayer::StopMusic() {
     LogHelper::LogErrors("Error stopping music: ", [&] {
-        if (audioSource) {
-            audioSource->CancelFades();
-            audioSource->Stop();
-        }
-        PlayingMusic.clear();
+        MusicTrack::Stop(audioSource.Get(), PlayingMusic);
         IsPaused = false;
     });
 }

@@ -19,3 +19,11 @@ void MusicTrack::Play(eng::AudioSource& source, std::string& playing, const std:
     source.Play();
     playing = musicName;
 }
+
+void MusicTrack::Stop(eng::AudioSource* source, std::string& playing) {
+    if (source) {
+        source->CancelFades();
+        source->Stop();
+    }
+    playing.clear();
+}

@@ -16,4 +16,6 @@ public:
     // Starts `musicName` at `volume` unless it is what `playing` names already; a running fade always ends
     // first, so a fade-out meant for the old track cannot stop the new one. `playing` becomes the name.
     static void Play(eng::AudioSource& source, std::string& playing, const std::string& musicName, float volume);
+    // Stops the track at once, its fades called off; `playing` becomes empty. A missing source has nothing to stop.
+    static void Stop(eng::AudioSource* source, std::string& playing);
 };
