@@ -1,8 +1,8 @@
 // Whole frames of the window at 1280 x 720, each drawn in full: the game's real levels in play (the first level of
 // the Tutorial and the generated level of seed 1, with the figures, the torches and the action bar, on the board's
 // textures), at the default anti-aliasing and at 4 samples; beside them the plain board of 48 x 40 textured boxes
-// with 200 widgets that this bench drew before, so both are measured in one run. Prints the median frame time and
-// the draw calls per frame. Without a display it starts itself again under xvfb-run with Mesa's software OpenGL.
+// with 200 widgets that this bench drew before, so both are measured in one run. Prints the median frame time, the
+// processor time a frame takes on all threads (the software renderer's included) and the draw calls per frame. Without a display it starts itself again under xvfb-run with Mesa's software OpenGL.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
 #include "board/LevelHelper.h"
 #include "context/GVContext.h"
+#include "context/SceneContext.h"
 #include "core/GVGameContext.h"
 #include "core/records/EditorLevelInfo.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
@@ -37,6 +39,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/HelpPanel.h"
 #include "scenes/game/AutoPlayRun.h"
 #include "scenes/game/GameSceneBuilder.h"
 
@@ -110,9 +113,11 @@ void BuildPlainBoard() {
 
 // --- the real levels -------------------------------------------------------------------------------------------
 
-// The game scene of the Tutorial's first level, from a fresh save slot as the game starts it.
+// The game scene of the Tutorial's first level, from a fresh save slot as the game starts it, for a player who has
+// read the first-time help: the board is timed, not a help page over it.
 bool BuildTutorialLevel() {
     if (!GameSceneBuilder::CreateFreshSlot("Tutorial", 1)) return false;
+    for (const auto& page : HelpPanel::PAGES) SceneContext::HelpMsgs().DisplayedMessagesCodes.push_back(page.Code);
     GameSceneBuilder::Register();
     return eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME);
 }
@@ -130,6 +135,17 @@ bool BuildGeneratedLevel() {
 }
 
 // --- timing ------------------------------------------------------------------------------------------------------
+
+// Processor time of the whole process, the software renderer's threads included: less moved by other work on the
+// machine than the wall time of a frame.
+double ProcessCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // Builds a scene with the window open, lets it run `settle` steps headless, then times frames that are drawn in
 // full whether or not anything changed, at the anti-aliasing given as the benchmark's argument (the game's
@@ -156,6 +172,7 @@ void TimeFrames(benchmark::State& state, bool (*build)(), int settle, const char
     window.DrawNextFrame();
     runtime.Step(kStep);  // meshes and textures to the GPU, font atlas built
     std::vector<double> frames;
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         window.DrawNextFrame();
         const auto start = std::chrono::steady_clock::now();
@@ -163,12 +180,16 @@ void TimeFrames(benchmark::State& state, bool (*build)(), int settle, const char
         glFinish();  // the frame is done when the GPU is
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpu =
+        frames.empty() ? 0.0 : (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(frames.size());
     std::sort(frames.begin(), frames.end());
     const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
     state.counters["median_ms"] = median;
+    state.counters["cpu_ms"] = cpu;
     state.counters["draw_calls"] = window.DrawCalls();
-    std::printf("render_board %s, anti-aliasing %d: median frame %.2f ms, %d draw calls per frame\n", name,
-                eng::QualitySettings::AntiAliasing(), median, window.DrawCalls());
+    std::printf("render_board %s, anti-aliasing %d: median frame %.2f ms, %.2f ms of processor time (all threads) "
+                "per frame, %d draw calls per frame\n",
+                name, eng::QualitySettings::AntiAliasing(), median, cpu, window.DrawCalls());
     runtime.SetBackend(nullptr);
     window.Shutdown();
 }
