@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshComponent.h"
@@ -103,7 +104,44 @@ TEST(InsideXvfb, DISABLED_AntiAliasingSwitchesAtOnce) {
     window.Shutdown();
 }
 
+// A wide floor lit only near one corner, by a point light whose range falls far short of the floor's middle: the
+// light still shows where it reaches, and nowhere else.
+TEST(InsideXvfb, DISABLED_APointLightLightsWhatItsRangeReachesOfAWidePiece) {
+    eng::Runtime runtime;
+    AddCamera({0, 30, 12}, {0, 0, 0});
+    eng::GameObject* sun = eng::GameObject::Create("Sun");
+    sun->AddComponent<eng::Light>()->Type = eng::Light::Kind::Directional;
+    sun->GetComponent<eng::Light>()->Intensity = 0.0f;
+    eng::GameObject* lamp = eng::GameObject::Create("Lamp");
+    lamp->localPosition = {12.0f, 1.0f, 8.0f};
+    lamp->AddComponent<eng::Light>()->Range = 3.0f;
+    eng::GameObject* floor = eng::GameObject::Create("Floor");
+    floor->AddComponent<eng::MeshComponent>(eng::Mesh::Plane(32.0f, 24.0f), Flat("ReachFloor", glm::vec4(1)));
+    eng::SdlWindowBackend window(Fast());
+    runtime.SetBackend(&window);
+    ASSERT_TRUE(window.Start(runtime));
+    const TempFile picturesFile("deepward-reach.png");
+    window.ScreenshotNextFrame(picturesFile.String());
+    runtime.Step(1.0f / 60.0f);
+    PngPicture picture;
+    ASSERT_TRUE(picture.Load(picturesFile.String()));
+    const glm::vec2 size(picture.width, picture.height);
+    auto brightness = [&](glm::vec3 world) {
+        const glm::vec3 at = eng::Camera::Main()->WorldToScreenPoint(world, size);
+        const glm::vec3 c = picture.Mean(static_cast<int>(at.x) - 2, static_cast<int>(at.y) - 2, 5, 5);
+        return (c.r + c.g + c.b) / 3.0f;
+    };
+    const float unlit = brightness({-12.0f, 0.0f, -8.0f});
+    EXPECT_GT(brightness({12.0f, 0.0f, 8.0f}), unlit + 0.25f) << "under the lamp";
+    EXPECT_NEAR(brightness({12.0f, 0.0f, 4.0f}), unlit, 0.02f) << "beyond the lamp's range";
+    runtime.SetBackend(nullptr);
+    window.Shutdown();
+}
+
 TEST(Window, EqualMeshesAndMaterialsShareADrawCall) { xvfb::RunInsideTest("EqualMeshesAndMaterialsShareADrawCall"); }
 TEST(Window, AntiAliasingSwitchesAtOnce) { xvfb::RunInsideTest("AntiAliasingSwitchesAtOnce"); }
+TEST(Window, APointLightLightsWhatItsRangeReachesOfAWidePiece) {
+    xvfb::RunInsideTest("APointLightLightsWhatItsRangeReachesOfAWidePiece");
+}
 
 } // namespace

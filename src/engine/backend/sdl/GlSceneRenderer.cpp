@@ -1,7 +1,10 @@
 #include "engine/backend/sdl/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <string>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -10,8 +13,6 @@
 
 namespace eng {
 namespace {
-
-constexpr int kMaxPointLights = 8;
 
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -35,6 +36,8 @@ void main() {
 }
 )";
 
+// Compiled once for each count of point lights, POINT_LIGHTS defined in front: a software renderer shades every
+// pass of a light loop, present or not, so each piece is drawn by the program of as many lights as reach it.
 const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -46,30 +49,29 @@ uniform float uTiling;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uPointCount;
-uniform vec4 uPointPosition[8];  // xyz and range
-uniform vec4 uPointColor[8];     // colour times intensity
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS];  // xyz and range
+uniform vec4 uPointColor[POINT_LIGHTS];     // colour times intensity
+#endif
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
-    vec4 picture;
-    if (uTiling > 0.0) {
-        // Laid in world space from the axis the surface faces, read through the repeating sampler.
-        vec3 a = abs(n);
-        picture = texture(uTexture, (a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy)) / uTiling);
-    } else {
-        picture = texture(uTexture, vUv);
-    }
+    // A repeating picture is laid in world space from the axis the surface faces (read through the repeating
+    // sampler), another by the mesh's own mapping. One read serves both: both sides of a branch are shaded.
+    vec3 a = abs(n);
+    vec2 planar = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
+    vec4 picture = texture(uTexture, uTiling > 0.0 ? planar / uTiling : vUv);
     vec4 base = uColor * picture;
     if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount) break;
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uPointPosition[i].xyz - vWorld;
         float distance = length(toLight);
         float falloff = clamp(1.0 - distance / max(uPointPosition[i].w, 0.001), 0.0, 1.0);
         light += uPointColor[i].rgb * falloff * falloff * max(dot(n, toLight / max(distance, 0.0001)), 0.0);
     }
+#endif
     // A glow takes the picture's colours: a glowing picture still shows, where a flat glow would wash it out.
     fragColor = vec4(base.rgb * light + uEmission * picture.rgb, base.a);
 }
@@ -102,6 +104,19 @@ void main() {
 }
 )";
 
+// A sphere around the vertices: the middle of their box and the farthest vertex from it.
+void Bounds(const DrawGeometry& geometry, glm::vec3& centre, float& radius) {
+    if (geometry.vertices.empty()) return;
+    glm::vec3 low(geometry.vertices[0].position), high(low);
+    for (const DrawVertex& v : geometry.vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    centre = (low + high) * 0.5f;
+    radius = 0.0f;
+    for (const DrawVertex& v : geometry.vertices) radius = std::max(radius, glm::length(v.position - centre));
+}
+
 } // namespace
 
 GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, DrawGeometrySource meshes)
@@ -117,7 +132,9 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init() {
-    if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment)) return false;
+    // The program without point lights is built now, so a driver that refuses the shader is known at once; the
+    // others when a frame first needs them.
+    if (!Program(0)) return false;
     if (!particleShader_.Build("particle", kParticleVertex, kParticleFragment)) return false;
     glGenBuffers(1, &instanceBuffer_);
     // Pictures are clamped at their edges; a repeating one is read through this sampler instead.
@@ -148,6 +165,16 @@ bool GlSceneRenderer::Init() {
     return true;
 }
 
+GlSceneRenderer::MeshProgram* GlSceneRenderer::Program(int pointLights) {
+    MeshProgram& program = programs_[pointLights];
+    if (!program.built && !program.broken) {
+        const std::string fragment = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n" + kMeshFragment;
+        program.built = program.shader.Build("mesh", kMeshVertex, fragment.c_str());
+        program.broken = !program.built;
+    }
+    return program.built ? &program : nullptr;
+}
+
 void GlSceneRenderer::ForgetMeshes() {
     while (!meshes_.empty()) ForgetMesh(meshes_.begin()->first);
 }
@@ -168,6 +195,7 @@ const GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(uint64_t key) {
     const DrawGeometry geometry = meshSource_ ? meshSource_(key) : DrawGeometry{};
     GpuMesh mesh;
     mesh.indexCount = static_cast<int>(geometry.indices.size());
+    Bounds(geometry, mesh.centre, mesh.radius);
     glGenVertexArrays(1, &mesh.vao);
     glBindVertexArray(mesh.vao);
     glGenBuffers(1, &mesh.vertexBuffer);
@@ -194,26 +222,45 @@ const GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(uint64_t key) {
     return meshes_.emplace(key, mesh).first->second;
 }
 
+GlSceneRenderer::PieceKey GlSceneRenderer::KeyOf(const DrawScene& scene, const DrawInstance& instance) {
+    PieceKey key;
+    if (instance.material >= scene.materials.size()) return key;
+    const DrawMaterial& material = scene.materials[instance.material];
+    const GpuMesh& mesh = Mesh(instance.mesh);
+    const glm::vec3 d = glm::vec3(instance.model[3]) - scene.camera.position;
+    key.transparent = material.transparent;
+    key.depth = glm::dot(d, d);
+
+    // A light lights nothing beyond its range, so one whose range misses the piece's sphere (grown by how far the
+    // surface is raised towards the camera) leaves it as it was.
+    const glm::mat3 axes(instance.model);
+    const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    const glm::vec3 centre(instance.model * glm::vec4(mesh.centre, 1.0f));
+    const float reach = mesh.radius * scale + std::abs(material.raise);
+    const int lights = std::min<int>(kMaxPointLights, static_cast<int>(scene.pointLights.size()));
+    for (int i = 0; i < lights; ++i) {
+        const DrawPointLight& light = scene.pointLights[i];
+        if (glm::length(light.position - centre) < reach + std::max(light.range, 0.001f)) key.lights |= 1u << i;
+    }
+    return key;
+}
+
 void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
     const auto& instances = scene.instances;
-    auto transparent = [&](uint32_t i) {
-        const uint32_t m = instances[i].material;
-        return m < scene.materials.size() && scene.materials[m].transparent;
-    };
-    auto depth = [&](uint32_t i) {
-        const glm::vec3 p(instances[i].model[3]);
-        const glm::vec3 d = p - scene.camera.position;
-        return glm::dot(d, d);
-    };
+    keys_.resize(instances.size());
     order_.resize(instances.size());
-    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    for (uint32_t i = 0; i < order_.size(); ++i) {
+        order_[i] = i;
+        keys_[i] = KeyOf(scene, instances[i]);
+    }
     // Opaque pieces grouped by material and mesh; transparent ones after them, farthest first.
     std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-        const bool ta = transparent(a), tb = transparent(b);
-        if (ta != tb) return tb;
-        if (ta) return depth(a) > depth(b);
+        const PieceKey &ka = keys_[a], &kb = keys_[b];
+        if (ka.transparent != kb.transparent) return kb.transparent;
+        if (ka.transparent) return ka.depth > kb.depth;
         if (instances[a].material != instances[b].material) return instances[a].material < instances[b].material;
-        return instances[a].mesh < instances[b].mesh;
+        if (instances[a].mesh != instances[b].mesh) return instances[a].mesh < instances[b].mesh;
+        return ka.lights < kb.lights;
     });
 
     batches_.clear();
@@ -221,13 +268,15 @@ void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
     firstTransparentBatch_ = -1;
     for (uint32_t index : order_) {
         const DrawInstance& instance = instances[index];
+        const PieceKey& key = keys_[index];
         if (instance.material >= scene.materials.size()) continue;
         const GpuMesh& mesh = Mesh(instance.mesh);
         if (mesh.indexCount == 0) continue;
-        if (batches_.empty() || batches_.back().mesh != &mesh || batches_.back().material != instance.material) {
-            if (firstTransparentBatch_ < 0 && transparent(index))
+        const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+        if (!last || last->mesh != &mesh || last->material != instance.material || last->lights != key.lights) {
+            if (firstTransparentBatch_ < 0 && key.transparent)
                 firstTransparentBatch_ = static_cast<int>(batches_.size());
-            batches_.push_back({&mesh, instance.material, static_cast<int>(matrices_.size()), 0});
+            batches_.push_back({&mesh, instance.material, key.lights, static_cast<int>(matrices_.size()), 0});
         }
         matrices_.push_back(instance.model);
         ++batches_.back().count;
@@ -235,34 +284,41 @@ void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
     if (firstTransparentBatch_ < 0) firstTransparentBatch_ = static_cast<int>(batches_.size());
 }
 
-void GlSceneRenderer::SetLights(const DrawScene& scene) {
-    meshShader_.Set("uLightDirection", glm::normalize(scene.lightDirection));
-    meshShader_.Set("uLightColor", scene.lightColor * scene.lightIntensity);
-    meshShader_.Set("uAmbient", scene.ambient);
+void GlSceneRenderer::SetFrame(MeshProgram& program, const DrawScene& scene) const {
+    const GlShader& shader = program.shader;
+    shader.Set("uViewProjection", scene.camera.projection * scene.camera.view);
+    shader.Set("uCameraPosition", scene.camera.position);
+    shader.Set("uTexture", 0);
+    shader.Set("uLightDirection", glm::normalize(scene.lightDirection));
+    shader.Set("uLightColor", scene.lightColor * scene.lightIntensity);
+    shader.Set("uAmbient", scene.ambient);
+    program.frame = frame_;
+    program.material = program.lights = UINT32_MAX;
+}
+
+void GlSceneRenderer::SetLights(MeshProgram& program, const DrawScene& scene, uint32_t lights) const {
     glm::vec4 positions[kMaxPointLights], colors[kMaxPointLights];
-    const int count = std::min<int>(kMaxPointLights, static_cast<int>(scene.pointLights.size()));
-    for (int i = 0; i < count; ++i) {
+    int count = 0;
+    for (int i = 0; i < kMaxPointLights; ++i) {
+        if (!(lights & (1u << i))) continue;
         const DrawPointLight& light = scene.pointLights[i];
-        positions[i] = glm::vec4(light.position, light.range);
-        colors[i] = glm::vec4(light.color * light.intensity, 1.0f);
+        positions[count] = glm::vec4(light.position, light.range);
+        colors[count] = glm::vec4(light.color * light.intensity, 1.0f);
+        ++count;
     }
-    meshShader_.Set("uPointCount", count);
-    meshShader_.SetArray("uPointPosition", positions, count);
-    meshShader_.SetArray("uPointColor", colors, count);
+    program.shader.SetArray("uPointPosition", positions, count);
+    program.shader.SetArray("uPointColor", colors, count);
+    program.lights = lights;
 }
 
 void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
-    meshShader_.Use();
-    meshShader_.Set("uViewProjection", scene.camera.projection * scene.camera.view);
-    meshShader_.Set("uCameraPosition", scene.camera.position);
-    meshShader_.Set("uTexture", 0);
-    SetLights(scene);
-
+    ++frame_;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices_.size() * sizeof(glm::mat4)), matrices_.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    uint32_t boundMaterial = UINT32_MAX;
+    uint32_t texturedMaterial = UINT32_MAX;  // the material whose picture is bound
+    const MeshProgram* used = nullptr;
     for (size_t b = 0; b < batches_.size(); ++b) {
         const Batch& batch = batches_[b];
         if (static_cast<int>(b) == firstTransparentBatch_) {
@@ -270,16 +326,27 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        if (batch.material != boundMaterial) {
-            const DrawMaterial& material = scene.materials[batch.material];
-            meshShader_.Set("uColor", material.color);
-            meshShader_.Set("uEmission", material.emission);
-            meshShader_.Set("uRaise", material.raise);
-            meshShader_.Set("uTiling", material.tiling);
+        MeshProgram* program = Program(std::popcount(batch.lights));
+        if (!program) continue;
+        if (program != used) {
+            program->shader.Use();
+            used = program;
+        }
+        if (program->frame != frame_) SetFrame(*program, scene);
+        if (program->lights != batch.lights) SetLights(*program, scene, batch.lights);
+        const DrawMaterial& material = scene.materials[batch.material];
+        if (program->material != batch.material) {
+            program->shader.Set("uColor", material.color);
+            program->shader.Set("uEmission", material.emission);
+            program->shader.Set("uRaise", material.raise);
+            program->shader.Set("uTiling", material.tiling);
+            program->material = batch.material;
+        }
+        if (texturedMaterial != batch.material) {
             glBindSampler(0, material.tiling > 0.0f ? repeatSampler_ : 0);
             glBindTexture(GL_TEXTURE_2D,
                           material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
-            boundMaterial = batch.material;
+            texturedMaterial = batch.material;
         }
         glBindVertexArray(batch.mesh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

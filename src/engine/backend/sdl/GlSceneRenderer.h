@@ -11,7 +11,8 @@ namespace eng {
 class GlTextureCache;
 
 // Draws a DrawScene with OpenGL: pieces of the same mesh and material go out in one instanced draw call, opaque
-// ones first, then transparent ones back to front, then the particles as camera-facing quads.
+// ones first, then transparent ones back to front, then the particles as camera-facing quads. A piece is lit only
+// by the point lights whose range reaches it.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlTextureCache& textures, DrawGeometrySource meshes);
@@ -31,26 +32,48 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
+    static constexpr int kMaxPointLights = 8;
+
     struct GpuMesh {
         unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
+        glm::vec3 centre{0.0f};  // a sphere around the vertices, in the mesh's own space
+        float radius = 0.0f;
     };
     struct Batch {
         const GpuMesh* mesh;
         uint32_t material;
-        int first;  // first matrix in the frame's instance buffer
+        uint32_t lights;  // the point lights that reach its pieces, one bit each
+        int first;        // first matrix in the frame's instance buffer
         int count;
+    };
+    // What sets one piece apart from others of its mesh and material.
+    struct PieceKey {
+        uint32_t lights = 0;
+        bool transparent = false;
+        float depth = 0.0f;  // squared distance from the camera
+    };
+    // The mesh program for one count of point lights, built when first needed, with the uniforms last set on it.
+    struct MeshProgram {
+        GlShader shader;
+        bool built = false, broken = false;
+        uint64_t frame = 0;  // the frame whose camera and sun it holds
+        uint32_t material = UINT32_MAX, lights = UINT32_MAX;
     };
 
     const GpuMesh& Mesh(uint64_t key);
+    MeshProgram* Program(int pointLights);
     void BuildBatches(const DrawScene& scene);
+    PieceKey KeyOf(const DrawScene& scene, const DrawInstance& instance);
     void DrawBatches(const DrawScene& scene);
     void DrawParticles(const DrawScene& scene);
-    void SetLights(const DrawScene& scene);
+    void SetFrame(MeshProgram& program, const DrawScene& scene) const;
+    void SetLights(MeshProgram& program, const DrawScene& scene, uint32_t lights) const;
 
     GlTextureCache& textures_;
     DrawGeometrySource meshSource_;
-    GlShader meshShader_, particleShader_;
+    MeshProgram programs_[kMaxPointLights + 1];
+    GlShader particleShader_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;
     unsigned repeatSampler_ = 0;  // for materials whose picture repeats over the surface
@@ -58,8 +81,10 @@ private:
     std::vector<Batch> batches_;
     std::vector<glm::mat4> matrices_;
     std::vector<uint32_t> order_;
+    std::vector<PieceKey> keys_;
     int firstTransparentBatch_ = 0;
     int drawCalls_ = 0;
+    uint64_t frame_ = 0;
 };
 
 } // namespace eng
