@@ -138,8 +138,61 @@ TEST(InsideXvfb, DISABLED_APointLightLightsWhatItsRangeReachesOfAWidePiece) {
     window.Shutdown();
 }
 
+
+
+// Faces that look away are left out of closed pieces only, and the right ones: a mirrored box still hides the red
+// box inside it, and a sheet seen from behind shows.
+TEST(InsideXvfb, DISABLED_AMirroredBoxAndASheetSeenFromBehindShow) {
+    eng::Runtime runtime;
+    AddCamera({0, 0, 6}, {0, 0, 0});
+    const auto white = Flat("BehindWhite", glm::vec4(0, 0, 0, 1), glm::vec3(1));
+    const glm::quat turn = glm::angleAxis(0.5f, glm::normalize(glm::vec3(1, 1, 0)));
+    eng::GameObject* box = eng::GameObject::Create("MirroredBox");
+    box->localPosition = {-1.5f, 0.0f, 0.0f};
+    box->localScale = {-1.0f, 1.0f, 1.0f};
+    box->localRotation = turn;
+    box->AddComponent<eng::MeshComponent>(eng::Mesh::Box(), white);
+    eng::GameObject* inside = eng::GameObject::Create("Inside");
+    inside->localPosition = box->localPosition;
+    inside->localRotation = turn;
+    inside->AddComponent<eng::MeshComponent>(eng::Mesh::Box(glm::vec3(0.6f)),
+                                             Flat("BehindRed", glm::vec4(0, 0, 0, 1), glm::vec3(1, 0, 0)));
+    eng::GameObject* sheet = eng::GameObject::Create("Sheet");
+    sheet->localPosition = {1.5f, 0.0f, 0.0f};
+    sheet->localRotation = glm::angleAxis(-1.5707963f, glm::vec3(1, 0, 0));  // its face turned away from the camera
+    sheet->AddComponent<eng::MeshComponent>(eng::Mesh::Plane(), white);
+    eng::SdlWindowBackend window(Fast());
+    runtime.SetBackend(&window);
+    ASSERT_TRUE(window.Start(runtime));
+    const TempFile picturesFile("deepward-behind.png");
+    window.ScreenshotNextFrame(picturesFile.String());
+    runtime.Step(1.0f / 60.0f);
+    PngPicture picture;
+    ASSERT_TRUE(picture.Load(picturesFile.String()));
+    // A unit square at that distance covers about unit x unit pixels; each piece shows at least that much.
+    const glm::vec2 size(picture.width, picture.height);
+    const eng::Camera* camera = eng::Camera::Main();
+    const float unit =
+        camera->WorldToScreenPoint({0.5f, 0, 0}, size).x - camera->WorldToScreenPoint({-0.5f, 0, 0}, size).x;
+    int left = 0, right = 0, red = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const glm::vec3 c = picture.At(x, y);
+            if (c.r > 0.5f && c.g < 0.2f) ++red;
+            if (c.g > 0.5f) ++(x < picture.width / 2 ? left : right);
+        }
+    EXPECT_GT(left, unit * unit * 0.9f) << "the mirrored box";
+    EXPECT_EQ(red, 0) << "the box inside the mirrored one";
+    EXPECT_GT(right, unit * unit * 0.8f) << "the sheet";
+    runtime.SetBackend(nullptr);
+    window.Shutdown();
+}
+
 TEST(Window, EqualMeshesAndMaterialsShareADrawCall) { xvfb::RunInsideTest("EqualMeshesAndMaterialsShareADrawCall"); }
 TEST(Window, AntiAliasingSwitchesAtOnce) { xvfb::RunInsideTest("AntiAliasingSwitchesAtOnce"); }
+TEST(Window, AMirroredBoxAndASheetSeenFromBehindShow) {
+    xvfb::RunInsideTest("AMirroredBoxAndASheetSeenFromBehindShow");
+}
 TEST(Window, APointLightLightsWhatItsRangeReachesOfAWidePiece) {
     xvfb::RunInsideTest("APointLightLightsWhatItsRangeReachesOfAWidePiece");
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -117,6 +118,35 @@ void Bounds(const DrawGeometry& geometry, glm::vec3& centre, float& radius) {
     for (const DrawVertex& v : geometry.vertices) radius = std::max(radius, glm::length(v.position - centre));
 }
 
+// Whether the triangles close round a solid, and which way round they are wound (as GpuMesh::winding). Closed
+// means every edge is met by exactly one triangle in each direction; edges are told by their ends' places, so the
+// vertices a hard edge splits count as one.
+int Winding(const DrawGeometry& geometry) {
+    using Edge = std::array<float, 6>;
+    std::map<Edge, int> edges;
+    double volume = 0.0;
+    const auto& v = geometry.vertices;
+    for (size_t t = 0; t + 2 < geometry.indices.size(); t += 3) {
+        glm::vec3 p[3];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t index = geometry.indices[t + k];
+            if (index >= v.size()) return 0;
+            p[k] = v[index].position;
+        }
+        if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) continue;  // a point or a line covers nothing
+        for (int k = 0; k < 3; ++k) {
+            const glm::vec3 a = p[k], b = p[(k + 1) % 3];
+            if (++edges[Edge{a.x, a.y, a.z, b.x, b.y, b.z}] > 1) return 0;
+        }
+        volume += glm::dot(p[0], glm::cross(p[1], p[2]));
+    }
+    if (edges.empty()) return 0;
+    for (const auto& [edge, count] : edges) {
+        if (!edges.count(Edge{edge[3], edge[4], edge[5], edge[0], edge[1], edge[2]})) return 0;
+    }
+    return volume > 0.0 ? 1 : volume < 0.0 ? -1 : 0;
+}
+
 } // namespace
 
 GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, DrawGeometrySource meshes)
@@ -196,6 +226,7 @@ const GlSceneRenderer::GpuMesh& GlSceneRenderer::Mesh(uint64_t key) {
     GpuMesh mesh;
     mesh.indexCount = static_cast<int>(geometry.indices.size());
     Bounds(geometry, mesh.centre, mesh.radius);
+    mesh.winding = Winding(geometry);
     glGenVertexArrays(1, &mesh.vao);
     glBindVertexArray(mesh.vao);
     glGenBuffers(1, &mesh.vertexBuffer);
@@ -242,6 +273,9 @@ GlSceneRenderer::PieceKey GlSceneRenderer::KeyOf(const DrawScene& scene, const D
         const DrawPointLight& light = scene.pointLights[i];
         if (glm::length(light.position - centre) < reach + std::max(light.range, 0.001f)) key.lights |= 1u << i;
     }
+    // Behind a closed opaque surface its far side never shows; a mirroring placement turns its winding round.
+    const float turn = glm::determinant(axes) * static_cast<float>(mesh.winding);
+    if (!material.transparent && turn != 0.0f) key.cull = turn > 0.0f ? GL_BACK : GL_FRONT;
     return key;
 }
 
@@ -260,7 +294,8 @@ void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
         if (ka.transparent) return ka.depth > kb.depth;
         if (instances[a].material != instances[b].material) return instances[a].material < instances[b].material;
         if (instances[a].mesh != instances[b].mesh) return instances[a].mesh < instances[b].mesh;
-        return ka.lights < kb.lights;
+        if (ka.lights != kb.lights) return ka.lights < kb.lights;
+        return ka.cull < kb.cull;
     });
 
     batches_.clear();
@@ -273,10 +308,11 @@ void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
         const GpuMesh& mesh = Mesh(instance.mesh);
         if (mesh.indexCount == 0) continue;
         const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-        if (!last || last->mesh != &mesh || last->material != instance.material || last->lights != key.lights) {
+        if (!last || last->mesh != &mesh || last->material != instance.material || last->lights != key.lights ||
+            last->cull != key.cull) {
             if (firstTransparentBatch_ < 0 && key.transparent)
                 firstTransparentBatch_ = static_cast<int>(batches_.size());
-            batches_.push_back({&mesh, instance.material, key.lights, static_cast<int>(matrices_.size()), 0});
+            batches_.push_back({&mesh, instance.material, key.lights, key.cull, static_cast<int>(matrices_.size()), 0});
         }
         matrices_.push_back(instance.model);
         ++batches_.back().count;
@@ -319,6 +355,7 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
     glActiveTexture(GL_TEXTURE0);
     uint32_t texturedMaterial = UINT32_MAX;  // the material whose picture is bound
     const MeshProgram* used = nullptr;
+    int cull = 0;
     for (size_t b = 0; b < batches_.size(); ++b) {
         const Batch& batch = batches_[b];
         if (static_cast<int>(b) == firstTransparentBatch_) {
@@ -348,6 +385,15 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
                           material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
             texturedMaterial = batch.material;
         }
+        if (batch.cull != cull) {
+            if (batch.cull) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(static_cast<GLenum>(batch.cull));
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            cull = batch.cull;
+        }
         glBindVertexArray(batch.mesh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         for (GLuint column = 0; column < 4; ++column) {
@@ -358,6 +404,7 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
         ++drawCalls_;
     }
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glBindSampler(0, 0);
 }

@@ -12,7 +12,7 @@ class GlTextureCache;
 
 // Draws a DrawScene with OpenGL: pieces of the same mesh and material go out in one instanced draw call, opaque
 // ones first, then transparent ones back to front, then the particles as camera-facing quads. A piece is lit only
-// by the point lights whose range reaches it.
+// by the point lights whose range reaches it, and the faces of a closed opaque mesh that face away are not drawn.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlTextureCache& textures, DrawGeometrySource meshes);
@@ -39,17 +39,22 @@ private:
         int indexCount = 0;
         glm::vec3 centre{0.0f};  // a sphere around the vertices, in the mesh's own space
         float radius = 0.0f;
+        // +1 for a closed surface wound counter-clockwise seen from outside, -1 for one wound the other way, 0 for
+        // an open one (whose back faces may show).
+        int winding = 0;
     };
     struct Batch {
         const GpuMesh* mesh;
         uint32_t material;
         uint32_t lights;  // the point lights that reach its pieces, one bit each
+        int cull;         // the faces that never show: GL_BACK, GL_FRONT or 0
         int first;        // first matrix in the frame's instance buffer
         int count;
     };
     // What sets one piece apart from others of its mesh and material.
     struct PieceKey {
         uint32_t lights = 0;
+        int cull = 0;
         bool transparent = false;
         float depth = 0.0f;  // squared distance from the camera
     };
