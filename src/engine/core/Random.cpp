@@ -1,6 +1,5 @@
 #include "engine/core/Random.h"
 
-#include <cstdio>
 
 namespace eng {
 
@@ -41,11 +40,14 @@ std::string UuidFrom(Draw&& draw) {
     }
     bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-    char text[37];
-    std::snprintf(text, sizeof text,
-                  "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0], bytes[1],
-                  bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += kHex[bytes[i] >> 4];
+        text += kHex[bytes[i] & 0x0F];
+    }
     return text;
 }
 
@@ -56,8 +58,14 @@ std::string Uuid::NewV4(Random& source) {
 }
 
 std::string Uuid::NewV4() {
-    thread_local std::random_device entropy;
-    return UuidFrom([&] { return static_cast<uint32_t>(entropy()); });
+    // A generator seeded once from 256 bits of the system's entropy: a read of the entropy device per id made
+    // every new character and card cost a system call.
+    thread_local std::mt19937 source = [] {
+        std::random_device entropy;
+        std::seed_seq seed{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
+        return std::mt19937(seed);
+    }();
+    return UuidFrom([&] { return static_cast<uint32_t>(source()); });
 }
 
 } // namespace eng
