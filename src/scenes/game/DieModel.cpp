@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <map>
+
 #include "engine/core/Resources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scene3d/Material.h"
@@ -25,6 +27,18 @@ std::shared_ptr<eng::Material> Surface(const std::string& name, glm::vec4 colour
     // The dice view has no lamp of its own: the dice glow a little so they read in any light.
     m.Emission = glm::vec3(colour) * 0.45f;
     return eng::MaterialLibrary::Instance().Define(m);
+}
+
+// Whether the face has a picture among the assets: asked once per face and assets folder, as every game builds its
+// dice again and each question costs the file system a look-up.
+bool HasPicture(const std::string& picture) {
+    static std::map<std::string, bool> known;
+    const std::string key = (eng::Resources::Folder() / picture).string();
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    const bool has = eng::Resources::Resolve(picture, {".png"}).has_value();
+    known.emplace(key, has);
+    return has;
 }
 
 // The rotation that turns +Z onto a face's outward axis, keeping the face's top towards +Y once the die has
@@ -82,7 +96,7 @@ CombatDie* DieModel::Create(const std::string& name, eng::GameObject* parent, Ki
         side->localRotation = FaceRotation(face);
         side->localPosition = side->localRotation * glm::vec3(0.0f, 0.0f, SIZE * 0.5f + 0.002f);
         const std::string picture = FacePicture(kind, face);
-        if (eng::Resources::Resolve(picture, {".png"})) {
+        if (HasPicture(picture)) {
             side->AddComponent<eng::MeshComponent>(faceMesh, Surface("die_" + picture, glm::vec4(1.0f), picture));
             continue;
         }
