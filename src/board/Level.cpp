@@ -110,6 +110,18 @@ std::vector<BoardCell> Level::TakeHighlighted() {
     return cells;
 }
 
+std::vector<BoardCell> Level::HighlightPath(const LevelSquare& square) const {
+    std::vector<BoardCell> path(static_cast<std::size_t>(std::max(square.HighlightSteps, 0)));
+    const LevelSquare* at = &square;
+    for (std::size_t i = path.size(); i-- > 0;) {
+        path[i] = {at->Row, at->Col};
+        if (i == 0) break;
+        at = GetSquare(at->HighlightFrom[0], at->HighlightFrom[1]);
+        if (!at) return {};  // the board changed under the walk
+    }
+    return path;
+}
+
 bool Level::IsSquareEmpty(int row, int col) const {
     const LevelSquare* square = GetSquare(row, col);
     return !square || !square->Tile || square->Tile->TileType == TileTypes::empty;

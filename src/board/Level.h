@@ -61,6 +61,9 @@ public:
     void NoteHighlighted(LevelSquare& square);
     // The listed positions, emptied; each listed square still on the board is unlisted.
     std::vector<BoardCell> TakeHighlighted();
+    // The walk to the square found by movement highlighting, its first step first and the square itself last;
+    // empty when it has none.
+    std::vector<BoardCell> HighlightPath(const LevelSquare& square) const;
     // No tile, or an empty tile.
     bool IsSquareEmpty(int row, int col) const;
     // What stands at (row, col); null outside the board.

@@ -94,9 +94,9 @@ std::vector<std::shared_ptr<GameCard>> TakeBagCards(LevelCharacter& character, L
 } // namespace
 
 void LevelActions::MoveCharacter(Level& level, LevelCharacter& character, const LevelSquare& square) {
-    if (square.HighlightPath.empty()) return;
+    if (square.HighlightSteps <= 0) return;
     Turns().Walker(character).MoveCharacter(
-        WithoutTakenEnd(level, character, CalculateMovementRealPath(level, character, square.HighlightPath)));
+        WithoutTakenEnd(level, character, CalculateMovementRealPath(level, character, level.HighlightPath(square))));
     HandleFollowHero(level, character, square);
 }
 
@@ -144,7 +144,7 @@ void LevelActions::HandleFollowHero(Level& level, LevelCharacter& character, con
             }
             if (!best || bestDistance == 0 || (best->Row == follower->Row && best->Col == follower->Col)) continue;
             Turns().Walker(*follower).MoveCharacter(
-                WithoutTakenEnd(level, *follower, CalculateMovementRealPath(level, *follower, best->HighlightPath)));
+                WithoutTakenEnd(level, *follower, CalculateMovementRealPath(level, *follower, level.HighlightPath(*best))));
         }
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error: ") + e.what());

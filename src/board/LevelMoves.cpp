@@ -67,7 +67,8 @@ void LevelMoves::ClearTileHighlights(Level& level) {
         if (!square) continue;
         square->MoveDistance = 0;
         square->SetHighlightStatus(HS::None);
-        square->HighlightPath.clear();
+        square->HighlightSteps = 0;
+        square->HighlightFrom = {};
     }
 }
 
@@ -188,8 +189,8 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
             if (to->MoveDistance != 0 && d >= to->MoveDistance) continue;
             level.NoteHighlighted(*to);
             to->MoveDistance = d;
-            to->HighlightPath = from->HighlightPath;
-            to->HighlightPath.push_back({step.Row, step.Col});
+            to->HighlightSteps = from->HighlightSteps + 1;
+            to->HighlightFrom = {from->Row, from->Col};
             if (!step.IsOverAllyChar) {
                 if (!character.IsMonster()) {
                     Mark(level, *to, HS::Movement);
@@ -198,13 +199,12 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
                     Mark(level, *to, HS::EnemyMovement);
                 } else {
                     // A hero is a target only when the monster can stand on the square before it.
-                    const auto& path = to->HighlightPath;
-                    const bool standable = path.size() < 2 ||
-                        IsSquareFreeToMove(level, path[path.size() - 2][0], path[path.size() - 2][1], false);
+                    const bool standable =
+                        to->HighlightSteps < 2 || IsSquareFreeToMove(level, from->Row, from->Col, false);
                     if (standable) {
                         Mark(level, *to, HS::EnemyMovement);
                     } else if (to->HighlightStatus() == HS::None) {
-                        to->HighlightPath.clear();
+                        to->HighlightSteps = 0;
                         to->MoveDistance = 0;
                     }
                 }

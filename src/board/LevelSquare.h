@@ -52,7 +52,11 @@ public:
     std::shared_ptr<LevelTile> Tile;
     std::shared_ptr<LevelItem> Item;
     std::shared_ptr<LevelCharacter> Character;  // who stands here
-    std::vector<BoardCell> HighlightPath;       // the walk to this square, from movement highlighting
+    // The walk to this square from movement highlighting, kept as a link to the square it came from: the walk is
+    // HighlightSteps squares long (none when 0); Level::HighlightPath reads it whole. A flood reaching a thousand
+    // squares no longer copies a path into each.
+    int HighlightSteps = 0;
+    BoardCell HighlightFrom{};
     int MoveDistance = 0;
     int VisibleDistance = 0;
     bool IsVisibleToHeroes = false;
@@ -95,7 +99,7 @@ public:
         v("TL", Tile);
         v("IT", Item);
         v.NotSaved("Character", Character);
-        v.NotSaved("HighlightPath", HighlightPath);
+        v.NotSaved("HighlightFrom", HighlightFrom);
         v.NotSaved("MoveDistance", MoveDistance);
         v.NotSaved("VisibleDistance", VisibleDistance);
         v("ivh", IsVisibleToHeroes);

@@ -92,8 +92,8 @@ void AIEngine::CalculateFirstAction(Level& level) {
     for (const auto& hero : level.Heroes) {
         if (!hero->IsPlaying()) continue;
         const LevelSquare* square = level.GetSquare(hero->Row, hero->Col);
-        if (square && square->HighlightStatus() == HS::EnemyMovement && !square->HighlightPath.empty())
-            candidates.push_back({hero, square->HighlightPath, 0, false});
+        if (square && square->HighlightStatus() == HS::EnemyMovement && square->HighlightSteps > 0)
+            candidates.push_back({hero, level.HighlightPath(*square), 0, false});
     }
     if (candidates.empty()) {
         Status = S::Complete;

@@ -141,7 +141,7 @@ void GameScene::XNextHeroTurn() {
     if (target && target->Character && target->Character.get() != hero.get()) target = nullptr;
     if (target) {
         level->NoteHighlighted(*target);
-        target->HighlightPath = {steps.front()};
+        target->HighlightSteps = 1;  // the walk is the one step
         steps.erase(steps.begin(), steps.begin() + std::min<std::size_t>(2, steps.size()));
         turns->Walker(*hero).JumpToLocation({target->Row, target->Col});
     }

@@ -313,7 +313,7 @@ TEST_F(TurnsTest, AWalkNeverEndsOnATakenSquare) {
     LevelMoves::ClearTileHighlights(*level);
     LevelMoves::HighlightCharacterMovements(*level, first, 4);
     const LevelSquare& target = *level->GetSquare(Sq(0, 6)[0], Sq(0, 6)[1]);
-    ASSERT_EQ(target.HighlightPath.size(), 3u);
+    ASSERT_EQ(level->HighlightPath(target).size(), 3u);
     LevelActions::MoveCharacter(*level, first, target);
     Frames(1);
     // The second hero steps onto the square the first one walks to.
@@ -385,7 +385,7 @@ TEST_F(TurnsTest, AClearLeavesNoMarkAnywhereOnTheBoard) {
                 if (!square) continue;
                 EXPECT_EQ(square->HighlightStatus(), HighlightStatuses::None) << after << " " << square->Row;
                 EXPECT_EQ(square->MoveDistance, 0) << after;
-                EXPECT_TRUE(square->HighlightPath.empty()) << after;
+                EXPECT_EQ(square->HighlightSteps, 0) << after;
                 EXPECT_FALSE(square->IsNotedHighlighted) << after;
             }
     };
