@@ -94,7 +94,6 @@ int Level::RowLength(int row) const {
     return static_cast<int>(Squares[static_cast<std::size_t>(row)].size());
 }
 
-LevelSquare* Level::GetSquare(int row, int col) const { return LevelHelper::GetSquare(Squares, row, col); }
 
 void Level::NoteHighlighted(LevelSquare& square) {
     if (square.IsNotedHighlighted) return;

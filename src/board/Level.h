@@ -53,7 +53,11 @@ public:
 
     // --- squares
     // The square at (row, col); null outside the board (any row length) or where the saved form has none.
-    LevelSquare* GetSquare(int row, int col) const;
+    LevelSquare* GetSquare(int row, int col) const {
+        if (row < 0 || col < 0 || row >= static_cast<int>(Squares.size())) return nullptr;
+        const auto& cells = Squares[static_cast<std::size_t>(row)];
+        return col < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col)].get() : nullptr;
+    }
     bool IsInside(int row, int col) const { return GetSquare(row, col) != nullptr; }
     // Lists the square among those whose highlight marks (status, MoveDistance, HighlightPath, key type) may differ
     // from a cleared square's, so clearing the highlights visits these instead of the whole board. Whatever writes

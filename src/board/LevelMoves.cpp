@@ -54,6 +54,40 @@ bool SeparatorOpen(const Level& level, int sepRow, int sepCol) {
     const LevelSquare* sep = level.GetSquare(sepRow, sepCol);
     return LevelHelper::IsEmptySeparatorItem(sep ? sep->Item.get() : nullptr);
 }
+
+bool IsFreeToMove(const LevelSquare* square, bool isHero) {
+    if (!square || square->Character) return false;
+    if (!square->Tile || square->Tile->TileType == GVConsts::LevelTileTypes::empty) return false;
+    return !square->Item || LevelHelper::IsItemMovementAllowed(*square, isHero);
+}
+
+// The step onto `target` once the separator before it is known to be passable (IsMovementAllowed's test).
+bool IsStepAllowed(const Level& level, const LevelCharacter& character, const LevelSquare& target, int tileRow,
+                   int tileCol, bool isAllowPassEnemies, LevelMoves::Candidate& marks,
+                   const std::vector<BoardCell>& heroDestinations) {
+    const auto isHeroDestination = [&](int row, int col) {
+        return std::find(heroDestinations.begin(), heroDestinations.end(), BoardCell{row, col}) !=
+               heroDestinations.end();
+    };
+    if (IsFreeToMove(&target, character.IsHero)) {
+        if (character.IsHero && !LevelHelper::IsItemExit(target.Item.get()))
+            marks.IsOverAllyChar = isHeroDestination(tileRow, tileCol);
+        return true;
+    }
+    const LevelCharacter* occupant = target.Character.get();
+    if (occupant && occupant != &character &&
+        (occupant->IsMonster() == character.IsMonster() ||
+         (character.IsHero && isAllowPassEnemies && occupant->IsMonster()))) {
+        marks.IsOverAllyChar = !IsWalking(*occupant) || (character.IsHero && isHeroDestination(tileRow, tileCol));
+        return true;
+    }
+    bool isHeroMoving = false;
+    if (character.IsMonster() && LevelMoves::IsOverHeroChar(level, tileRow, tileCol, isHeroMoving)) {
+        marks.IsOverHeroChar = !isHeroMoving;
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 void LevelMoves::HighlightSettingsUpdated(Level&) {}
@@ -81,10 +115,7 @@ void LevelMoves::HighlightPlayerActions(Level& level, LevelCharacter& character)
 }
 
 bool LevelMoves::IsSquareFreeToMove(const Level& level, int row, int col, bool isHero) {
-    const LevelSquare* square = level.GetSquare(row, col);
-    if (!square || square->Character) return false;
-    if (!square->Tile || square->Tile->TileType == GVConsts::LevelTileTypes::empty) return false;
-    return !square->Item || LevelHelper::IsItemMovementAllowed(*square, isHero);
+    return IsFreeToMove(level.GetSquare(row, col), isHero);
 }
 
 bool LevelMoves::IsOverHeroChar(const Level& level, int row, int col, bool& isHeroMoving) {
@@ -123,34 +154,12 @@ bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& cha
 bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& character, int sepRow, int sepCol,
                                    int tileRow, int tileCol, bool isAllowPassWalls, bool isAllowPassEnemies,
                                    Candidate& marks, const std::vector<BoardCell>& heroDestinations) {
-    const auto isHeroDestination = [&](int row, int col) {
-        return std::find(heroDestinations.begin(), heroDestinations.end(), BoardCell{row, col}) !=
-               heroDestinations.end();
-    };
     marks = Candidate{tileRow, tileCol, false, false, false};
     const LevelSquare* target = level.GetSquare(tileRow, tileCol);
     if (!target) return false;
     marks.IsVisibleArea = target->IsVisibleToHeroes;
     if (!isAllowPassWalls && !SeparatorOpen(level, sepRow, sepCol)) return false;
-
-    if (IsSquareFreeToMove(level, tileRow, tileCol, character.IsHero)) {
-        if (character.IsHero && !LevelHelper::IsItemExit(target->Item.get()))
-            marks.IsOverAllyChar = isHeroDestination(tileRow, tileCol);
-        return true;
-    }
-    const LevelCharacter* occupant = target->Character.get();
-    if (occupant && occupant != &character &&
-        (occupant->IsMonster() == character.IsMonster() ||
-         (character.IsHero && isAllowPassEnemies && occupant->IsMonster()))) {
-        marks.IsOverAllyChar = !IsWalking(*occupant) || (character.IsHero && isHeroDestination(tileRow, tileCol));
-        return true;
-    }
-    bool isHeroMoving = false;
-    if (character.IsMonster() && IsOverHeroChar(level, tileRow, tileCol, isHeroMoving)) {
-        marks.IsOverHeroChar = !isHeroMoving;
-        return true;
-    }
-    return false;
+    return IsStepAllowed(level, character, *target, tileRow, tileCol, isAllowPassEnemies, marks, heroDestinations);
 }
 
 std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, LevelCharacter& character,
@@ -177,9 +186,12 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
         std::array<Candidate, 4> candidates;
         std::size_t found = 0;
         for (const auto& [sr, sc, tr, tc, inside] : steps) {
-            if (inside && (pw || SeparatorOpen(level, sr, sc)) &&
-                IsMovementAllowed(level, character, sr, sc, tr, tc, pw, pe, candidates[found], heroDestinations))
-                ++found;
+            if (!inside || !(pw || SeparatorOpen(level, sr, sc))) continue;
+            const LevelSquare* target = level.GetSquare(tr, tc);
+            if (!target) continue;
+            Candidate& marks = candidates[found];
+            marks = Candidate{tr, tc, false, false, target->IsVisibleToHeroes};
+            if (IsStepAllowed(level, character, *target, tr, tc, pe, marks, heroDestinations)) ++found;
         }
         for (std::size_t i = 0; i < found; ++i) {
             const Candidate& step = candidates[i];

@@ -1,5 +1,7 @@
 #include "characters/DiceHelper.h"
 
+#include <algorithm>
+
 #include "core/GVGameContext.h"
 
 namespace {
@@ -9,6 +11,7 @@ using DiceTypes = GVConsts::DiceTypes;
 template <class Count>
 std::vector<DieRollResult> Roll(int dices, Count count) {
     std::vector<DieRollResult> results;
+    results.reserve(static_cast<std::size_t>(std::max(dices, 0)));
     for (int i = 0; i < dices; ++i) {
         const int face = GVGameContext::Rnd.Range(1, 7);
         results.push_back({face, count(face)});

@@ -3,14 +3,6 @@
 
 namespace eng {
 
-int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    // Multiply-shift keeps the mapping exact and portable; its bias is below 2^-32 per value.
-    const uint64_t scaled = (static_cast<uint64_t>(NextUInt32()) * span) >> 32;
-    return static_cast<int>(minInclusive + static_cast<int64_t>(scaled));
-}
-
 float Random::Value() { return static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777216.0f); }
 
 float Random::Range(float minInclusive, float maxInclusive) {

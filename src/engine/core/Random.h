@@ -13,8 +13,15 @@ public:
 
     void Seed(uint32_t seed) { engine_.seed(seed); }
     uint32_t NextUInt32() { return static_cast<uint32_t>(engine_()); }
-    // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
-    int Range(int minInclusive, int maxExclusive);
+    // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty. Multiply-shift keeps the
+    // mapping exact and portable; its bias is below 2^-32 per value. Inline: a turn of movement dice draws
+    // thousands.
+    int Range(int minInclusive, int maxExclusive) {
+        if (maxExclusive <= minInclusive) return minInclusive;
+        const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+        const uint64_t scaled = (static_cast<uint64_t>(NextUInt32()) * span) >> 32;
+        return static_cast<int>(minInclusive + static_cast<int64_t>(scaled));
+    }
     // A float in [0, 1).
     float Value();
     // A float in [minInclusive, maxInclusive].
