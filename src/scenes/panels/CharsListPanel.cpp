@@ -49,12 +49,38 @@ void CharsListPanel::SetChars(const CharList& chars) {
     InitGUI();
 }
 
+bool CharsListPanel::ShowsIconsOf(const CharList& shown) const {
+    if (icons.size() != shown.size()) return false;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const HeroIconPanel* icon = icons[i].Get();
+        if (!icon || icon->CurrentChar != shown[i]) return false;
+    }
+    return true;
+}
+
 void CharsListPanel::InitGUI() {
     try {
+        const bool isGame = UIMode == CharsListPanelUIModes::Game;
+        // The game sets its list again whenever a character falls, a monster included: when the same characters
+        // keep their icons, the icons are set up again in place instead of being built anew.
+        if (isGame) {
+            CharList shown;
+            for (const auto& character : Chars)
+                if (character && character->IsPlaying()) shown.push_back(character);
+            if (ShowsIconsOf(shown)) {
+                for (const auto& ref : icons) {
+                    HeroIconPanel* icon = ref.Get();
+                    icon->SetIsSelected(false);
+                    icon->InitGUI(iconsDb);
+                    if (icon->IsDisabled()) icon->SetIsDisabled(false);
+                }
+                PanelWidgets::LayOutRows(Owner());
+                return;
+            }
+        }
         // Gone at once, so the new icons are the only ones laid out and found.
         PanelWidgets::ClearRows(Owner());
         icons.clear();
-        const bool isGame = UIMode == CharsListPanelUIModes::Game;
         for (const auto& character : Chars) {
             if (!character || (isGame && !character->IsPlaying())) continue;
             eng::GameObject* o = eng::Instantiate(CharIconPrefab, Owner());

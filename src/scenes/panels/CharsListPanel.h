@@ -67,6 +67,8 @@ public:
     void UpdateCharsActions();
 
 private:
+    // The icons are those of `shown`, in order, and all still there.
+    bool ShowsIconsOf(const CharList& shown) const;
     void CharIconClicked(HeroIconPanel* sender);
     // A pressed effect icon in the game opens the card: a spell's information, an item's card.
     static void CharIconEffectClicked(LevelCharacter* character, bool isSpell, const std::shared_ptr<GameCard>& card);
