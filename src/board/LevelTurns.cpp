@@ -365,6 +365,18 @@ void LevelTurns::UnselectAllCharacters(bool unselectHeroes, bool unselectEnemies
         for (const auto& enemy : level->Enemies) enemy->SetIsSelected(false);
 }
 
+bool LevelTurns::IsAnyWalkerBusy() const {
+    const auto busy = [this](const LevelCharacter& character) {
+        const auto found = walkers.find(&character);
+        return found != walkers.end() && found->second && found->second->IsBusy();
+    };
+    for (const auto& hero : level->Heroes)
+        if (busy(*hero)) return true;
+    for (const auto& enemy : level->PlayingEnemies)
+        if (enemy->IsPlaying() && busy(*enemy)) return true;
+    return false;
+}
+
 bool LevelTurns::IsAnyCharacterMoving() const {
     return std::any_of(level->Heroes.begin(), level->Heroes.end(),
                        [](const auto& h) { return h->Status == Statuses::Moving; });

@@ -69,6 +69,8 @@ public:
     // --- party and lookups
     void UnselectAllCharacters(bool unselectHeroes = true, bool unselectEnemies = true);
     bool IsAnyCharacterMoving() const;
+    // Some character stepped each frame walks or has a completion waiting (CharacterWalk::IsBusy).
+    bool IsAnyWalkerBusy() const;
     bool IsAnyCharacterOverOthers() const;
     std::vector<std::shared_ptr<LevelCharacter>> GetPlayingHeroes() const;
     int GetHeroesPlayingCount() const { return static_cast<int>(GetPlayingHeroes().size()); }

@@ -86,6 +86,10 @@ void CharacterWalk::EndStep() {
     character.MovementCompleted.Raise(character);
 }
 
+bool CharacterWalk::IsBusy() const {
+    return IsMoving() || completionPending || step.has_value() || !character.movingPath.empty();
+}
+
 void CharacterWalk::StepUpdate(float deltaTime) {
     if ((IsMoving() || completionPending) && eng::Runtime::HasCurrent()) eng::Runtime::Current().KeepAwake();
     StepRotation(deltaTime);

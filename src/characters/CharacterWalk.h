@@ -33,6 +33,8 @@ public:
     // One frame of the walk.
     void StepUpdate(float deltaTime);
     bool IsMoving() const;
+    // A walk or a completion is under way, so every step counts (a turn of the figure alone does not).
+    bool IsBusy() const;
     bool IsMovementDestination(int row, int col) const;
     // Moves at once; the board hears of the square left.
     void JumpToLocation(Cell location);

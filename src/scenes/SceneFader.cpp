@@ -10,6 +10,15 @@ namespace {
 constexpr glm::vec4 kClear{0.0f};
 }
 
+SceneFader::SceneFader() { live_.push_back(this); }
+
+SceneFader::~SceneFader() { std::erase(live_, this); }
+
+bool SceneFader::IsAnyFading() {
+    return std::any_of(live_.begin(), live_.end(),
+                       [](const SceneFader* f) { return f->isFadingToBlack || f->isFadingToClear; });
+}
+
 void SceneFader::FadeIn(bool fastSpeed) {
     duration = fastSpeed ? DURATION_FAST : DURATION_NORMAL;
     for (auto& graphic : FadeGraphics)

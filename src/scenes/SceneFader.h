@@ -30,9 +30,14 @@ public:
     bool isFadingToBlack = false;
     bool isFadingToClear = false;
 
+    SceneFader();
+    ~SceneFader() override;
+
     void FadeIn(bool fastSpeed);
     // Back to clear, with the duration of the last FadeIn.
     void FadeOut();
+    // Some fader of any scene is fading: its end runs its listeners' code on the frame it comes.
+    static bool IsAnyFading();
 
 protected:
     void Update() override;
@@ -41,4 +46,6 @@ private:
     // One widget's step; true when the fade has ended.
     bool StepToBlack(eng::Graphic& graphic, float dt);
     bool StepToClear(eng::Graphic& graphic, float dt);
+
+    static inline std::vector<const SceneFader*> live_;
 };

@@ -75,6 +75,36 @@ TEST(Runtime, NextWakeTimeFollowsTheEarliestDueCall) {
     eng::Clock::SetSystem();
 }
 
+// A step standing for several frames (a headless automatic play running a wait through) leaves the clock exactly
+// where those frames would, so a call falls due on the very frame it would have: SecondsUntilDue counts them.
+TEST(Runtime, AStepOfManyFramesKeepsTheClockOfThoseFrames) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    double oneByOne = 0.0;
+    {
+        eng::Runtime runtime;
+        for (int i = 0; i < 45; ++i) runtime.Step(kFrame);
+        oneByOne = eng::Time::ScaledTime();
+    }
+    eng::Runtime runtime;
+    auto* host = eng::GameObject::Create("Host")->AddComponent<PauseWatcher>();
+    int calls = 0;
+    host->Invoke("wait", 0.1f, [&] { ++calls; });
+    const auto due = runtime.SecondsUntilDue();
+    ASSERT_TRUE(due.has_value());
+    const int before = static_cast<int>(*due / kFrame);  // the frames in which nothing falls due
+    EXPECT_EQ(before, 5);
+    runtime.Step(kFrame, before);
+    EXPECT_EQ(calls, 0);
+    runtime.Step(kFrame);
+    EXPECT_EQ(calls, 1);  // on the sixth frame, as six single steps would run it
+    EXPECT_FLOAT_EQ(eng::Time::DeltaTime(), kFrame);
+    runtime.Step(kFrame, 39);
+    EXPECT_FLOAT_EQ(eng::Time::DeltaTime(), 39 * kFrame);
+    EXPECT_EQ(eng::Time::ScaledTime(), oneByOne);
+    EXPECT_EQ(eng::Time::UnscaledTime(), oneByOne);
+    EXPECT_FALSE(runtime.SecondsUntilDue().has_value());
+}
+
 TEST(App, RunsHeadlessForSomeFramesAndRefusesAnUnknownScene) {
     const auto folder = std::filesystem::temp_directory_path() / ("deepward-app-" + std::to_string(::getpid()));
     const std::string app = std::string(DEEPWARD_BINARY_DIR) + "/deepward --headless --data-dir " + folder.string();

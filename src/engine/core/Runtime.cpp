@@ -53,11 +53,11 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 
 glm::ivec2 Runtime::ScreenSize() const { return backend_ ? backend_->ScreenSize() : glm::ivec2(1280, 720); }
 
-void Runtime::Step(float deltaSeconds) {
+void Runtime::Step(float deltaSeconds, int frames) {
     if (quitSignalled) Quit();
     world_.MakeCurrent();
     keepAwake_ = false;
-    Time::Advance(deltaSeconds);
+    Time::Advance(deltaSeconds, frames);
     MainThread::Drain();
     HandleInput();
     world_.UpdateComponents();
@@ -131,15 +131,20 @@ void Runtime::Quit() {
 
 std::optional<double> Runtime::NextWakeTime() const {
     const double now = Clock::MonotonicSeconds();
-    if (keepAwake_ || tweens_.Count() > 0 || scenes_.IsLoading() || MainThread::HasPending()) return now;
+    if (keepAwake_) return now;
     if (lastInputAt_ >= 0.0 && now - lastInputAt_ < kAwakeAfterInput) return now;
+    if (const std::optional<double> seconds = SecondsUntilDue()) return now + *seconds;
+    return std::nullopt;
+}
+
+std::optional<double> Runtime::SecondsUntilDue() const {
+    if (tweens_.Count() > 0 || scenes_.IsLoading() || MainThread::HasPending()) return 0.0;
     std::optional<double> seconds = scheduler_.SecondsUntilDue();
     if (const auto destroyAt = world_.NextDestroyDue(); destroyAt && Time::TimeScale() > 0.0f) {
         const double untilDestroy = std::max(0.0, (*destroyAt - Time::ScaledTime()) / Time::TimeScale());
         seconds = seconds ? std::min(*seconds, untilDestroy) : untilDestroy;
     }
-    if (seconds) return now + *seconds;
-    return std::nullopt;
+    return seconds;
 }
 
 } // namespace eng

@@ -44,8 +44,9 @@ public:
     // The screen size of the back end (1280 x 720 without one).
     glm::ivec2 ScreenSize() const;
 
-    // Runs one frame of `deltaSeconds` of unscaled time.
-    void Step(float deltaSeconds);
+    // Runs one frame of `deltaSeconds` of unscaled time; with `frames` > 1, one frame standing for that many: the
+    // clock advances exactly as by them (SecondsUntilDue says how many can be run through so).
+    void Step(float deltaSeconds, int frames = 1);
     // Runs frames until Quit or `maxFrames` (negative: no limit). fixedDelta > 0 steps every frame by it;
     // otherwise by the real time since the last frame (at most 0.25 s). Between frames the back end sleeps until
     // NextWakeTime, except in a run bounded by maxFrames. Returns the frames run.
@@ -73,6 +74,9 @@ public:
     // When the next frame is needed, in Clock::MonotonicSeconds: now while something animates, the earliest due
     // delayed call or routine otherwise, nullopt when nothing is due (sleep until input).
     std::optional<double> NextWakeTime() const;
+    // Seconds of unscaled time until a delayed call, a routine or a destroy is due, whatever keeps a window
+    // drawing: 0 while a tween runs, a scene loads or a task waits for the main thread, nullopt when nothing is due.
+    std::optional<double> SecondsUntilDue() const;
 
 private:
     void HandleInput();

@@ -31,8 +31,9 @@ public:
 
     // Starts over at zero (a new runtime).
     static void Reset() { state_ = State{}; }
-    // Begins a frame of `unscaledSeconds`.
-    static void Advance(float unscaledSeconds);
+    // Begins a frame of `unscaledSeconds`, or of `frames` such steps at once: the clock then reads exactly as after
+    // that many frames, and the frame's deltas are their sum.
+    static void Advance(float unscaledSeconds, int frames = 1);
 
 private:
     using State = TimeState;

@@ -65,7 +65,7 @@ bool UIAnimation::Play(const std::string& name, float seconds, std::function<voi
     isIn_ = c.IsIn;
     from_ = c.IsIn ? away : rest;
     to_ = c.IsIn ? rest : away;
-    current_ = name;
+    SetCurrent(name);
     seconds_ = seconds;
     elapsed_ = 0.0f;
     onDone_ = std::move(onDone);
@@ -90,7 +90,7 @@ void UIAnimation::ApplyPose(const Pose& from, const Pose& to, float t) {
 void UIAnimation::Complete() {
     ApplyPose(from_, to_, 1.0f);
     const std::string name = current_;
-    current_.clear();
+    SetCurrent({});
     auto done = std::move(onDone_);
     onDone_ = {};
     if (done) done();
@@ -101,8 +101,15 @@ void UIAnimation::Finish() {
     if (IsPlaying()) Complete();
 }
 
+UIAnimation::~UIAnimation() { SetCurrent({}); }
+
+void UIAnimation::SetCurrent(const std::string& name) {
+    if (current_.empty() != name.empty()) playing_ += name.empty() ? -1 : 1;
+    current_ = name;
+}
+
 void UIAnimation::Stop() {
-    current_.clear();
+    SetCurrent({});
     onDone_ = {};
 }
 

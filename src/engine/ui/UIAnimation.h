@@ -29,6 +29,9 @@ public:
     // Stops and puts the widget back at its rest state (a window shown at once after an animated hide).
     void Rest();
     bool IsPlaying() const { return !current_.empty(); }
+    // Animations playing now, in any runtime: their completions run callers' code on the frame they end.
+    static int PlayingCount() { return playing_; }
+    ~UIAnimation() override;
     const std::string& Current() const { return current_; }
     static bool IsKnown(const std::string& name);
     // The rest position (anchored position) in-animations return to; set by the first Play.
@@ -45,6 +48,8 @@ private:
     };
     void ApplyPose(const Pose& from, const Pose& to, float t);
     void Complete();
+    void SetCurrent(const std::string& name);
+    static inline int playing_ = 0;
 
     std::string current_;
     float seconds_ = DEFAULT_SECONDS;

@@ -1,6 +1,11 @@
 #include "scenes/game/AutoPlayRun.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "board/LevelHelper.h"
+#include "board/LevelTurns.h"
 #include "characters/Hero.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
@@ -11,6 +16,8 @@
 #include "engine/scene3d/CameraRig.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/ui/UIAnimation.h"
+#include "scenes/SceneFader.h"
 #include "scenes/game/GameScene.h"
 
 std::vector<std::shared_ptr<LevelCharacter>> AutoPlayRun::CreateDefaultParty() {
@@ -46,6 +53,18 @@ AutoPlayStats AutoPlayRun::Play(eng::Runtime& runtime, const EditorLevelInfo& le
 
 AutoPlayStats AutoPlayRun::PlayCurrentSlot(eng::Runtime& runtime) { return Run(runtime, nullptr); }
 
+int AutoPlayRun::FramesToRunThrough(const eng::Runtime& runtime, const GameScene& scene, long framesLeft) {
+    // A window's frames are all drawn; a walk's and a widget animation's end on the frame they always did.
+    if (runtime.GetBackend() || eng::UIAnimation::PlayingCount() > 0 || SceneFader::IsAnyFading()) return 1;
+    if (scene.turns && scene.turns->IsAnyWalkerBusy()) return 1;
+    const std::optional<double> due = runtime.SecondsUntilDue();
+    if (!due) return 1;
+    // The frames before the one on which the next call, routine or destroy falls due: stepped one by one, each
+    // would only move the looks.
+    const double whole = std::floor(*due / static_cast<double>(FRAME_SECONDS));
+    return static_cast<int>(std::clamp(whole, 1.0, static_cast<double>(std::min<long>(framesLeft, 1L << 20))));
+}
+
 AutoPlayStats AutoPlayRun::Run(eng::Runtime& runtime, const std::function<void(GameScene&)>& prepare) {
     // The board reads its camera bounds from the camera modes, even with nothing drawn.
     eng::GameObject* camera = eng::GameObject::Create("Camera");
@@ -54,8 +73,11 @@ AutoPlayStats AutoPlayRun::Run(eng::Runtime& runtime, const std::function<void(G
     auto* scene = object->AddComponent<GameScene>();
     if (prepare) prepare(*scene);
     scene->IsAutoPlayRequested = true;
-    for (long frame = 0; frame < MAX_FRAMES && !scene->IsAutoPlayFinished() && !runtime.IsQuitting(); ++frame)
-        runtime.Step(FRAME_SECONDS);
+    for (long frame = 0; frame < MAX_FRAMES && !scene->IsAutoPlayFinished() && !runtime.IsQuitting();) {
+        const int frames = FramesToRunThrough(runtime, *scene, MAX_FRAMES - frame);
+        runtime.Step(FRAME_SECONDS, frames);
+        frame += frames;
+    }
     AutoPlayStats stats = scene->AutoPlayResult();
     if (!stats.Finished) {
         stats.Finished = true;

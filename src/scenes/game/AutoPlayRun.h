@@ -16,6 +16,9 @@ class Runtime;
 }
 
 // Plays one level by the automatic play mode from start to result, in the caller's runtime with fixed steps.
+// Nothing is drawn, so a wait in which only the looks would move (no walk, no tween, nothing due) is run through
+// as one step standing for its frames: the clock reads as it would after them, so every call and routine falls
+// due on the frame it always did, and every rule and random draw stays as it was.
 class AutoPlayRun {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
@@ -32,6 +35,8 @@ public:
     static AutoPlayStats PlayCurrentSlot(eng::Runtime& runtime);
 
 private:
+    // How many frames the next step may stand for (at least 1, at most framesLeft).
+    static int FramesToRunThrough(const eng::Runtime& runtime, const GameScene& scene, long framesLeft);
     // Runs a game scene given its level by `prepare` (nothing: the slot's) to its result.
     static AutoPlayStats Run(eng::Runtime& runtime, const std::function<void(GameScene&)>& prepare);
 };
