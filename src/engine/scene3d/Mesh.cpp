@@ -12,8 +12,19 @@ namespace eng {
 
 namespace {
 
+// "%g" writes a float as a default stream does, without the cost of making a stream for every figure piece.
+std::string KeyOf(const char* shape, std::initializer_list<float> values) {
+    std::string key = shape;
+    char number[32];
+    for (float v : values) {
+        std::snprintf(number, sizeof number, " %g", static_cast<double>(v));
+        key += number;
+    }
+    return key;
+}
+
 // One mesh per key for the life of the program; shapes are few and small.
-std::shared_ptr<const Mesh> Cached(const std::string& key, const std::function<void(Mesh&)>& build) {
+std::shared_ptr<const Mesh> CachedByKey(const std::string& key, const std::function<void(Mesh&)>& build) {
     static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<const Mesh>> cache;
     std::lock_guard lock(mutex);
@@ -34,15 +45,23 @@ std::shared_ptr<const Mesh> Cached(const std::string& key, const std::function<v
     return slot;
 }
 
-// "%g" writes a float as a default stream does, without the cost of making a stream for every figure piece.
-std::string KeyOf(const char* shape, std::initializer_list<float> values) {
-    std::string key = shape;
-    char number[32];
-    for (float v : values) {
-        std::snprintf(number, sizeof number, " %g", static_cast<double>(v));
-        key += number;
+// The same, looked up first by the shape's exact values: the key's text costs a formatted print per value, and
+// every level asks again for the same few hundred figure pieces.
+std::shared_ptr<const Mesh> Cached(const char* shape, std::initializer_list<float> values,
+                                   const std::function<void(Mesh&)>& build) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> known;
+    std::string exact = shape;
+    exact += '\0';
+    exact.append(reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(float));
+    {
+        std::lock_guard lock(mutex);
+        if (const auto found = known.find(exact); found != known.end()) return found->second;
     }
-    return key;
+    auto mesh = CachedByKey(KeyOf(shape, values), build);
+    std::lock_guard lock(mutex);
+    known.emplace(std::move(exact), mesh);
+    return mesh;
 }
 
 // Appends a quad a-b-c-d (counter-clockwise from outside) with one normal.
@@ -96,7 +115,7 @@ void AddSide(Mesh& m, float bottomRadius, float topRadius, float height, int seg
 } // namespace
 
 std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
-    return Cached(KeyOf("box", {size.x, size.y, size.z}), [&](Mesh& m) {
+    return Cached("box", {size.x, size.y, size.z}, [&](Mesh& m) {
         const glm::vec3 h = size * 0.5f;
         AddQuad(m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 0, 1});
         AddQuad(m, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {0, 0, -1});
@@ -108,7 +127,7 @@ std::shared_ptr<const Mesh> Mesh::Box(const glm::vec3& size) {
 }
 
 std::shared_ptr<const Mesh> Mesh::Plane(float width, float depth) {
-    return Cached(KeyOf("plane", {width, depth}), [&](Mesh& m) {
+    return Cached("plane", {width, depth}, [&](Mesh& m) {
         const float x = width * 0.5f, z = depth * 0.5f;
         AddQuad(m, {-x, 0, z}, {x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {0, 1, 0});
     });
@@ -116,7 +135,7 @@ std::shared_ptr<const Mesh> Mesh::Plane(float width, float depth) {
 
 std::shared_ptr<const Mesh> Mesh::Cylinder(float radius, float height, int segments) {
     segments = std::max(segments, 3);
-    return Cached(KeyOf("cylinder", {radius, height, static_cast<float>(segments)}), [&](Mesh& m) {
+    return Cached("cylinder", {radius, height, static_cast<float>(segments)}, [&](Mesh& m) {
         AddSide(m, radius, radius, height, segments);
         AddCap(m, radius, height * 0.5f, segments, true);
         AddCap(m, radius, -height * 0.5f, segments, false);
@@ -125,7 +144,7 @@ std::shared_ptr<const Mesh> Mesh::Cylinder(float radius, float height, int segme
 
 std::shared_ptr<const Mesh> Mesh::Cone(float radius, float height, int segments) {
     segments = std::max(segments, 3);
-    return Cached(KeyOf("cone", {radius, height, static_cast<float>(segments)}), [&](Mesh& m) {
+    return Cached("cone", {radius, height, static_cast<float>(segments)}, [&](Mesh& m) {
         AddSide(m, radius, 0.0f, height, segments);
         AddCap(m, radius, -height * 0.5f, segments, false);
     });
@@ -134,7 +153,7 @@ std::shared_ptr<const Mesh> Mesh::Cone(float radius, float height, int segments)
 std::shared_ptr<const Mesh> Mesh::Sphere(float radius, int rings, int segments) {
     rings = std::max(rings, 2);
     segments = std::max(segments, 3);
-    return Cached(KeyOf("sphere", {radius, static_cast<float>(rings), static_cast<float>(segments)}), [&](Mesh& m) {
+    return Cached("sphere", {radius, static_cast<float>(rings), static_cast<float>(segments)}, [&](Mesh& m) {
         for (int r = 0; r <= rings; ++r) {
             const float v = static_cast<float>(r) / static_cast<float>(rings);
             const float polar = glm::pi<float>() * v;
