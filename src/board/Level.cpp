@@ -95,12 +95,6 @@ int Level::RowLength(int row) const {
 }
 
 
-void Level::NoteHighlighted(LevelSquare& square) {
-    if (square.IsNotedHighlighted) return;
-    square.IsNotedHighlighted = true;
-    highlightedCells.push_back({square.Row, square.Col});
-}
-
 std::vector<BoardCell> Level::TakeHighlighted() {
     std::vector<BoardCell> cells;
     cells.swap(highlightedCells);

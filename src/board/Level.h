@@ -62,7 +62,11 @@ public:
     // Lists the square among those whose highlight marks (status, MoveDistance, HighlightPath, key type) may differ
     // from a cleared square's, so clearing the highlights visits these instead of the whole board. Whatever writes
     // a mark notes the square (setting a status notes it with the live board by itself).
-    void NoteHighlighted(LevelSquare& square);
+    void NoteHighlighted(LevelSquare& square) {
+        if (square.IsNotedHighlighted) return;
+        square.IsNotedHighlighted = true;
+        highlightedCells.push_back({square.Row, square.Col});
+    }
     // The listed positions, emptied; each listed square still on the board is unlisted.
     std::vector<BoardCell> TakeHighlighted();
     // The walk to the square found by movement highlighting, its first step first and the square itself last;

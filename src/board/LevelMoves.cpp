@@ -52,7 +52,8 @@ void Mark(Level& level, LevelSquare& square, HighlightStatuses status) {
 
 bool SeparatorOpen(const Level& level, int sepRow, int sepCol) {
     const LevelSquare* sep = level.GetSquare(sepRow, sepCol);
-    return LevelHelper::IsEmptySeparatorItem(sep ? sep->Item.get() : nullptr);
+    const LevelItem* item = sep ? sep->Item.get() : nullptr;
+    return !item || LevelHelper::IsEmptySeparatorItem(item);
 }
 
 bool IsFreeToMove(const LevelSquare* square, bool isHero) {
@@ -70,7 +71,7 @@ bool IsStepAllowed(const Level& level, const LevelCharacter& character, const Le
                heroDestinations.end();
     };
     if (IsFreeToMove(&target, character.IsHero)) {
-        if (character.IsHero && !LevelHelper::IsItemExit(target.Item.get()))
+        if (character.IsHero && !(target.Item && target.Item->ItemType == GVConsts::LevelItemTypes::exit))
             marks.IsOverAllyChar = isHeroDestination(tileRow, tileCol);
         return true;
     }
@@ -165,8 +166,11 @@ bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& cha
 std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, LevelCharacter& character,
                                                                int movementSteps) {
     std::vector<BoardCell> result;
-    // First in, first out: the squares still to spread from, taken in order from `next`.
-    std::vector<BoardCell> queue{{character.Row, character.Col}};
+    // First in, first out: the squares still to spread from, taken in order from `next`. Kept between floods, as
+    // a player's turn floods the board again at every selection and step.
+    static std::vector<BoardCell> queue;
+    queue.clear();
+    queue.push_back({character.Row, character.Col});
     const bool pw = character.CanPassWalls();
     const bool pe = character.CanPassOverEnemies();
     const std::vector<BoardCell> heroDestinations = HeroDestinations(level);  // nobody moves during the flood
