@@ -29,14 +29,22 @@ int DrawPct() { return GVGameContext::Rnd.Range(0, 101); }
 
 bool IsHealingItem(CardTypes type) { return type == CardTypes::AddLifePointsA || type == CardTypes::AddLifePointsB; }
 
-// The items on the board the heroes have seen and nobody searched, each once however many squares it covers.
+// What Collect takes: drops, and what can be searched.
+bool IsCollected(ItemTypes type) {
+    return type == ItemTypes::dropped_item || type == ItemTypes::searchableDecoration || type == ItemTypes::chest ||
+           type == ItemTypes::special;
+}
+
+// The items Collect takes that the heroes have seen and nobody searched, each once however many squares it
+// covers, in board order (the order their searches draw in).
 std::vector<std::shared_ptr<LevelItem>> SeenUnsearchedItems(const Level& level) {
     std::vector<std::shared_ptr<LevelItem>> items;
     for (const auto& row : level.Squares)
         for (const auto& square : row) {
             if (!square || !square->Item) continue;
             const auto& item = square->Item;
-            if (item->IsClonedItem(square->Row, square->Col) || !item->IsVisibleToHeroes() || item->HasBeenSearched)
+            if (!IsCollected(item->ItemType) || item->IsClonedItem(square->Row, square->Col) ||
+                !item->IsVisibleToHeroes() || item->HasBeenSearched)
                 continue;
             items.push_back(item);
         }
