@@ -67,8 +67,9 @@ bool IsStepAllowed(const Level& level, const LevelCharacter& character, const Le
                    int tileCol, bool isAllowPassEnemies, LevelMoves::Candidate& marks,
                    const std::vector<BoardCell>& heroDestinations) {
     const auto isHeroDestination = [&](int row, int col) {
-        return std::find(heroDestinations.begin(), heroDestinations.end(), BoardCell{row, col}) !=
-               heroDestinations.end();
+        return !heroDestinations.empty() &&
+               std::find(heroDestinations.begin(), heroDestinations.end(), BoardCell{row, col}) !=
+                   heroDestinations.end();
     };
     if (IsFreeToMove(&target, character.IsHero)) {
         if (character.IsHero && !(target.Item && target.Item->ItemType == GVConsts::LevelItemTypes::exit))
