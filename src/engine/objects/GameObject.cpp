@@ -16,6 +16,30 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
+namespace {
+
+// Runs `step` on each of a list of owned objects as it stood when called: a step (an enable) may add to the list.
+// Most objects have a few components and children, copied on the stack (showing or hiding a widget refreshes its
+// whole subtree).
+template <class List, class Step>
+void ForEachOfCopy(const List& list, Step&& step) {
+    using Raw = decltype(list.front().get());
+    constexpr std::size_t kOnStack = 8;
+    const std::size_t count = list.size();
+    if (count <= kOnStack) {
+        Raw copy[kOnStack];
+        for (std::size_t i = 0; i < count; ++i) copy[i] = list[i].get();
+        for (std::size_t i = 0; i < count; ++i) step(copy[i]);
+        return;
+    }
+    std::vector<Raw> copy;
+    copy.reserve(count);
+    for (const auto& item : list) copy.push_back(item.get());
+    for (Raw item : copy) step(item);
+}
+
+} // namespace
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || IsDestroyed()) return;
     activeSelf_ = active;
@@ -26,11 +50,10 @@ void GameObject::RefreshActivity() {
     const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    std::vector<Component*> components;
-    for (const auto& c : components_) components.push_back(c.get());
-    for (Component* c : components) c->Refresh();
-    for (GameObject* child : Children())
+    ForEachOfCopy(components_, [](Component* c) { c->Refresh(); });
+    ForEachOfCopy(children_, [](GameObject* child) {
         if (!child->IsDestroyed()) child->RefreshActivity();
+    });
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -293,11 +293,9 @@ void GameActionBarPanel::UpdateCharacterIcon(HeroIconPanel* charPanel, LevelChar
 
 void GameActionBarPanel::UpdateCharacterSpells() {
     currentSpells = SelectedChar1 ? SelectedChar1->GetCastableSpells(false) : std::vector<std::shared_ptr<GameCardSpell>>{};
-    for (std::size_t i = 0; i < spellsSlots.size(); ++i) {
-        if (!spellsSlots[i]) continue;
-        spellsSlots[i]->SetSpell(spellsDb, nullptr);
-        if (i < currentSpells.size()) spellsSlots[i]->SetSpell(spellsDb, currentSpells[i]);
-    }
+    // Each slot is set once: emptied first, a slot that keeps a spell hid and showed its icon again.
+    for (std::size_t i = 0; i < spellsSlots.size(); ++i)
+        if (spellsSlots[i]) spellsSlots[i]->SetSpell(spellsDb, i < currentSpells.size() ? currentSpells[i] : nullptr);
 }
 
 void GameActionBarPanel::EnemyInfoPanel_CharIconEffectClicked(int, LevelCharacter* character, bool isSpell,
