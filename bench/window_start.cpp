@@ -2,6 +2,10 @@
 // level when started directly), the window opened on the running X server, the first frame drawn and finished.
 // The first start of a run also loads the game's settings, texts and catalogues; later ones find them loaded, so
 // both are printed. Without a display it starts itself again under xvfb-run with Mesa's software OpenGL.
+// Software OpenGL compiles each drawing program at its first draw and keeps it in Mesa's shader cache
+// (~/.cache/mesa_shader_cache, or MESA_SHADER_CACHE_DIR): a player's first start ever pays for the compiling,
+// later starts load them. The figures are of a warm cache once the bench has run; MESA_SHADER_CACHE_DIR set to
+// an empty folder gives the first start ever.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
