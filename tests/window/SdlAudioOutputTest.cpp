@@ -80,6 +80,19 @@ TEST_F(SdlAudioOutputTest, ASoundEndsAndReplaysWhenItsPlayCountGrows) {
     EXPECT_FALSE(output->IsFinished(1, 1)) << "an old play count is not this play";
 }
 
+TEST_F(SdlAudioOutputTest, ASoundAskedForWhileTheDeviceOpensPlaysOnceItIsOpen) {
+    const TempFile wav("deepward-early.wav");
+    const auto voice = Voice(6, WriteWav(wav, 0.05f), false);
+    output.reset();  // one output at a time, as in the game
+    // A new output's device opens on a worker; the engine sends the whole state every frame meanwhile.
+    eng::SdlAudioOutput early;
+    early.Apply({voice}, {{"early", voice.File, 1.0f, 1.0f}});
+    EXPECT_TRUE(Eventually([&] {
+        early.Apply({voice}, {});
+        return early.IsFinished(6, 1);
+    }));
+}
+
 TEST_F(SdlAudioOutputTest, LoopingAndPausedSoundsKeepPlayingUntilTheyLeaveTheState) {
     const TempFile wav("deepward-loop.wav");
     auto voice = Voice(2, WriteWav(wav, 0.05f), true);
