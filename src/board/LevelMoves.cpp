@@ -111,7 +111,7 @@ void LevelMoves::ClearTileHighlights(Level& level) {
 void LevelMoves::HighlightPlayerActions(Level& level, LevelCharacter& character) {
     ClearTileHighlights(level);
     if (!Scene().IsCharacterSelectable(character)) return;
-    if (character.IsMovementAllowed()) HighlightCharacterMovements(level, character, character.CurrentMovementSteps());
+    if (character.IsMovementAllowed()) Flood(level, character, character.CurrentMovementSteps(), nullptr);
     HighlightPlayerAttacks(level, character);
     level.HighlightStatus = LevelHighlightStatuses::Actions;
 }
@@ -167,6 +167,11 @@ bool LevelMoves::IsMovementAllowed(const Level& level, const LevelCharacter& cha
 std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, LevelCharacter& character,
                                                                int movementSteps) {
     std::vector<BoardCell> result;
+    Flood(level, character, movementSteps, &result);
+    return result;
+}
+
+void LevelMoves::Flood(Level& level, LevelCharacter& character, int movementSteps, std::vector<BoardCell>* result) {
     // First in, first out: the squares still to spread from, taken in order from `next`. Kept between floods, as
     // a player's turn floods the board again at every selection and step.
     static std::vector<BoardCell> queue;
@@ -211,7 +216,7 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
             if (!step.IsOverAllyChar) {
                 if (!character.IsMonster()) {
                     Mark(level, *to, HS::Movement);
-                    result.push_back({step.Row, step.Col});
+                    if (result) result->push_back({step.Row, step.Col});
                 } else if (!step.IsOverHeroChar) {
                     Mark(level, *to, HS::EnemyMovement);
                 } else {
@@ -230,7 +235,6 @@ std::vector<BoardCell> LevelMoves::HighlightCharacterMovements(Level& level, Lev
                 queue.push_back({step.Row, step.Col});
         }
     }
-    return result;
 }
 
 std::vector<LevelMoves::Adjacent> LevelMoves::GetAdiacentSquares(const Level& level, int row, int col,

@@ -79,4 +79,9 @@ public:
     // [separator row, separator col, back row, back col] behind whoever stands at (row, col).
     static std::array<int, 4> GetBackSquare(const Level& level, int row, int col);
     static bool IsBackSquareFreeToMove(const Level& level, int row, int col);
+
+private:
+    // The flood; the squares marked Movement are listed in `result` when one is given (a player's highlighting
+    // has no use for them).
+    static void Flood(Level& level, LevelCharacter& character, int movementSteps, std::vector<BoardCell>* result);
 };
