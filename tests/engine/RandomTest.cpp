@@ -26,10 +26,11 @@ TEST(Random, SameSeedSameSequence) {
 
 TEST(Uuid, VersionFourTextForm) {
     eng::Random rnd(1);
-    const std::string id = eng::Uuid::NewV4(rnd);
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << id;
+    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    for (const std::string& id : {eng::Uuid::NewV4(rnd), eng::Uuid::NewV4(), eng::Uuid::NewSecretV4()})
+        EXPECT_TRUE(std::regex_match(id, form)) << id;
     EXPECT_NE(eng::Uuid::NewV4(), eng::Uuid::NewV4());
+    EXPECT_NE(eng::Uuid::NewSecretV4(), eng::Uuid::NewSecretV4());
 }
 
 // Pins the mapping of draws to ranges: saved games and replays depend on it never changing.

@@ -60,4 +60,9 @@ std::string Uuid::NewV4() {
     return UuidFrom([&] { return static_cast<uint32_t>(source()); });
 }
 
+std::string Uuid::NewSecretV4() {
+    std::random_device entropy;
+    return UuidFrom([&] { return static_cast<uint32_t>(entropy()); });
+}
+
 } // namespace eng

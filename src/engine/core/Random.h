@@ -44,6 +44,10 @@ public:
     // From the system's entropy, never from a seeded source: two games of the same seed in one data folder must
     // not share slot or card ids.
     static std::string NewV4();
+    // Every byte read from the system's entropy, for ids that stand for a credential (the device id the quest
+    // service knows the player by, a server access code): the fast generator of NewV4 could be foretold from
+    // enough ids it made, and those are written into saves and shared quests.
+    static std::string NewSecretV4();
 };
 
 } // namespace eng

@@ -25,7 +25,7 @@ std::string DeviceInfo::DeviceId() {
         while (!text->empty() && std::isspace(static_cast<unsigned char>(text->back()))) text->pop_back();
         if (std::regex_match(*text, uuid)) return *text;
     }
-    const std::string made = Uuid::NewV4();  // from the system's entropy: every device differs
+    const std::string made = Uuid::NewSecretV4();  // from the system's entropy: every device differs
     std::string error;
     if (!Files::WriteAtomic(file, made, &error)) Log::Error("Cannot keep the device id: " + error);
     return made;

@@ -52,7 +52,7 @@ void LocalGameServices::Authenticate(const Object* owner, Done done) {
 void LocalGameServices::RequestServerAccess(const Object* owner,
                                             std::function<void(std::optional<std::string>)> done) {
     Tasks::PostFor(owner, [this, done] {
-        if (done) done(authenticated_ ? std::optional<std::string>(Uuid::NewV4()) : std::nullopt);
+        if (done) done(authenticated_ ? std::optional<std::string>(Uuid::NewSecretV4()) : std::nullopt);
     });
 }
 
