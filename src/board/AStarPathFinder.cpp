@@ -102,6 +102,24 @@ inline void AStarPathFinder::pushOpen(OpenEntry entry, float total) {
     heap[hole] = entry;
 }
 
+inline AStarPathFinder::OpenEntry AStarPathFinder::popBucket() {
+    // The lowest filled bucket, counted round the ring from the lowest that may be filled.
+    const int shift = static_cast<int>(lowest & (BUCKETS - 1));
+    lowest += std::countr_zero(std::rotr(filled, shift));
+    const int bucket = static_cast<int>(lowest & (BUCKETS - 1));
+    // Its least entry, found along the bucket's list, and the link that points at it.
+    int* leastLink = &buckets[static_cast<std::size_t>(bucket)];
+    for (int* link = &slotAt(*leastLink).next; *link >= 0; link = &slotAt(*link).next)
+        if (slotAt(*link).entry < slotAt(*leastLink).entry) leastLink = link;
+    const OpenEntry least = slotAt(*leastLink).entry;
+    const int slot = *leastLink;
+    *leastLink = slotAt(slot).next;
+    slotAt(slot).next = freeSlots;
+    freeSlots = slot;
+    if (buckets[static_cast<std::size_t>(bucket)] < 0) filled &= ~(uint64_t{1} << bucket);
+    return least;
+}
+
 int AStarPathFinder::popOpen() {
     for (;;) {
         if (useBuckets ? filled == 0 : open.empty()) return -1;
@@ -141,24 +159,6 @@ AStarPathFinder::OpenEntry AStarPathFinder::popHeap() {
     return top;
 }
 
-AStarPathFinder::OpenEntry AStarPathFinder::popBucket() {
-    // The lowest filled bucket, counted round the ring from the lowest that may be filled.
-    const int shift = static_cast<int>(lowest & (BUCKETS - 1));
-    lowest += std::countr_zero(std::rotr(filled, shift));
-    const int bucket = static_cast<int>(lowest & (BUCKETS - 1));
-    // Its least entry, found along the bucket's list, and the link that points at it.
-    int* leastLink = &buckets[static_cast<std::size_t>(bucket)];
-    for (int* link = &slotAt(*leastLink).next; *link >= 0; link = &slotAt(*link).next)
-        if (slotAt(*link).entry < slotAt(*leastLink).entry) leastLink = link;
-    const OpenEntry least = slotAt(*leastLink).entry;
-    const int slot = *leastLink;
-    *leastLink = slotAt(slot).next;
-    slotAt(slot).next = freeSlots;
-    freeSlots = slot;
-    if (buckets[static_cast<std::size_t>(bucket)] < 0) filled &= ~(uint64_t{1} << bucket);
-    return least;
-}
-
 std::optional<AStarPath> AStarPathFinder::findPath(int sx, int sy, int tx, int ty) {
     map.setTarget(tx, ty);
     if (!inside(sx, sy) || !inside(tx, ty) || map.blocked(tx, ty)) return std::nullopt;
@@ -190,9 +190,9 @@ std::optional<AStarPath> AStarPathFinder::findPath(int sx, int sy, int tx, int t
     const int start = cellOf(sx, sy);
     const int target = cellOf(tx, ty);
     // The start: cost and depth 0, and never asked whether blocked; its column is learnt first, so that no later
-    // column overwrites it. The target: no parent until one is found.
-    readColumns = true;
-    learnColumn(sx);
+    // column overwrites it, and tells whether the map tells columns. The target: no parent until one is found.
+    readColumns = map.blockedColumn(sx, column);
+    if (readColumns) learnColumn(sx);
     seen[static_cast<std::size_t>(start)] = search;
     costs[static_cast<std::size_t>(start)] = 0;
     Node& first = nodes[static_cast<std::size_t>(start)];
@@ -233,11 +233,13 @@ void AStarPathFinder::expand(int current, int tx, int ty, int& maxDepth) {
     float* const cellCosts = costs.data();
     Node* const cellNodes = nodes.data();
     uint32_t number = order;
+    const bool columns = readColumns;
     const int neighbours = stepCount;
     for (int i = 0; i < neighbours; ++i) {
         const Step& s = steps[static_cast<std::size_t>(i)];
         const int cell = current + s.offset;
-        if (cellSeen[cell] < touched) learn(cell);
+        // A column is learnt whole, so a step along the current cell's column finds its cell learnt.
+        if ((s.dx != 0 || !columns) && cellSeen[cell] < touched) learn(cell);
         float& cost = cellCosts[cell];
         const int x = cx + s.dx;
         const int y = cy + s.dy;
@@ -264,13 +266,18 @@ void AStarPathFinder::expand(int current, int tx, int ty, int& maxDepth) {
 
 void AStarPathFinder::learn(int cell) {
     const Node& node = nodes[static_cast<std::size_t>(cell)];
-    if (readColumns && learnColumn(node.x)) return;
+    if (readColumns) {
+        if (!map.blockedColumn(node.x, column)) {  // a map that stops telling columns is asked cell by cell
+            for (int y = 0; y < height; ++y) column[static_cast<std::size_t>(y)] = map.blocked(node.x, y);
+        }
+        learnColumn(node.x);
+        return;
+    }
     seen[static_cast<std::size_t>(cell)] = search;
     costs[static_cast<std::size_t>(cell)] = map.blocked(node.x, node.y) ? BLOCKED : UNREACHED;
 }
 
-bool AStarPathFinder::learnColumn(int x) {
-    if (!map.blockedColumn(x, column)) return readColumns = false;
+void AStarPathFinder::learnColumn(int x) {
     const auto top = static_cast<std::size_t>(cellOf(x, 0));
     uint32_t* const columnSeen = seen.data() + top;
     float* const columnCosts = costs.data() + top;
@@ -279,7 +286,6 @@ bool AStarPathFinder::learnColumn(int x) {
     static constexpr float LEARNT[2] = {UNREACHED, BLOCKED};
     std::fill_n(columnSeen, column.size(), search);
     std::transform(column.begin(), column.end(), columnCosts, [](uint8_t blocked) { return LEARNT[blocked != 0]; });
-    return true;
 }
 
 AStarPath AStarPathFinder::buildPath(int target) const {

@@ -48,14 +48,14 @@ private:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // Asks the map whether the cell is blocked, once per search: for its whole column where the map can tell one.
     void learn(int cell);
-    // Learns every cell of column x from the map; false when the map cannot tell a column.
-    bool learnColumn(int x);
+    // Learns every cell of column x from the column the map told.
+    void learnColumn(int x);
     float estimate(int x, int y, int tx, int ty);
     [[gnu::always_inline]] void pushOpen(OpenEntry entry, float total);
     // The cell of the least live entry, taken out of the open list; -1 when none is left.
     int popOpen();
     OpenEntry popHeap();
-    OpenEntry popBucket();
+    [[gnu::always_inline]] OpenEntry popBucket();
     // Opens the free neighbours of the current cell and raises maxDepth to the depth of the cells opened.
     template <bool UniformCost>
     void expand(int current, int tx, int ty, int& maxDepth);
@@ -107,7 +107,7 @@ private:
     int stepCount = 0;
     uint32_t search = 0;
     float uniformCost = 0;        // the map's cost of every step this search, or 0 when steps differ
-    bool readColumns = true;      // until the map declines to tell a column this search
+    bool readColumns = false;     // whether the map told the start's column, so this search learns whole columns
     std::vector<uint8_t> column;  // a column's blocked cells as the map tells them
     uint32_t order = 0;
 };

@@ -32,9 +32,11 @@ public:
 
     std::optional<float> uniformStepCost() const override { return 1; }
     bool blockedColumn(int x, std::span<uint8_t> blocked) const override {
+        if (x % 2 != 0 && tellsEvenColumnsOnly) return false;
         for (std::size_t y = 0; y < blocked.size(); ++y) blocked[y] = rows[y][static_cast<std::size_t>(x)] == '#';
         return true;
     }
+    bool tellsEvenColumnsOnly = false;  // leaves the search to ask the other columns cell by cell
 };
 
 // Each step of a path moves to a free neighbouring cell.
@@ -147,7 +149,8 @@ int ShortestSteps(const TextMap& map, int sx, int sy, int tx, int ty) {
 }
 
 // On random boards of every density, one finder serving many searches finds each shortest way (or none) and
-// walks it through free cells only; a map telling its step cost and whole columns gets the very same paths.
+// walks it through free cells only; a map telling its step cost and whole columns (or only some columns) gets
+// the very same paths.
 TEST(AStarPathFinder, RandomBoardsGiveTheShortestPathsOnAReusedFinder) {
     std::mt19937 random(5);
     for (const int percentBlocked : {0, 10, 20, 30, 40}) {
@@ -157,8 +160,11 @@ TEST(AStarPathFinder, RandomBoardsGiveTheShortestPathsOnAReusedFinder) {
                 if (static_cast<int>(random() % 100) < percentBlocked) cell = '#';
         TextMap map(rows);
         FastTextMap fastMap(rows);
+        FastTextMap evenColumnsMap(rows);
+        evenColumnsMap.tellsEvenColumnsOnly = true;
         AStarPathFinder finder(map, 2500, false);
         AStarPathFinder fastFinder(fastMap, 2500, false);
+        AStarPathFinder evenColumnsFinder(evenColumnsMap, 2500, false);
         for (int i = 0; i < 60; ++i) {
             const int sx = static_cast<int>(random() % 30), sy = static_cast<int>(random() % 24);
             const int tx = static_cast<int>(random() % 30), ty = static_cast<int>(random() % 24);
@@ -167,10 +173,13 @@ TEST(AStarPathFinder, RandomBoardsGiveTheShortestPathsOnAReusedFinder) {
             const auto path = finder.findPath(sx, sy, tx, ty);
             ASSERT_EQ(path.has_value(), expected >= 0) << percentBlocked << "% pair " << i;
             const auto fastPath = fastFinder.findPath(sx, sy, tx, ty);
+            const auto evenColumnsPath = evenColumnsFinder.findPath(sx, sy, tx, ty);
             ASSERT_EQ(fastPath.has_value(), path.has_value()) << percentBlocked << "% pair " << i;
+            ASSERT_EQ(evenColumnsPath.has_value(), path.has_value()) << percentBlocked << "% pair " << i;
             if (!path) continue;
             EXPECT_EQ(path->getLength() - 1, expected) << percentBlocked << "% pair " << i;
             EXPECT_EQ(fastPath->getSteps(), path->getSteps()) << percentBlocked << "% pair " << i;
+            EXPECT_EQ(evenColumnsPath->getSteps(), path->getSteps()) << percentBlocked << "% pair " << i;
             ExpectConnected(*path, map, false);
         }
     }
