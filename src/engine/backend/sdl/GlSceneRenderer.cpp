@@ -37,8 +37,9 @@ void main() {
 }
 )";
 
-// Compiled once for each count of point lights, POINT_LIGHTS defined in front: a software renderer shades every
-// pass of a light loop, present or not, so each piece is drawn by the program of as many lights as reach it.
+// Compiled once for each count of point lights and for pictured or plain materials, POINT_LIGHTS and PICTURED
+// defined in front: a software renderer shades every pass of a light loop and every picture read, needed or not,
+// so each piece is drawn by the program of as many lights as reach it, and a plain one reads no picture.
 const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -57,11 +58,15 @@ uniform vec4 uPointColor[POINT_LIGHTS];     // colour times intensity
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
+#if PICTURED
     // A repeating picture is laid in world space from the axis the surface faces (read through the repeating
     // sampler), another by the mesh's own mapping. One read serves both: both sides of a branch are shaded.
     vec3 a = abs(n);
     vec2 planar = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
     vec4 picture = texture(uTexture, uTiling > 0.0 ? planar / uTiling : vUv);
+#else
+    vec4 picture = vec4(1.0);  // as the white texture gives
+#endif
     vec4 base = uColor * picture;
     if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
@@ -164,7 +169,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 bool GlSceneRenderer::Init() {
     // The program without point lights is built now, so a driver that refuses the shader is known at once; the
     // others when a frame first needs them.
-    if (!Program(0)) return false;
+    if (!Program(0, false)) return false;
     if (!particleShader_.Build("particle", kParticleVertex, kParticleFragment)) return false;
     glGenBuffers(1, &instanceBuffer_);
     // Pictures are clamped at their edges; a repeating one is read through this sampler instead.
@@ -195,10 +200,11 @@ bool GlSceneRenderer::Init() {
     return true;
 }
 
-GlSceneRenderer::MeshProgram* GlSceneRenderer::Program(int pointLights) {
-    MeshProgram& program = programs_[pointLights];
+GlSceneRenderer::MeshProgram* GlSceneRenderer::Program(int pointLights, bool pictured) {
+    MeshProgram& program = programs_[pictured][pointLights];
     if (!program.built && !program.broken) {
-        const std::string fragment = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n" + kMeshFragment;
+        const std::string fragment = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define PICTURED " +
+                                     (pictured ? "1" : "0") + "\n" + kMeshFragment;
         program.built = program.shader.Build("mesh", kMeshVertex, fragment.c_str());
         program.broken = !program.built;
     }
@@ -363,7 +369,8 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        MeshProgram* program = Program(std::popcount(batch.lights));
+        const DrawMaterial& material = scene.materials[batch.material];
+        MeshProgram* program = Program(std::popcount(batch.lights), !material.texture.empty());
         if (!program) continue;
         if (program != used) {
             program->shader.Use();
@@ -371,7 +378,6 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
         }
         if (program->frame != frame_) SetFrame(*program, scene);
         if (program->lights != batch.lights) SetLights(*program, scene, batch.lights);
-        const DrawMaterial& material = scene.materials[batch.material];
         if (program->material != batch.material) {
             program->shader.Set("uColor", material.color);
             program->shader.Set("uEmission", material.emission);
@@ -379,10 +385,9 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
             program->shader.Set("uTiling", material.tiling);
             program->material = batch.material;
         }
-        if (texturedMaterial != batch.material) {
+        if (texturedMaterial != batch.material && !material.texture.empty()) {
             glBindSampler(0, material.tiling > 0.0f ? repeatSampler_ : 0);
-            glBindTexture(GL_TEXTURE_2D,
-                          material.texture.empty() ? textures_.White() : textures_.Get(material.texture).id);
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(material.texture).id);
             texturedMaterial = batch.material;
         }
         if (batch.cull != cull) {

@@ -58,7 +58,8 @@ private:
         bool transparent = false;
         float depth = 0.0f;  // squared distance from the camera
     };
-    // The mesh program for one count of point lights, built when first needed, with the uniforms last set on it.
+    // The mesh program for one count of point lights and plain or pictured materials, built when first needed,
+    // with the uniforms last set on it.
     struct MeshProgram {
         GlShader shader;
         bool built = false, broken = false;
@@ -67,7 +68,7 @@ private:
     };
 
     const GpuMesh& Mesh(uint64_t key);
-    MeshProgram* Program(int pointLights);
+    MeshProgram* Program(int pointLights, bool pictured);
     void BuildBatches(const DrawScene& scene);
     PieceKey KeyOf(const DrawScene& scene, const DrawInstance& instance);
     void DrawBatches(const DrawScene& scene);
@@ -77,7 +78,7 @@ private:
 
     GlTextureCache& textures_;
     DrawGeometrySource meshSource_;
-    MeshProgram programs_[kMaxPointLights + 1];
+    MeshProgram programs_[2][kMaxPointLights + 1];  // plain, then pictured materials
     GlShader particleShader_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;
