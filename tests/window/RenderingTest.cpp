@@ -188,10 +188,37 @@ TEST(InsideXvfb, DISABLED_AMirroredBoxAndASheetSeenFromBehindShow) {
     window.Shutdown();
 }
 
+// A piece whose middle lies outside the view shows the part of it that reaches in.
+TEST(InsideXvfb, DISABLED_APieceReachingIntoTheViewFromOutsideShows) {
+    eng::Runtime runtime;
+    AddCamera({0, 0, 6}, {0, 0, 0});
+    eng::GameObject* beam = eng::GameObject::Create("Beam");
+    beam->localPosition = {14.0f, 0.0f, 0.0f};
+    beam->AddComponent<eng::MeshComponent>(eng::Mesh::Box(glm::vec3(24.0f, 0.5f, 0.5f)),
+                                           Flat("EdgeWhite", glm::vec4(0, 0, 0, 1), glm::vec3(1)));
+    eng::SdlWindowBackend window(Fast());
+    runtime.SetBackend(&window);
+    ASSERT_TRUE(window.Start(runtime));
+    const TempFile picturesFile("deepward-edge.png");
+    window.ScreenshotNextFrame(picturesFile.String());
+    runtime.Step(1.0f / 60.0f);
+    PngPicture picture;
+    ASSERT_TRUE(picture.Load(picturesFile.String()));
+    const glm::vec2 size(picture.width, picture.height);
+    const glm::vec3 end = eng::Camera::Main()->WorldToScreenPoint({2.0f, 0.0f, 0.25f}, size);
+    EXPECT_GT(picture.At(picture.width - 2, static_cast<int>(end.y)).r, 0.5f) << "the beam at the right edge";
+    EXPECT_GT(picture.At(static_cast<int>(end.x) + 4, static_cast<int>(end.y)).r, 0.5f) << "the beam's end";
+    runtime.SetBackend(nullptr);
+    window.Shutdown();
+}
+
 TEST(Window, EqualMeshesAndMaterialsShareADrawCall) { xvfb::RunInsideTest("EqualMeshesAndMaterialsShareADrawCall"); }
 TEST(Window, AntiAliasingSwitchesAtOnce) { xvfb::RunInsideTest("AntiAliasingSwitchesAtOnce"); }
 TEST(Window, AMirroredBoxAndASheetSeenFromBehindShow) {
     xvfb::RunInsideTest("AMirroredBoxAndASheetSeenFromBehindShow");
+}
+TEST(Window, APieceReachingIntoTheViewFromOutsideShows) {
+    xvfb::RunInsideTest("APieceReachingIntoTheViewFromOutsideShows");
 }
 TEST(Window, APointLightLightsWhatItsRangeReachesOfAWidePiece) {
     xvfb::RunInsideTest("APointLightLightsWhatItsRangeReachesOfAWidePiece");

@@ -274,6 +274,11 @@ GlSceneRenderer::PieceKey GlSceneRenderer::KeyOf(const DrawScene& scene, const D
     const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
     const glm::vec3 centre(instance.model * glm::vec4(mesh.centre, 1.0f));
     const float reach = mesh.radius * scale + std::abs(material.raise);
+    // A piece wholly outside the view is left out before its vertices are worked through.
+    for (const glm::vec4& plane : viewPlanes_) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -reach) return key;
+    }
+    key.visible = true;
     const int lights = std::min<int>(kMaxPointLights, static_cast<int>(scene.pointLights.size()));
     for (int i = 0; i < lights; ++i) {
         const DrawPointLight& light = scene.pointLights[i];
@@ -286,6 +291,19 @@ GlSceneRenderer::PieceKey GlSceneRenderer::KeyOf(const DrawScene& scene, const D
 }
 
 void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
+    // The six planes that bound the view, facing in (from the rows of the view-projection matrix).
+    const glm::mat4 viewProjection = scene.camera.projection * scene.camera.view;
+    const glm::vec4 w(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3], viewProjection[3][3]);
+    for (int axis = 0; axis < 3; ++axis) {
+        const glm::vec4 row(viewProjection[0][axis], viewProjection[1][axis], viewProjection[2][axis],
+                            viewProjection[3][axis]);
+        viewPlanes_[2 * axis] = w + row;
+        viewPlanes_[2 * axis + 1] = w - row;
+    }
+    for (glm::vec4& plane : viewPlanes_) {
+        const float length = glm::length(glm::vec3(plane));
+        plane = length > 0.0f ? plane / length : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    }
     const auto& instances = scene.instances;
     keys_.resize(instances.size());
     order_.resize(instances.size());
@@ -310,7 +328,7 @@ void GlSceneRenderer::BuildBatches(const DrawScene& scene) {
     for (uint32_t index : order_) {
         const DrawInstance& instance = instances[index];
         const PieceKey& key = keys_[index];
-        if (instance.material >= scene.materials.size()) continue;
+        if (!key.visible) continue;
         const GpuMesh& mesh = Mesh(instance.mesh);
         if (mesh.indexCount == 0) continue;
         const Batch* last = batches_.empty() ? nullptr : &batches_.back();

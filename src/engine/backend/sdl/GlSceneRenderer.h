@@ -53,6 +53,7 @@ private:
     };
     // What sets one piece apart from others of its mesh and material.
     struct PieceKey {
+        bool visible = false;  // some of it may be in the view
         uint32_t lights = 0;
         int cull = 0;
         bool transparent = false;
@@ -88,6 +89,7 @@ private:
     std::vector<glm::mat4> matrices_;
     std::vector<uint32_t> order_;
     std::vector<PieceKey> keys_;
+    glm::vec4 viewPlanes_[6];
     int firstTransparentBatch_ = 0;
     int drawCalls_ = 0;
     uint64_t frame_ = 0;
