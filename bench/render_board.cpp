@@ -205,8 +205,8 @@ void BM_GeneratedSeed1(benchmark::State& state) {
     TimeFrames(state, &BuildGeneratedLevel, kSettleSteps, "generated seed 1");
 }
 BENCHMARK(BM_PlainBoard)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(BM_TutorialLevel1)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(BM_GeneratedSeed1)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_TutorialLevel1)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_GeneratedSeed1)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 } // namespace
 
