@@ -54,10 +54,11 @@ AStarPathFinder::AStarPathFinder(TileBasedMap& map, int maxSearchDistance, bool 
             node.y = static_cast<int16_t>(y);
         }
     }
+    std::size_t count = 0;  // 4, or 8 with diagonal steps
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if ((dx != 0 || dy != 0) && (allowDiagMovement || dx == 0 || dy == 0))
-                steps[static_cast<std::size_t>(stepCount++)] = {dx, dy, dx * stride + dy};
+                steps[count++] = {dx, dy, dx * stride + dy};
 }
 
 inline float AStarPathFinder::estimate(int x, int y, int tx, int ty) {
@@ -203,22 +204,22 @@ std::optional<AStarPath> AStarPathFinder::findPath(int sx, int sy, int tx, int t
     first.entry = order;
     pushOpen(OpenEntryOf(0, 0, order++, start), 0);
 
+    // The step count as a constant lets the compiler unroll the loop over the neighbours.
+    void (AStarPathFinder::*const expandCell)(int, int, int, int&) =
+        uniformCost != 0 ? (allowDiagMovement ? &AStarPathFinder::expand<true, 8> : &AStarPathFinder::expand<true, 4>)
+                         : (allowDiagMovement ? &AStarPathFinder::expand<false, 8> : &AStarPathFinder::expand<false, 4>);
     int maxDepth = 0;
     while (maxDepth < maxSearchDistance) {
         const int current = popOpen();
         if (current < 0 || current == target) break;
-        if (uniformCost != 0) {
-            expand<true>(current, tx, ty, maxDepth);
-        } else {
-            expand<false>(current, tx, ty, maxDepth);
-        }
+        (this->*expandCell)(current, tx, ty, maxDepth);
     }
 
     if (nodes[static_cast<std::size_t>(target)].parent < 0) return std::nullopt;
     return buildPath(target);
 }
 
-template <bool UniformCost>
+template <bool UniformCost, int StepCount>
 void AStarPathFinder::expand(int current, int tx, int ty, int& maxDepth) {
     // Locals, not members, across the map's calls and the stores below: the compiler must reload members after
     // every call and every store of their type.
@@ -234,8 +235,8 @@ void AStarPathFinder::expand(int current, int tx, int ty, int& maxDepth) {
     Node* const cellNodes = nodes.data();
     uint32_t number = order;
     const bool columns = readColumns;
-    const int neighbours = stepCount;
-    for (int i = 0; i < neighbours; ++i) {
+#pragma GCC unroll 8
+    for (int i = 0; i < StepCount; ++i) {
         const Step& s = steps[static_cast<std::size_t>(i)];
         const int cell = current + s.offset;
         // A column is learnt whole, so a step along the current cell's column finds its cell learnt.

@@ -57,7 +57,7 @@ private:
     OpenEntry popHeap();
     [[gnu::always_inline]] OpenEntry popBucket();
     // Opens the free neighbours of the current cell and raises maxDepth to the depth of the cells opened.
-    template <bool UniformCost>
+    template <bool UniformCost, int StepCount>
     void expand(int current, int tx, int ty, int& maxDepth);
     AStarPath buildPath(int target) const;
 
@@ -103,8 +103,7 @@ private:
         int dy = 0;
         int offset = 0;
     };
-    std::array<Step, 8> steps;
-    int stepCount = 0;
+    std::array<Step, 8> steps;  // the first 4 without diagonal steps
     uint32_t search = 0;
     float uniformCost = 0;        // the map's cost of every step this search, or 0 when steps differ
     bool readColumns = false;     // whether the map told the start's column, so this search learns whole columns
