@@ -17,41 +17,45 @@ namespace {
 
 TEST(Window, ScreenshotOfTheTestSceneShowsFloorButtonAndText) {
     SKIP_WITHOUT_XVFB();
-    const auto folder = std::filesystem::temp_directory_path() / ("deepward-shot-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "scene.png").string();
-    const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
-    const auto result = xvfb::Run(xvfb::Quote(game) + " --data-dir " + xvfb::Quote(folder.string()) + " --scene " +
-                                  eng::WindowTestScene::Name + " --frames 5 --fixed-dt 0.0166667 --screenshot " +
-                                  xvfb::Quote(file));
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    PngPicture picture;
-    ASSERT_TRUE(picture.Load(file)) << result.output;
-    ASSERT_EQ(picture.width, 1280);
-    ASSERT_EQ(picture.height, 720);
+    // The window's OpenGL comes through EGL, or through GLX where EGL has none (here: no EGL driver at all).
+    for (const std::string env : {"", "env __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json "}) {
+        SCOPED_TRACE(env.empty() ? "EGL" : "GLX");
+        const auto folder = std::filesystem::temp_directory_path() / ("deepward-shot-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        const std::string file = (folder / "scene.png").string();
+        const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
+        const auto result = xvfb::Run(env + xvfb::Quote(game) + " --data-dir " + xvfb::Quote(folder.string()) +
+                                      " --scene " + eng::WindowTestScene::Name +
+                                      " --frames 5 --fixed-dt 0.0166667 --screenshot " + xvfb::Quote(file));
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        PngPicture picture;
+        ASSERT_TRUE(picture.Load(file)) << result.output;
+        ASSERT_EQ(picture.width, 1280);
+        ASSERT_EQ(picture.height, 720);
 
-    // Not blank: most of the picture differs from its corner (the sky above the floor).
-    EXPECT_GT(picture.CountDifferentFromCorner(), picture.width * picture.height / 2);
+        // Not blank: most of the picture differs from its corner (the sky above the floor).
+        EXPECT_GT(picture.CountDifferentFromCorner(), picture.width * picture.height / 2);
 
-    // The button's colour inside the button's rectangle (away from its label).
-    const float* r = eng::WindowTestScene::ButtonRect;
-    const glm::vec3 button = picture.Mean(int(r[0]) + 6, int(r[1]) + 6, 30, 20);
-    const glm::vec3 expected = eng::WindowTestScene::ButtonColor;
-    EXPECT_NEAR(button.r, expected.r, 0.03f);
-    EXPECT_NEAR(button.g, expected.g, 0.03f);
-    EXPECT_NEAR(button.b, expected.b, 0.03f);
+        // The button's colour inside the button's rectangle (away from its label).
+        const float* r = eng::WindowTestScene::ButtonRect;
+        const glm::vec3 button = picture.Mean(int(r[0]) + 6, int(r[1]) + 6, 30, 20);
+        const glm::vec3 expected = eng::WindowTestScene::ButtonColor;
+        EXPECT_NEAR(button.r, expected.r, 0.03f);
+        EXPECT_NEAR(button.g, expected.g, 0.03f);
+        EXPECT_NEAR(button.b, expected.b, 0.03f);
 
-    // The floor under the camera, at the middle of the screen: lit, its own hue (green above red and blue).
-    const glm::vec3 floor = picture.Mean(620, 340, 40, 40);
-    EXPECT_GT(floor.g, floor.r + 0.2f);
-    EXPECT_GT(floor.g, floor.b + 0.2f);
+        // The floor under the camera, at the middle of the screen: lit, its own hue (green above red and blue).
+        const glm::vec3 floor = picture.Mean(620, 340, 40, 40);
+        EXPECT_GT(floor.g, floor.r + 0.2f);
+        EXPECT_GT(floor.g, floor.b + 0.2f);
 
-    // The title's text: light pixels on the dark sky at the top centre.
-    int light = 0;
-    for (int y = 20; y < 90; ++y)
-        for (int x = 340; x < 940; ++x) light += picture.At(x, y).r > 0.8f;
-    EXPECT_GT(light, 500);
-    std::filesystem::remove_all(folder);
+        // The title's text: light pixels on the dark sky at the top centre.
+        int light = 0;
+        for (int y = 20; y < 90; ++y)
+            for (int x = 340; x < 940; ++x) light += picture.At(x, y).r > 0.8f;
+        EXPECT_GT(light, 500);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 struct Outcome {

@@ -34,27 +34,49 @@ bool GlWindow::Open(const Settings& settings) {
     // Anti-aliasing is done in our own multisampled frame buffer, so it can change without a new window.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 
+    // On X11 the context comes through EGL: SDL's GLX way first makes a trial context to read the extensions,
+    // which costs a few tens of milliseconds of software OpenGL at every start. Where EGL gives no desktop
+    // OpenGL the window opens through GLX; SDL_VIDEO_X11_FORCE_EGL=0 in the environment keeps GLX.
+    const bool x11 = driver == "x11";
+    if (x11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    std::string error;
+    bool opened = OpenWindowAndContext(settings, error);
+    if (!opened && x11 && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        Log::Debug("Window: no OpenGL through EGL (" + error + "), trying GLX");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        opened = OpenWindowAndContext(settings, error);
+    }
+    if (!opened) {
+        Log::Error("Window: " + error);
+        Close();
+        return false;
+    }
+    if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0 && settings.vsync) {
+        Log::Debug("Window: no vertical sync on this display");
+    }
+    Log::Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+bool GlWindow::OpenWindowAndContext(const Settings& settings, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                settings.height, flags);
     if (!window_) {
-        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+        error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Error(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
-        Close();
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(window_);  // and with it SDL's OpenGL library, loaded again by the next window
+        window_ = nullptr;
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
-    if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0 && settings.vsync) {
-        Log::Debug("Window: no vertical sync on this display");
-    }
-    Log::Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
     static const char* ShaderVersionLine();
 
 private:
+    // Opens the window and its current context with the attributes set; false with the reason in `error`.
+    bool OpenWindowAndContext(const Settings& settings, std::string& error);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoStarted_ = false;
