@@ -57,9 +57,33 @@ void SceneAdapter::CollectFor(World& world, const Camera& camera, glm::ivec2 siz
     scene.camera.projection = camera.ProjectionMatrix(aspect);
     scene.camera.position = camera.Owner()->Position();
     scene.camera.clearColor = camera.ClearColor;
-    CollectMeshes(world, scene);
-    CollectLights(world, scene);
-    CollectParticles(world, scene);
+    found_.Clear();
+    for (GameObject* root : world.Roots()) Gather(*root, glm::mat4(1.0f));
+    CollectMeshes(scene);
+    CollectLights(scene);
+    CollectParticles(scene);
+}
+
+void SceneAdapter::Found::Clear() {
+    meshes.clear();
+    projectiles.clear();
+    lights.clear();
+    emitters.clear();
+}
+
+void SceneAdapter::Gather(GameObject& object, const glm::mat4& parentMatrix) {
+    if (!object.ActiveInHierarchy()) return;
+    // The same product GameObject::WorldMatrix makes, once for each object instead of once for each descendant.
+    const glm::mat4 world = parentMatrix * object.LocalMatrix();
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.ComponentAt(i);
+        if (auto* mesh = dynamic_cast<MeshComponent*>(component)) found_.meshes.push_back({mesh, world});
+        if (auto* projectile = dynamic_cast<Projectile*>(component)) found_.projectiles.push_back(projectile);
+        if (auto* light = dynamic_cast<Light*>(component)) found_.lights.push_back({light, glm::vec3(world[3])});
+        if (auto* emitter = dynamic_cast<ParticleEmitter*>(component))
+            found_.emitters.push_back({emitter, glm::vec3(world[3])});
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), world);
 }
 
 uint64_t SceneAdapter::KeyOf(const std::shared_ptr<const Mesh>& mesh) {
@@ -86,14 +110,13 @@ uint32_t SceneAdapter::MaterialOf(const Material* material, DrawScene& scene) {
     return index;
 }
 
-void SceneAdapter::CollectMeshes(World& world, DrawScene& scene) {
-    for (MeshComponent* mesh : world.FindObjectsOfType<MeshComponent>()) {
+void SceneAdapter::CollectMeshes(DrawScene& scene) {
+    for (const auto& [mesh, matrix] : found_.meshes) {
         if (!mesh->IsActiveAndEnabled() || !mesh->IsVisible || !mesh->MeshData) continue;
-        scene.instances.push_back(
-            {KeyOf(mesh->MeshData), MaterialOf(mesh->SharedMaterial.get(), scene), mesh->Owner()->WorldMatrix()});
+        scene.instances.push_back({KeyOf(mesh->MeshData), MaterialOf(mesh->SharedMaterial.get(), scene), matrix});
     }
     // A flying projectile without a mesh of its own still shows, as a small glowing ball.
-    for (Projectile* projectile : world.FindObjectsOfType<Projectile>()) {
+    for (Projectile* projectile : found_.projectiles) {
         if (!projectile->IsActiveAndEnabled() || !projectile->IsFlying()) continue;
         if (projectile->Owner()->GetComponentInChildren<MeshComponent>()) continue;
         if (!projectileMesh_) projectileMesh_ = Mesh::Sphere(kProjectileSize * 0.5f);
@@ -103,9 +126,9 @@ void SceneAdapter::CollectMeshes(World& world, DrawScene& scene) {
     }
 }
 
-void SceneAdapter::CollectLights(World& world, DrawScene& scene) {
+void SceneAdapter::CollectLights(DrawScene& scene) {
     bool anyLight = false, directional = false;
-    for (Light* light : world.FindObjectsOfType<Light>()) {
+    for (const auto& [light, position] : found_.lights) {
         if (!light->IsActiveAndEnabled()) continue;
         anyLight = true;
         if (light->Type == Light::Kind::Directional) {
@@ -115,7 +138,7 @@ void SceneAdapter::CollectLights(World& world, DrawScene& scene) {
             scene.lightColor = light->Color;
             scene.lightIntensity = light->Intensity;
         } else if (light->Intensity > 0.0f) {
-            scene.pointLights.push_back({light->Owner()->Position(), light->Color, light->Intensity, light->Range});
+            scene.pointLights.push_back({position, light->Color, light->Intensity, light->Range});
         }
     }
     if (anyLight && !directional) scene.lightIntensity = 0.0f;
@@ -143,9 +166,9 @@ glm::vec3 SceneAdapter::ParticleOffset(uint32_t index, float age, float speed, f
     return {std::cos(angle) * spread, speed * age, std::sin(angle) * spread};
 }
 
-void SceneAdapter::CollectParticles(World& world, DrawScene& scene) {
+void SceneAdapter::CollectParticles(DrawScene& scene) {
     const uint32_t stride = kParticleStrideByLevel[QualityLevel()];
-    for (ParticleEmitter* emitter : world.FindObjectsOfType<ParticleEmitter>()) {
+    for (const auto& [emitter, origin] : found_.emitters) {
         if (!emitter->IsActiveAndEnabled() || emitter->Rate <= 0.0f || emitter->Lifetime <= 0.0f) continue;
         const int live = emitter->LiveParticles();
         if (live <= 0) continue;
@@ -153,7 +176,6 @@ void SceneAdapter::CollectParticles(World& world, DrawScene& scene) {
         const float elapsed = emitter->Elapsed();
         const float firstBirth = std::max(0.0f, elapsed - emitter->Lifetime);
         const auto first = static_cast<uint32_t>(std::ceil(firstBirth * emitter->Rate));
-        const glm::vec3 origin = emitter->Owner()->Position();
         for (uint32_t n = first; n < first + static_cast<uint32_t>(live); ++n) {
             if (n % stride != 0) continue;
             const float age = elapsed - static_cast<float>(n) / emitter->Rate;

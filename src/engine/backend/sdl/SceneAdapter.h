@@ -1,5 +1,7 @@
 #pragma once
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -9,7 +11,12 @@
 namespace eng {
 
 class Camera;
+class GameObject;
+class Light;
 class Mesh;
+class MeshComponent;
+class ParticleEmitter;
+class Projectile;
 class World;
 struct Material;
 
@@ -31,15 +38,27 @@ public:
     static glm::vec3 ParticleOffset(uint32_t index, float age, float speed, float size);
 
 private:
+    // The scene objects of the active part of the world, in the order FindObjectsOfType gives them, with where
+    // their objects are: gathered in one walk rather than one for each kind.
+    struct Found {
+        std::vector<std::pair<MeshComponent*, glm::mat4>> meshes;
+        std::vector<Projectile*> projectiles;
+        std::vector<std::pair<Light*, glm::vec3>> lights;
+        std::vector<std::pair<ParticleEmitter*, glm::vec3>> emitters;
+        void Clear();
+    };
+
+    void Gather(GameObject& object, const glm::mat4& parentMatrix);
     uint64_t KeyOf(const std::shared_ptr<const Mesh>& mesh);
     uint32_t MaterialOf(const Material* material, DrawScene& scene);
-    void CollectMeshes(World& world, DrawScene& scene);
-    void CollectLights(World& world, DrawScene& scene);
-    void CollectParticles(World& world, DrawScene& scene);
+    void CollectMeshes(DrawScene& scene);
+    void CollectLights(DrawScene& scene);
+    void CollectParticles(DrawScene& scene);
 
     std::unordered_map<uint64_t, std::shared_ptr<const Mesh>> meshes_;
     std::unordered_map<const Material*, uint32_t> frameMaterials_;
     std::shared_ptr<const Mesh> projectileMesh_;
+    Found found_;
 };
 
 } // namespace eng
