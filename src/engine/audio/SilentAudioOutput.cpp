@@ -5,6 +5,7 @@ namespace eng {
 void SilentAudioOutput::Apply(const std::vector<VoiceState>& voices, const std::vector<OneShot>& oneShots) {
     voices_ = voices;
     oneShots_.insert(oneShots_.end(), oneShots.begin(), oneShots.end());
+    while (oneShots_.size() > kKeptOneShots) oneShots_.pop_front();
 }
 
 std::optional<VoiceState> SilentAudioOutput::VoiceOf(const std::string& clip) const {

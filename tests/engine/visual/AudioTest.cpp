@@ -105,3 +105,21 @@ TEST_F(AudioFixture, MissingClipPlaysNothingAndDisabledSourcesAreSilent) {
     EXPECT_FALSE(output->VoiceOf("Sounds/Sfx/nothing-here"));
     EXPECT_FALSE(sfx->IsPlaying());
 }
+
+TEST_F(AudioFixture, HeadlessOutputKeepsOnlyTheMostRecentOneShots) {
+    const std::size_t kept = SilentAudioOutput::kKeptOneShots;
+    const auto shot = [](const char* clip) {
+        OneShot oneShot;
+        oneShot.Clip = clip;
+        return oneShot;
+    };
+    const std::vector<OneShot> burst(kept / 2 + 1, shot("Sounds/Sfx/old"));
+    for (int i = 0; i < 3; ++i) output->Apply({}, burst);
+    ASSERT_EQ(output->OneShots().size(), kept);
+    output->Apply({}, {shot("Sounds/Sfx/new")});
+    ASSERT_EQ(output->OneShots().size(), kept);
+    EXPECT_EQ(output->OneShots().back().Clip, "Sounds/Sfx/new");
+    EXPECT_EQ(output->OneShots().front().Clip, "Sounds/Sfx/old");
+    output->ClearOneShots();
+    EXPECT_TRUE(output->OneShots().empty());
+}
