@@ -26,6 +26,9 @@ public:
     virtual bool IsCharacterSelectable(LevelCharacter&) { return true; }
     virtual bool IsFollowHeroEnabled() { return false; }
     virtual void SelectCharacter(LevelCharacter&, bool /*centerOnChar*/) {}
+    // Another hero is selected as soon as a hero's walk ends (the automatic play), so the walker's movement is not
+    // highlighted again.
+    virtual bool IsNextHeroSelectedAfterWalk() { return false; }
     virtual void UnselectCharacter(LevelCharacter&) {}
     virtual void UpdateHeroesList() {}
     virtual void UpdateCharStatsOnly(LevelCharacter&) {}

@@ -210,7 +210,7 @@ bool LevelActions::CharacterLocationChanged(Level& level, LevelCharacter& charac
 void LevelActions::HeroMovementCompleted(Level& level, LevelCharacter& character) {
     try {
         if (!character.IsSelected() || !character.IsPlaying()) return;
-        LevelMoves::HighlightPlayerActions(level, character);
+        LevelMoves::HighlightPlayerActions(level, character, !Scene().IsNextHeroSelectedAfterWalk());
         Scene().UpdateEnabledActions();
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error on movement completed:") + e.what());

@@ -108,10 +108,10 @@ void LevelMoves::ClearTileHighlights(Level& level) {
     }
 }
 
-void LevelMoves::HighlightPlayerActions(Level& level, LevelCharacter& character) {
+void LevelMoves::HighlightPlayerActions(Level& level, LevelCharacter& character, bool withMovement) {
     ClearTileHighlights(level);
     if (!Scene().IsCharacterSelectable(character)) return;
-    if (character.IsMovementAllowed()) Flood(level, character, character.CurrentMovementSteps(), nullptr);
+    if (withMovement && character.IsMovementAllowed()) Flood(level, character, character.CurrentMovementSteps(), nullptr);
     HighlightPlayerAttacks(level, character);
     level.HighlightStatus = LevelHighlightStatuses::Actions;
 }

@@ -33,8 +33,9 @@ public:
     // The player closed the settings with a change to the highlighting: the marks on the board stay as they are
     // (their looks are read when drawn), so there is nothing to do.
     static void HighlightSettingsUpdated(Level& level);
-    // Movement then attacks of a selectable character.
-    static void HighlightPlayerActions(Level& level, LevelCharacter& character);
+    // Movement then attacks of a selectable character. Without `withMovement` the movement flood is left out, for
+    // a selection that another replaces before anyone looks at the board.
+    static void HighlightPlayerActions(Level& level, LevelCharacter& character, bool withMovement = true);
     // The movement flood (callers clear first); the squares marked Movement (none for monsters).
     static std::vector<BoardCell> HighlightCharacterMovements(Level& level, LevelCharacter& character,
                                                               int movementSteps);

@@ -44,6 +44,7 @@ public:
     bool IsCpuHandled() override { return scene.IsCpuHandled(); }
     bool IsCharacterSelectable(LevelCharacter& c) override { return scene.IsCharacterSelectable(c); }
     void SelectCharacter(LevelCharacter& c, bool center) override { scene.SelectCharacter(c, center); }
+    bool IsNextHeroSelectedAfterWalk() override { return scene.isAutoPlaying && scene.IsGamePlaying(); }
     void UnselectCharacter(LevelCharacter& c) override { scene.UnselectCharacter(c); }
     void EndCpuTurn() override { scene.EndCpuTurn(); }
     void LevelCompleted() override { scene.LevelCompleted(); }

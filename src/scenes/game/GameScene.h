@@ -433,5 +433,7 @@ private:
     std::vector<std::string> movedHeroes;
     std::vector<std::string> movedEnemies;
     bool xIsLogHeroStatus = false;
+    // The automatic play's turn is starting: the board's selection of the first hero is made again at once.
+    bool xIsTurnStarting = false;
     AutoPlayStats autoStats;
 };

@@ -116,7 +116,9 @@ void GameScene::XBeginHeroTurn() {
     movedHeroes.clear();
     Status = Statuses::PlayerTurn;
     MovementHandler::CalculateResult(level->Heroes);
+    xIsTurnStarting = true;
     turns->BeginPlayerTurn(false);
+    xIsTurnStarting = false;
     XNextHeroTurn();
 }
 

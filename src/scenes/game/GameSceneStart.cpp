@@ -119,8 +119,10 @@ void GameScene::SelectCharacter(LevelCharacter& character, bool centerOnChar) {
     SelectedHero = &character;
     character.SetIsSelected(true);
     if (centerOnChar) CameraEngine::CenterOnCharacter(character);
-    // What the hero can do is what the board's taps act on.
-    if (Status == Statuses::PlayerTurn) LevelMoves::HighlightPlayerActions(*level, character);
+    // What the hero can do is what the board's taps act on. The automatic play selects its hero again right after
+    // the turn's start, which shows the hero's movement and panels then.
+    if (Status == Statuses::PlayerTurn) LevelMoves::HighlightPlayerActions(*level, character, !xIsTurnStarting);
+    if (xIsTurnStarting) return;
     if (actionsPanel) actionsPanel->SetCharacter1(&character);
     UpdateInventoryIfOpen();
 }
