@@ -2,6 +2,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -37,10 +38,11 @@ public:
         return nullptr;
     }
 
-    static std::string ImageName(const eng::Picture& picture) {
-        std::string name = picture.path;
-        if (const auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
-        if (const auto dot = name.find_last_of('.'); dot != std::string::npos) name.erase(dot);
+    // The file name without folder and extension; a view into the picture's path, as lookups compare many.
+    static std::string_view ImageName(const eng::Picture& picture) {
+        std::string_view name = picture.path;
+        if (const auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+        if (const auto dot = name.find_last_of('.'); dot != std::string_view::npos) name = name.substr(0, dot);
         return name;
     }
 };
