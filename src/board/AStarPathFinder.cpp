@@ -121,7 +121,7 @@ inline AStarPathFinder::OpenEntry AStarPathFinder::popBucket() {
     return least;
 }
 
-int AStarPathFinder::popOpen() {
+inline int AStarPathFinder::popOpen() {
     for (;;) {
         if (useBuckets ? filled == 0 : open.empty()) return -1;
         const OpenEntry top = useBuckets ? popBucket() : popHeap();

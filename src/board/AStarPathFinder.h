@@ -53,7 +53,7 @@ private:
     float estimate(int x, int y, int tx, int ty);
     [[gnu::always_inline]] void pushOpen(OpenEntry entry, float total);
     // The cell of the least live entry, taken out of the open list; -1 when none is left.
-    int popOpen();
+    [[gnu::always_inline]] int popOpen();
     OpenEntry popHeap();
     [[gnu::always_inline]] OpenEntry popBucket();
     // Opens the free neighbours of the current cell and raises maxDepth to the depth of the cells opened.
