@@ -39,6 +39,8 @@ public:
     std::vector<std::shared_ptr<Enemy>> Enemies;  // every enemy of the level, discovered or not, alive or dead
     int TurnsLimit = 0;
     int CurrentTurn = 0;
+    // Bags dropped on the board since it was built: the only items that appear during play.
+    int ItemsDropped = 0;
     bool IsBossInPlay = false;
     bool IsBossRequiredToExitAndAlive = false;
     bool IsItemRequiredToExitAndToBeSearched = false;

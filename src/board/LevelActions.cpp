@@ -307,6 +307,7 @@ bool LevelActions::DropCardItem(Level& level, int row, int col, std::shared_ptr<
             square->Item = std::make_shared<LevelItem>(bag, (*cell)[0], (*cell)[1]);
             square->Item->ItemType = ItemTypes::dropped_item;
             square->Item->SetIsVisibleToHeroes(true);
+            ++level.ItemsDropped;
             // Under the board's object like every other piece, so it goes with the board.
             if (LevelItemVisual* visual = square->Item->Visual.Get()) visual->Owner()->SetParent(level.Owner(), true);
         }

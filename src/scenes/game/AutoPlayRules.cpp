@@ -35,27 +35,54 @@ bool IsCollected(ItemTypes type) {
            type == ItemTypes::special;
 }
 
+// The square holds an item Collect takes in its own place (a piece covering many squares counts once).
+bool HoldsCollectedItem(const LevelSquare& square) {
+    return square.Item && IsCollected(square.Item->ItemType) && !square.Item->IsClonedItem(square.Row, square.Col);
+}
+
+bool IsSeenUnsearched(const LevelItem& item) { return item.IsVisibleToHeroes() && !item.HasBeenSearched; }
+
 // The items Collect takes that the heroes have seen and nobody searched, each once however many squares it
 // covers, in board order (the order their searches draw in).
 std::vector<std::shared_ptr<LevelItem>> SeenUnsearchedItems(const Level& level) {
     std::vector<std::shared_ptr<LevelItem>> items;
     for (const auto& row : level.Squares)
-        for (const auto& square : row) {
-            if (!square || !square->Item) continue;
-            const auto& item = square->Item;
-            if (!IsCollected(item->ItemType) || item->IsClonedItem(square->Row, square->Col) ||
-                !item->IsVisibleToHeroes() || item->HasBeenSearched)
-                continue;
-            items.push_back(item);
-        }
+        for (const auto& square : row)
+            if (square && HoldsCollectedItem(*square) && IsSeenUnsearched(*square->Item)) items.push_back(square->Item);
+    return items;
+}
+
+// The same items through the index: items never move and their kinds stay, so only a dropped bag can add one.
+std::vector<std::shared_ptr<LevelItem>> SeenUnsearchedItems(const Level& level, AutoPlayRules::ItemIndex& index) {
+    if (index.ItemsDropped != level.ItemsDropped) {
+        index.Squares.clear();
+        for (const auto& row : level.Squares)
+            for (const auto& square : row)
+                if (square && HoldsCollectedItem(*square)) index.Squares.push_back({square->Row, square->Col});
+        index.ItemsDropped = level.ItemsDropped;
+    }
+    std::vector<std::shared_ptr<LevelItem>> items;
+    for (const auto& [row, col] : index.Squares) {
+        const LevelSquare* square = level.GetSquare(row, col);
+        if (square && HoldsCollectedItem(*square) && IsSeenUnsearched(*square->Item)) items.push_back(square->Item);
+    }
     return items;
 }
 
 }  // namespace
 
 int AutoPlayRules::Collect(Level& level, LevelCharacter& hero) {
+    return CollectItems(level, hero, SeenUnsearchedItems(level));
+}
+
+int AutoPlayRules::Collect(Level& level, LevelCharacter& hero, ItemIndex& index) {
+    return CollectItems(level, hero, SeenUnsearchedItems(level, index));
+}
+
+int AutoPlayRules::CollectItems(Level& level, LevelCharacter& hero,
+                                const std::vector<std::shared_ptr<LevelItem>>& found) {
     int taken = 0;
-    for (const auto& item : SeenUnsearchedItems(level)) {
+    for (const auto& item : found) {
         const bool keyless = item->RequiredKeyType <= 0;
         switch (item->ItemType) {
             case ItemTypes::dropped_item:

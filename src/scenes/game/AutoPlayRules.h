@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "board/LevelSquare.h"
+
 class GameCard;
 class GameCardItem;
 class Level;
@@ -28,6 +30,14 @@ public:
     // special items and searchable decorations without a key searched at the mode's odds and their reward taken.
     // Returns how many items were taken or searched.
     static int Collect(Level& level, LevelCharacter& hero);
+    // The squares in board order where the items Collect could take have their own place, so a hero's step looks
+    // at those alone instead of the whole board; drawn up again whenever a bag was dropped since. One per level.
+    struct ItemIndex {
+        std::vector<BoardCell> Squares;
+        int ItemsDropped = -1;
+    };
+    // Collect with the items found through `index`; takes exactly what the other finds.
+    static int Collect(Level& level, LevelCharacter& hero, ItemIndex& index);
     // What a hero more than 2 below its maximum health drinks before it fights: the last item it carries that
     // restores health; null when it drinks nothing.
     static std::shared_ptr<GameCardItem> PotionToDrink(const LevelCharacter& hero);
@@ -43,6 +53,7 @@ public:
     static std::string CharType(const LevelCharacter& character);
 
 private:
+    static int CollectItems(Level& level, LevelCharacter& hero, const std::vector<std::shared_ptr<LevelItem>>& found);
     static void PickUpDrop(Level& level, LevelCharacter& hero, LevelItem& bag);
     static void Search(Level& level, LevelCharacter& hero, LevelItem& item);
     // A card found or picked up goes where the mode puts it: equipment to the dungeon's finds, gold to the

@@ -15,6 +15,7 @@
 #include "core/records/GameSettings.h"
 #include "engine/events/Event.h"
 #include "engine/objects/Ref.h"
+#include "scenes/game/AutoPlayRules.h"
 #include "scenes/game/AutoPlayStats.h"
 #include "scenes/BaseUIScene.h"
 
@@ -433,6 +434,7 @@ private:
     std::vector<std::string> movedHeroes;
     std::vector<std::string> movedEnemies;
     bool xIsLogHeroStatus = false;
+    AutoPlayRules::ItemIndex autoItems;  // where the level's items lie for the automatic play's collecting
     // The automatic play's turn is starting: the board's selection of the first hero is made again at once.
     bool xIsTurnStarting = false;
     AutoPlayStats autoStats;

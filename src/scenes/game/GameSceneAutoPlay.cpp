@@ -37,6 +37,7 @@ void GameScene::XTestAutoStart() {
     GVContext::IsTestAutoStart = true;  // the path finder walks through characters
     GVContext::IsTestAutoStartCleanup = true;
     autoStats = AutoPlayStats{};
+    autoItems = {};
     RemoveTrapsAndDrops();
 
     const LevelItem* exit = nullptr;
@@ -163,7 +164,7 @@ void GameScene::XAutoSelectedHero_MovementCompleted(LevelCharacter& character) {
         }
     }
     if (!IsGamePlaying()) return;
-    if (auto collector = RandomPlaying(true)) AutoPlayRules::Collect(*level, *collector);
+    if (auto collector = RandomPlaying(true)) AutoPlayRules::Collect(*level, *collector, autoItems);
     XNextHeroTurn();
 }
 

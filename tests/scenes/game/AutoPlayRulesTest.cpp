@@ -85,6 +85,25 @@ TEST_F(AutoPlayRulesTest, SpecialItemsAreSearchedAndLockedChestsLeftAlone) {
     EXPECT_FALSE(ItemAt(Sq(0, 4))->HasBeenSearched);
 }
 
+// The index of item squares kept between steps finds what a scan of the board finds: a bag dropped after it was
+// drawn up, and an item the heroes see only later.
+TEST_F(AutoPlayRulesTest, TheItemIndexFindsBagsDroppedAfterItAndItemsSeenLater) {
+    Build({"1 * . ."});
+    Hero& hero = HeroAt(0);
+    ItemAt(Sq(0, 2))->SetIsVisibleToHeroes(false);
+    AutoPlayRules::ItemIndex index;
+    EXPECT_EQ(AutoPlayRules::Collect(*level, hero, index), 0);
+
+    LevelActions::DropCardItem(*level, Sq(0, 6)[0], Sq(0, 6)[1], Item(CardTypes::GoldPurse, 30));
+    EXPECT_EQ(AutoPlayRules::Collect(*level, hero, index), 1);
+    EXPECT_EQ(ItemAt(Sq(0, 6)), nullptr);
+
+    ItemAt(Sq(0, 2))->SetIsVisibleToHeroes(true);
+    EXPECT_EQ(AutoPlayRules::Collect(*level, hero, index), 1);
+    EXPECT_EQ(ItemAt(Sq(0, 2)), nullptr);
+    EXPECT_EQ(AutoPlayRules::Collect(*level, hero, index), 0);
+}
+
 // A hero drinks only when it is more than 2 below its maximum, and then the last healing item it carries.
 TEST_F(AutoPlayRulesTest, HurtHeroesDrinkTheirLastHealingItem) {
     Build({"1 ."});
