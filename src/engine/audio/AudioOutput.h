@@ -6,7 +6,8 @@
 
 namespace eng {
 
-// What one audio source wants heard this frame.
+// What one audio source wants heard this frame. SilentAudioOutput::Apply copies it field by field: a new field
+// goes there too.
 struct VoiceState {
     uint64_t Id = 0;               // stable for the source's life
     std::string Clip;              // "Sounds/Music/main-menu"
