@@ -44,12 +44,16 @@ Result RunOnce(const std::string& command) {
 
 Result Run(const std::string& command) {
     // Two servers starting at once may still pick the same display; the loser says so (or its window finds no
-    // display to open on) and is started again.
+    // display to open on) and is started again, after a pause that grows, since on a busy machine a server can
+    // be slow to come up for a while.
+    // A command that chose SDL's driver itself (one that draws nowhere) is expected to find no display.
+    const bool displayWanted = command.find("SDL_VIDEODRIVER=") == std::string::npos;
     Result result;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) usleep(static_cast<useconds_t>(attempt) * 500'000);
         result = RunOnce(command);
         if (result.output.find("Xvfb failed to start") == std::string::npos &&
-            result.output.find("Window: no display") == std::string::npos)
+            (!displayWanted || result.output.find("Window: no display") == std::string::npos))
             break;
     }
     return result;
