@@ -21,8 +21,8 @@ void QuestListPanel::SetQuests(GVConsts::QuestListModes listMode,
             MenuWidgets::LayOutRows(GridItems.Get());
             row->SetQuest(mode, quests[i], index);
             row->Owner()->localScale = glm::vec3(1.0f);
-            const auto forward = [this](const QuestListItem::QuestEvent& to) {
-                return [this, &to](const std::shared_ptr<QuestSystemQuest>& quest, int idx) { to.Raise(quest, idx); };
+            const auto forward = [](const QuestListItem::QuestEvent& to) {
+                return [&to](const std::shared_ptr<QuestSystemQuest>& quest, int idx) { to.Raise(quest, idx); };
             };
             row->OnQuestPlayClicked.Add(this, forward(OnQuestPlayClicked));
             row->OnQuestRateClicked.Add(this, forward(OnQuestRateClicked));
