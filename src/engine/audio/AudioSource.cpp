@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -83,6 +84,8 @@ void AudioSource::StepFade(float dt) {
 
 void AudioSource::Update() {
     StepFade(Time::UnscaledDeltaTime());
+    // A volume ramp is heard, not seen: it keeps the window's frames coming while it runs.
+    if (fade_.IsRunning && Runtime::HasCurrent()) Runtime::Current().KeepAwake();
     auto& output = AudioSystem::Instance().Output();
     if (isPlaying_ && !IsLooping && output.IsFinished(id_, playCount_)) Stop();
 }

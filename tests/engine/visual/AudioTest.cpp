@@ -39,6 +39,7 @@ TEST_F(AudioFixture, FadesRunOnUnscaledTimeWhilePlayIsPaused) {
     Time::SetTimeScale(0.0f);
     runtime.Step(1.0f);
     EXPECT_NEAR(music->Volume, 0.4f, 1e-4f);
+    EXPECT_TRUE(runtime.NextWakeTime().has_value());  // a ramp is heard: it keeps the frames coming, paused or not
     auto voice = output->VoiceOf("Sounds/Music/dungeon");
     ASSERT_TRUE(voice);
     EXPECT_NEAR(voice->Volume, 0.4f, 1e-4f);
@@ -48,6 +49,8 @@ TEST_F(AudioFixture, FadesRunOnUnscaledTimeWhilePlayIsPaused) {
     EXPECT_FLOAT_EQ(music->Volume, 0.0f);
     EXPECT_TRUE(done);
     EXPECT_FALSE(music->IsFading());
+    runtime.Step(0.1f);
+    EXPECT_FALSE(runtime.NextWakeTime().has_value());
     Time::SetTimeScale(1.0f);
 }
 

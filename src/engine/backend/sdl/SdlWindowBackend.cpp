@@ -5,7 +5,6 @@
 #include <utility>
 #include <epoxy/gl.h>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
@@ -247,16 +246,7 @@ void SdlWindowBackend::FinishFrame(glm::ivec2 size) {
     window_.Swap();
 }
 
-void SdlWindowBackend::OutputAudio(World& world, float) {
-    AudioSystem::Instance().Flush();
-    // Volume ramps are heard, not seen: they keep the frames coming while they run.
-    for (AudioSource* source : world.FindObjectsOfType<AudioSource>()) {
-        if (source->IsFading() && Runtime::HasCurrent()) {
-            Runtime::Current().KeepAwake();
-            break;
-        }
-    }
-}
+void SdlWindowBackend::OutputAudio(World&, float) { AudioSystem::Instance().Flush(); }
 
 void SdlWindowBackend::WaitUntil(std::optional<double> until) {
     if (!started_) return;
