@@ -42,6 +42,22 @@ eng::SdlBackendOptions Fast() {
     return options;
 }
 
+// The runtime's world drawn once in a window, read back as a picture; false when the window or picture failed.
+bool OneFrame(eng::Runtime& runtime, const std::string& name, PngPicture& picture) {
+    eng::SdlWindowBackend window(Fast());
+    runtime.SetBackend(&window);
+    bool drawn = window.Start(runtime);
+    if (drawn) {
+        const TempFile file(name);
+        window.ScreenshotNextFrame(file.String());
+        runtime.Step(1.0f / 60.0f);
+        drawn = picture.Load(file.String());
+    }
+    runtime.SetBackend(nullptr);
+    window.Shutdown();
+    return drawn;
+}
+
 TEST(InsideXvfb, DISABLED_EqualMeshesAndMaterialsShareADrawCall) {
     eng::Runtime runtime;
     AddCamera({0, 60, 40}, {0, 0, 0});
@@ -117,14 +133,8 @@ TEST(InsideXvfb, DISABLED_APointLightLightsWhatItsRangeReachesOfAWidePiece) {
     lamp->AddComponent<eng::Light>()->Range = 3.0f;
     eng::GameObject* floor = eng::GameObject::Create("Floor");
     floor->AddComponent<eng::MeshComponent>(eng::Mesh::Plane(32.0f, 24.0f), Flat("ReachFloor", glm::vec4(1)));
-    eng::SdlWindowBackend window(Fast());
-    runtime.SetBackend(&window);
-    ASSERT_TRUE(window.Start(runtime));
-    const TempFile picturesFile("deepward-reach.png");
-    window.ScreenshotNextFrame(picturesFile.String());
-    runtime.Step(1.0f / 60.0f);
     PngPicture picture;
-    ASSERT_TRUE(picture.Load(picturesFile.String()));
+    ASSERT_TRUE(OneFrame(runtime, "deepward-reach.png", picture));
     const glm::vec2 size(picture.width, picture.height);
     auto brightness = [&](glm::vec3 world) {
         const glm::vec3 at = eng::Camera::Main()->WorldToScreenPoint(world, size);
@@ -134,11 +144,7 @@ TEST(InsideXvfb, DISABLED_APointLightLightsWhatItsRangeReachesOfAWidePiece) {
     const float unlit = brightness({-12.0f, 0.0f, -8.0f});
     EXPECT_GT(brightness({12.0f, 0.0f, 8.0f}), unlit + 0.25f) << "under the lamp";
     EXPECT_NEAR(brightness({12.0f, 0.0f, 4.0f}), unlit, 0.02f) << "beyond the lamp's range";
-    runtime.SetBackend(nullptr);
-    window.Shutdown();
 }
-
-
 
 // Faces that look away are left out of closed pieces only, and the right ones: a mirrored box still hides the red
 // box inside it, and a sheet seen from behind shows.
@@ -161,14 +167,8 @@ TEST(InsideXvfb, DISABLED_AMirroredBoxAndASheetSeenFromBehindShow) {
     sheet->localPosition = {1.5f, 0.0f, 0.0f};
     sheet->localRotation = glm::angleAxis(-1.5707963f, glm::vec3(1, 0, 0));  // its face turned away from the camera
     sheet->AddComponent<eng::MeshComponent>(eng::Mesh::Plane(), white);
-    eng::SdlWindowBackend window(Fast());
-    runtime.SetBackend(&window);
-    ASSERT_TRUE(window.Start(runtime));
-    const TempFile picturesFile("deepward-behind.png");
-    window.ScreenshotNextFrame(picturesFile.String());
-    runtime.Step(1.0f / 60.0f);
     PngPicture picture;
-    ASSERT_TRUE(picture.Load(picturesFile.String()));
+    ASSERT_TRUE(OneFrame(runtime, "deepward-behind.png", picture));
     // A unit square at that distance covers about unit x unit pixels; each piece shows at least that much.
     const glm::vec2 size(picture.width, picture.height);
     const eng::Camera* camera = eng::Camera::Main();
@@ -184,8 +184,6 @@ TEST(InsideXvfb, DISABLED_AMirroredBoxAndASheetSeenFromBehindShow) {
     EXPECT_GT(left, unit * unit * 0.9f) << "the mirrored box";
     EXPECT_EQ(red, 0) << "the box inside the mirrored one";
     EXPECT_GT(right, unit * unit * 0.8f) << "the sheet";
-    runtime.SetBackend(nullptr);
-    window.Shutdown();
 }
 
 // A piece whose middle lies outside the view shows the part of it that reaches in.
@@ -196,20 +194,12 @@ TEST(InsideXvfb, DISABLED_APieceReachingIntoTheViewFromOutsideShows) {
     beam->localPosition = {14.0f, 0.0f, 0.0f};
     beam->AddComponent<eng::MeshComponent>(eng::Mesh::Box(glm::vec3(24.0f, 0.5f, 0.5f)),
                                            Flat("EdgeWhite", glm::vec4(0, 0, 0, 1), glm::vec3(1)));
-    eng::SdlWindowBackend window(Fast());
-    runtime.SetBackend(&window);
-    ASSERT_TRUE(window.Start(runtime));
-    const TempFile picturesFile("deepward-edge.png");
-    window.ScreenshotNextFrame(picturesFile.String());
-    runtime.Step(1.0f / 60.0f);
     PngPicture picture;
-    ASSERT_TRUE(picture.Load(picturesFile.String()));
+    ASSERT_TRUE(OneFrame(runtime, "deepward-edge.png", picture));
     const glm::vec2 size(picture.width, picture.height);
     const glm::vec3 end = eng::Camera::Main()->WorldToScreenPoint({2.0f, 0.0f, 0.25f}, size);
     EXPECT_GT(picture.At(picture.width - 2, static_cast<int>(end.y)).r, 0.5f) << "the beam at the right edge";
     EXPECT_GT(picture.At(static_cast<int>(end.x) + 4, static_cast<int>(end.y)).r, 0.5f) << "the beam's end";
-    runtime.SetBackend(nullptr);
-    window.Shutdown();
 }
 
 TEST(Window, EqualMeshesAndMaterialsShareADrawCall) { xvfb::RunInsideTest("EqualMeshesAndMaterialsShareADrawCall"); }
