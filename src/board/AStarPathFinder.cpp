@@ -90,10 +90,13 @@ inline void AStarPathFinder::pushOpen(OpenEntry entry, float total) {
         filled |= uint64_t{1} << bucket;
         return;
     }
-    // Sift up: move greater parents (a parent has four children) down into the hole until the entry fits.
-    std::size_t hole = open.size();
     open.push_back(entry);
-    OpenEntry* heap = open.data();
+    siftUp(entry, open.size() - 1);
+}
+
+inline void AStarPathFinder::siftUp(OpenEntry entry, std::size_t hole) {
+    // Move greater parents (a parent has four children) down into the hole until the entry fits.
+    OpenEntry* const heap = open.data();
     while (hole > 0) {
         const std::size_t parent = (hole - 1) / 4;
         if (!(entry < heap[parent])) break;
@@ -150,13 +153,7 @@ AStarPathFinder::OpenEntry AStarPathFinder::popHeap() {
         heap[hole] = heap[child];
         hole = child;
     }
-    while (hole > 0) {
-        const std::size_t parent = (hole - 1) / 4;
-        if (!(last < heap[parent])) break;
-        heap[hole] = heap[parent];
-        hole = parent;
-    }
-    heap[hole] = last;
+    siftUp(last, hole);
     return top;
 }
 

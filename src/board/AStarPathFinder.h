@@ -55,6 +55,8 @@ private:
     // The cell of the least live entry, taken out of the open list; -1 when none is left.
     [[gnu::always_inline]] int popOpen();
     OpenEntry popHeap();
+    // Puts the entry into the heap's hole at that index, or above it.
+    [[gnu::always_inline]] void siftUp(OpenEntry entry, std::size_t hole);
     [[gnu::always_inline]] OpenEntry popBucket();
     // Opens the free neighbours of the current cell and raises maxDepth to the depth of the cells opened.
     template <bool UniformCost, int StepCount>
