@@ -71,15 +71,16 @@ void ServiceReplies(const fs::path& out) {
         return reply ? reply->body : std::string();
     };
     const std::string login = get("login", "/gamelogin.php?z=fuzzdevice&w=1&c=0");
-    const std::string player = login.substr(0, login.find('#'));
+    // Every request names the device and the application version, as the game sends them, and most the player.
+    const std::string asPlayer = "fuzzdevice&w=1&u=" + login.substr(0, login.find('#'));
     get("login-unknown", "/gamelogin.php?z=");
-    get("list", "/listlevels.php?u=" + player);
-    get("download", "/getlevel.php?u=" + player + "&j=SunkenVault-01");
-    get("download-missing", "/getlevel.php?u=" + player + "&j=none");
-    get("rename", "/updateplayer.php?u=" + player + "&n=Fuzzer");
-    get("rate", "/ratelevel.php?g=SunkenVault-01&v=4");
+    get("list", "/listlevels.php?z=" + asPlayer);
+    get("download", "/getlevel.php?z=" + asPlayer + "&j=SunkenVault-01");
+    get("download-missing", "/getlevel.php?z=" + asPlayer + "&j=none");
+    get("rename", "/updateplayer.php?z=" + asPlayer + "&n=Fuzzer");
+    get("rate", "/ratelevel.php?z=fuzzdevice&w=1&g=SunkenVault-01&h=1&v=4");
     server.SetFault("getlevel.php", QuestServer::Fault::ZipWithoutQuest);
-    get("download-without-quest", "/getlevel.php?u=" + player + "&j=SunkenVault-01");
+    get("download-without-quest", "/getlevel.php?z=" + asPlayer + "&j=SunkenVault-01");
     server.Stop();
 }
 
