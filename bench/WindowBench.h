@@ -1,5 +1,5 @@
 #pragma once
-// What the window benches share: a throw-away data folder and a virtual display when there is none.
+// What the window benches share: a virtual display when there is none.
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,29 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/core/DataFolder.h"
-
 namespace bench {
-
-// A fresh data folder for the bench's save slots, removed with everything in it at the end.
-class BenchDataFolder {
-public:
-    explicit BenchDataFolder(const std::string& prefix)
-        : path_(std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_);
-        eng::DataFolder::SetOverride(path_);
-    }
-    ~BenchDataFolder() {
-        eng::DataFolder::ClearOverride();
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    BenchDataFolder(const BenchDataFolder&) = delete;
-    BenchDataFolder& operator=(const BenchDataFolder&) = delete;
-
-private:
-    std::filesystem::path path_;
-};
 
 // Starts this program again on a virtual display when there is none.
 inline void EnsureDisplay(int argc, char** argv) {

@@ -1,10 +1,9 @@
 // Time to build a board from level data and to restore one from its saved state, scene objects included.
 #include <benchmark/benchmark.h>
 
+#include "BoardScene.h"
 #include "board/Level.h"
 #include "board/LevelHelper.h"
-#include "board/LevelPrefabs.h"
-#include "board/ParticlesPrefabs.h"
 #include "characters/Hero.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/GVGameContext.h"
@@ -12,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/World.h"
-#include "engine/scene3d/CameraRig.h"
 
 namespace {
 
@@ -20,12 +18,7 @@ namespace {
 struct Scene {
     Scene() {
         eng::Log::SetLevel(eng::Log::Level::Error);
-        eng::GameObject* scene = eng::GameObject::Create("GameScene");
-        scene->AddComponent<LevelPrefabs>();
-        scene->AddComponent<ParticlesPrefabs>();
-        eng::CameraModeConfig topDown;
-        topDown.Mode = 1;
-        eng::GameObject::Create("Camera")->AddComponent<eng::CameraRig>()->AddMode(topDown);
+        CreateBoardScene();
         GVGameContext::Rnd.Seed(42);
         LevelHelper::LoadRandomLevel(levelInfo);
         for (int i = 0; i < 4; ++i) {

@@ -43,6 +43,7 @@
 #include "scenes/game/AutoPlayRun.h"
 #include "scenes/game/GameSceneBuilder.h"
 
+#include "TempDataFolder.h"
 #include "WindowBench.h"
 
 namespace {
@@ -151,7 +152,7 @@ double ProcessCpuMilliseconds() {
 // full whether or not anything changed, at the anti-aliasing given as the benchmark's argument (the game's
 // default quality has none).
 void TimeFrames(benchmark::State& state, bool (*build)(), int settle, const char* name) {
-    bench::BenchDataFolder folder("deepward-render-");
+    TempDataFolder folder("deepward-render-");
     eng::Log::SetLevel(eng::Log::Level::Error);
     eng::Runtime runtime;
     eng::SdlBackendOptions options;

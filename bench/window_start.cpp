@@ -26,6 +26,7 @@
 #include "menus/MenuScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 
+#include "TempDataFolder.h"
 #include "WindowBench.h"
 
 namespace {
@@ -50,7 +51,7 @@ double Median(std::vector<double> values, std::size_t from) {
 
 // Each start in three parts: the start scene loaded, the window opened, the first frame drawn.
 void TimeStart(benchmark::State& state, bool (*load)(), const char* name) {
-    bench::BenchDataFolder folder("deepward-start-");
+    TempDataFolder folder("deepward-start-");
     eng::Log::SetLevel(eng::Log::Level::Error);
     std::vector<double> starts, loads, opens, frames;
     using Clock = std::chrono::steady_clock;

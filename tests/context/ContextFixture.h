@@ -1,22 +1,17 @@
 #pragma once
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "board/LevelPrefabs.h"
-#include "board/ParticlesPrefabs.h"
+#include "BoardScene.h"
+#include "TempDataFolder.h"
 #include "context/AchievementContext.h"
 #include "core/lang/CultureContext.h"
 #include "context/GVContext.h"
 #include "context/QuestStatus.h"
-#include "engine/core/DataFolder.h"
-#include "engine/objects/GameObject.h"
-#include "engine/scene3d/CameraRig.h"
 #include "engine/services/GameServices.h"
 #include "engine/time/Clock.h"
 
@@ -56,10 +51,6 @@ public:
 class ContextTest : public ::testing::Test {
 protected:
     ContextTest() {
-        std::random_device seed;
-        folder_ = std::filesystem::temp_directory_path() / ("deepward-context-" + std::to_string(seed()));
-        std::filesystem::create_directories(folder_);
-        eng::DataFolder::SetOverride(folder_);
         eng::Clock::SetFixed(kStartTicks, 60);
         eng::GameServices::SetInstance(std::make_unique<RecordingGameServices>(unlocked_, scores_));
         CultureContext::SetDeviceLanguage("en_US.UTF-8");
@@ -75,9 +66,6 @@ protected:
         CultureContext::SetCurrentCulture({});
         eng::GameServices::SetInstance(nullptr);
         eng::Clock::SetSystem();
-        eng::DataFolder::ClearOverride();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     // Loads the context again from the data folder, as a restart of the game does.
@@ -88,21 +76,10 @@ protected:
         GVContext::Initialize();
     }
 
-    // What a level needs to build on the board: the game scene's catalogues of pieces and particles, and a camera
-    // looking straight down.
-    static void CreateBoardScene() {
-        eng::GameObject* scene = eng::GameObject::Create("GameScene");
-        scene->AddComponent<LevelPrefabs>();
-        scene->AddComponent<ParticlesPrefabs>();
-        eng::CameraModeConfig topDown;
-        topDown.Mode = 1;
-        eng::GameObject::Create("Camera")->AddComponent<eng::CameraRig>()->AddMode(topDown);
-    }
-
     static constexpr int64_t kStartTicks =
         eng::Clock::UnixEpochTicks + int64_t{1767000000} * eng::Clock::TicksPerSecond;
 
-    std::filesystem::path folder_;
+    TempDataFolder folder_{"deepward-context-"};
     std::vector<std::string> unlocked_;
     std::vector<std::pair<std::string, int64_t>> scores_;
 };

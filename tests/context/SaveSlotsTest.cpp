@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "context/GameSlots.h"
 #include "core/storage/ObjectHelper.h"
 #include "context/SaveSlotStatus.h"

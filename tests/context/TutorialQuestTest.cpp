@@ -136,7 +136,7 @@ namespace {
 // A built-in quest whose resource is missing stays in the list, without a record.
 TEST_F(TutorialQuestTest, QuestWithoutItsResourceStaysListedWithoutARecord) {
     const std::filesystem::path assets = eng::Resources::Folder();
-    const std::filesystem::path partial = folder_ / "assets";
+    const std::filesystem::path partial = folder_.Path() / "assets";
     std::filesystem::create_directories(partial / "Levels");
     std::filesystem::copy(assets / "Levels" / "Tutorial", partial / "Levels" / "Tutorial");
     eng::Resources::SetFolder(partial);

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "core/records/GameSettings.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "menus/MenuFixture.h"
 #include "scenes/ConfirmDialog.h"

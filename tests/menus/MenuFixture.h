@@ -15,7 +15,7 @@
 #include "characters/Hero.h"
 #include "context/SaveSlotStatus.h"
 #include "core/GVGameContext.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/records/QuestStats.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/lang/GRes.h"
+#include "engine/core/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuFixture.h"
 #include "menus/QuestLoadGameScene.h"

@@ -11,7 +11,7 @@
 #include "context/AchievementHelper.h"
 #include "core/EnumNames.h"
 #include "core/GVConsts.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/cards/GameCardEquipment.h"
 #include "core/cards/GameCardItem.h"
 #include "core/cards/GameCardSpell.h"

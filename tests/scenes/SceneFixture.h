@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"

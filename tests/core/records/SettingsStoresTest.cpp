@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/records/GameGlobalResults.h"
 #include "core/records/GameSettings.h"
 #include "core/records/GameStatus.h"

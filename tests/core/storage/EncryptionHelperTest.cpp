@@ -74,7 +74,7 @@ TEST(EncryptionHelperTest, KeyAndIVFromTheEnvironment) {
 
 } // namespace
 
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/records/QuestStats.h"
 #include "core/storage/RecordFile.h"
 

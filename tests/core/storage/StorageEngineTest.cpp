@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/StackList.h"
 #include "core/storage/StorageEngine.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/storage/ObjectHelper.h"
 #include "core/storage/PlatformContext.h"
 #include "core/storage/ZipEngineDefault.h"

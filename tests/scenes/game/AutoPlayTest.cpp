@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
 #include "core/GVGameContext.h"

@@ -13,7 +13,7 @@
 #include "context/GVContext.h"
 #include "context/SceneContext.h"
 #include "core/GVGameContext.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/lang/CultureContext.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,7 @@
 #include "board/Level.h"
 #include "board/LevelHelper.h"
 #include "characters/Enemy.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/GVGameContext.h"
 #include "engine/core/Log.h"

@@ -28,7 +28,7 @@
 #include "context/QuestStatus.h"
 #include "context/SaveSlotStatus.h"
 #include "core/storage/StorageEngine.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"

@@ -6,7 +6,7 @@
 #include "context/QuestStatus.h"
 #include "context/SceneContext.h"
 #include "core/GVGameContext.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"

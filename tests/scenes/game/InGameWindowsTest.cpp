@@ -10,7 +10,7 @@
 #include "context/QuestSystemQuest.h"
 #include "context/SaveSlotStatus.h"
 #include "context/SceneContext.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/lang/GRes.h"
 #include "core/records/EditorQuestInfo.h"
 #include "engine/backend/HeadlessBackend.h"

@@ -17,7 +17,7 @@
 #include "context/SaveSlotStatus.h"
 #include "context/SceneContext.h"
 #include "core/GVGameContext.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/cards/GameCardItem.h"
 #include "core/cards/GameCardSpell.h"
 #include "core/lang/CultureContext.h"

@@ -9,7 +9,7 @@
 #include "context/GVContext.h"
 #include "context/QuestStatus.h"
 #include "context/SaveSlotStatus.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "scenes/game/AutoPlayRun.h"

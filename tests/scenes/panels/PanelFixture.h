@@ -13,7 +13,7 @@
 #include "context/QuestSystemQuest.h"
 #include "context/SaveSlotStatus.h"
 #include "core/GVConsts.h"
-#include "core/TempDataFolder.h"
+#include "TempDataFolder.h"
 #include "core/cards/GameCardEquipment.h"
 #include "core/lang/CultureContext.h"
 #include "engine/backend/HeadlessBackend.h"
