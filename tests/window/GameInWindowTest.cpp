@@ -17,9 +17,11 @@ namespace {
 
 TEST(Window, ScreenshotOfTheTestSceneShowsFloorButtonAndText) {
     SKIP_WITHOUT_XVFB();
-    // The window's OpenGL comes through EGL, or through GLX where EGL has none (here: no EGL driver at all).
-    for (const std::string env : {"", "env __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json "}) {
-        SCOPED_TRACE(env.empty() ? "EGL" : "GLX");
+    // The window's OpenGL comes through GLX, through EGL when asked, and through GLX again where EGL is asked for
+    // but has none (here: no EGL driver at all).
+    for (const std::string env : {"", "env SDL_VIDEO_X11_FORCE_EGL=1 ",
+                                  "env SDL_VIDEO_X11_FORCE_EGL=1 __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json "}) {
+        SCOPED_TRACE(env.empty() ? "GLX" : env);
         const auto folder = std::filesystem::temp_directory_path() / ("deepward-shot-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         const std::string file = (folder / "scene.png").string();

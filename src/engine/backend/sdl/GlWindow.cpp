@@ -34,16 +34,16 @@ bool GlWindow::Open(const Settings& settings) {
     // Anti-aliasing is done in our own multisampled frame buffer, so it can change without a new window.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 
-    // On X11 the context comes through EGL: SDL's GLX way first makes a trial context to read the extensions,
-    // which costs a few tens of milliseconds of software OpenGL at every start. Where EGL gives no desktop
-    // OpenGL the window opens through GLX; SDL_VIDEO_X11_FORCE_EGL=0 in the environment keeps GLX.
+    // On X11 the context comes through GLX. EGL would start a few tens of milliseconds sooner (SDL's GLX way
+    // first makes a trial context), but with software OpenGL its buffer swap sends the whole picture through the
+    // X connection, where GLX shares memory with the server: 3 ms more at every 1280 x 720 frame.
+    // SDL_VIDEO_X11_FORCE_EGL=1 in the environment asks for EGL; where it gives no desktop OpenGL, GLX is used.
     const bool x11 = driver == "x11";
-    if (x11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     std::string error;
     bool opened = OpenWindowAndContext(settings, error);
     if (!opened && x11 && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
         Log::Debug("Window: no OpenGL through EGL (" + error + "), trying GLX");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);  // over the environment
         opened = OpenWindowAndContext(settings, error);
     }
     if (!opened) {
