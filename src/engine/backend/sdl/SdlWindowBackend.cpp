@@ -134,21 +134,50 @@ void SdlWindowBackend::Draw(World& world) {
     if (frames_ % kMeshSweepFrames == 0) {
         for (uint64_t key : sceneAdapter_.ReleaseUnusedMeshes()) sceneRenderer_->ForgetMesh(key);
     }
+    FollowTextInput();
     const glm::ivec2 size = window_.DrawableSize();
     const bool hasCamera = sceneAdapter_.Collect(world, size, scene_);
-    // The scene's new pictures decode on workers while the widgets are painted.
+    // The scene's new pictures decode side by side on workers.
     for (const DrawMaterial& material : scene_.materials) textures_->Prefetch(material.texture);
-    viewDrawCalls_ = 0;
-    viewSignature_ = 0;
-    PaintWidgets(world, size);
-
-    // A frame like the last one is not drawn again: the window keeps its picture and the loop may sleep.
     const bool mustDraw = !nextScreenshot_.empty() || std::exchange(drawNextFrame_, false) ||
                           (!options_.screenshotFile.empty() && frames_ == std::max(1L, options_.screenshotFrame));
-    const uint64_t signature = Signature(scene_) ^ (uiRenderer_->Signature() * 31) ^ viewSignature_ ^ size.x ^
-                               (static_cast<uint64_t>(size.y) << 32) ^ (hasCamera ? 1 : 2) ^
-                               (static_cast<uint64_t>(QualitySettings::AntiAliasing()) << 48);
-    if (signature == lastSignature_ && !redrawNeeded_ && !mustDraw) return;
+    const uint64_t sceneSignature = Signature(scene_) ^ size.x ^ (static_cast<uint64_t>(size.y) << 32) ^
+                                    (hasCamera ? 1 : 2) ^
+                                    (static_cast<uint64_t>(QualitySettings::AntiAliasing()) << 48);
+    // A frame like the last one is not drawn again: the window keeps its picture and the loop may sleep. When the
+    // 3D scene changed, the frame is drawn whatever the widgets do: the scene goes out first and the widgets are
+    // painted while it is drawn (a software renderer draws on its own threads once flushed). Otherwise the
+    // widgets tell whether the frame differs from the last one.
+    const bool sceneFirst = mustDraw || redrawNeeded_ || sceneSignature != lastSceneSignature_;
+    if (sceneFirst) {
+        if (!mustDraw && TooSoon()) return;
+        DrawScene3d(hasCamera, size);
+        glFlush();
+        PaintWidgets(world, size);
+    } else {
+        PaintWidgets(world, size);
+        if (FrameSignature(sceneSignature) == lastSignature_ || TooSoon()) return;
+        DrawScene3d(hasCamera, size);
+    }
+    lastSceneSignature_ = sceneSignature;
+    lastSignature_ = FrameSignature(sceneSignature);
+    redrawNeeded_ = false;
+    lastFrameAt_ = Clock::MonotonicSeconds();
+    lastPresentAt_ = Time::UnscaledTime();
+    drawCalls_ = sceneDrawCalls_ + viewDrawCalls_;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    uiRenderer_->Render();
+    drawCalls_ += uiRenderer_->DrawCalls();
+    FinishFrame(size);
+    ++renderedFrames_;
+}
+
+uint64_t SdlWindowBackend::FrameSignature(uint64_t sceneSignature) const {
+    return sceneSignature ^ (uiRenderer_->Signature() * 31) ^ viewSignature_;
+}
+
+bool SdlWindowBackend::TooSoon() {
     // Frames come at most at the target rate while something moves, and at the idle tick while only idle loops
     // do, by the runtime's own time (so fixed steps count as the time they stand for). A change that comes too
     // soon is drawn by a later frame.
@@ -156,23 +185,9 @@ void SdlWindowBackend::Draw(World& world) {
     const auto wake = Runtime::HasCurrent() ? Runtime::Current().NextWakeTime() : std::nullopt;
     const bool awake = wake && *wake <= Clock::MonotonicSeconds();
     const double spacing = awake ? (FrameRateCap() > 0 ? 1.0 / FrameRateCap() : 0.0) : kIdleTick;
-    if (!mustDraw && lastPresentAt_ >= 0.0 && now - lastPresentAt_ < spacing - kTimeSlack) {
-        redrawNeeded_ = true;
-        return;
-    }
-    lastSignature_ = signature;
-    redrawNeeded_ = false;
-
-    lastFrameAt_ = Clock::MonotonicSeconds();
-    lastPresentAt_ = now;
-    drawCalls_ = viewDrawCalls_;
-    DrawScene3d(hasCamera, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-    uiRenderer_->Render();
-    drawCalls_ += uiRenderer_->DrawCalls();
-    FinishFrame(size);
-    ++renderedFrames_;
+    if (lastPresentAt_ < 0.0 || now - lastPresentAt_ >= spacing - kTimeSlack) return false;
+    redrawNeeded_ = true;
+    return true;
 }
 
 int SdlWindowBackend::FrameRateCap() const {
@@ -188,9 +203,10 @@ void SdlWindowBackend::DrawScene3d(bool hasCamera, glm::ivec2 size) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
     }
+    sceneDrawCalls_ = 0;
     if (hasCamera) {
         sceneRenderer_->Draw(scene_);
-        drawCalls_ += sceneRenderer_->DrawCalls();
+        sceneDrawCalls_ = sceneRenderer_->DrawCalls();
     } else {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -198,14 +214,18 @@ void SdlWindowBackend::DrawScene3d(bool hasCamera, glm::ivec2 size) {
     if (multisample) multisampled_->BlitToWindow(size);
 }
 
-void SdlWindowBackend::PaintWidgets(World& world, glm::ivec2 size) {
+void SdlWindowBackend::FollowTextInput() {
     // The phone's keyboard (and desktop text input) follows the focused input field.
     const bool typing = InputField::Focused() != nullptr;
-    if (typing != textInput_) {
-        if (typing) SDL_StartTextInput();
-        else SDL_StopTextInput();
-        textInput_ = typing;
-    }
+    if (typing == textInput_) return;
+    if (typing) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    textInput_ = typing;
+}
+
+void SdlWindowBackend::PaintWidgets(World& world, glm::ivec2 size) {
+    viewDrawCalls_ = 0;
+    viewSignature_ = 0;
     // Pictures of 3D views whose camera is gone are freed.
     const auto cameras = views_.empty() ? std::vector<Camera*>{} : world.FindObjectsOfType<Camera>(true);
     for (auto it = views_.begin(); it != views_.end();) {

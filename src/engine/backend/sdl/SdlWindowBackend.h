@@ -55,6 +55,11 @@ public:
 private:
     // The target frame rate the game set (QualitySettings), else the options' cap.
     int FrameRateCap() const;
+    // Whether a changed frame comes sooner than the frame rate allows; it is then drawn by a later frame.
+    bool TooSoon();
+    // A hash of the whole frame: the scene's `sceneSignature`, the painted widgets and the 3D views.
+    uint64_t FrameSignature(uint64_t sceneSignature) const;
+    void FollowTextInput();
     void DrawScene3d(bool hasCamera, glm::ivec2 size);
     // Paints the widgets into ImGui's draw lists (drawing the 3D views' pictures on the way).
     void PaintWidgets(World& world, glm::ivec2 size);
@@ -79,8 +84,8 @@ private:
     unsigned wakeEvent_ = 0;
     long frames_ = 0;
     std::atomic<long> renderedFrames_ = 0;  // read by tests from another thread
-    int drawCalls_ = 0, viewDrawCalls_ = 0;
-    uint64_t lastSignature_ = 0, viewSignature_ = 0;
+    int drawCalls_ = 0, sceneDrawCalls_ = 0, viewDrawCalls_ = 0;
+    uint64_t lastSignature_ = 0, lastSceneSignature_ = 0, viewSignature_ = 0;
     bool redrawNeeded_ = true;
     double lastFrameAt_ = 0.0;
     double lastPresentAt_ = -1.0;  // Time::UnscaledTime of the last frame drawn
