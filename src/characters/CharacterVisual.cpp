@@ -21,6 +21,7 @@
 
 namespace {
 eng::Ref<eng::GameObject> figuresParent;
+bool buildsEnemies = true;
 std::map<std::string, eng::Ref<LevelCharacterVisual>> visuals;  // by CharId
 
 const std::string kSelectedMarker = "Game/Prefabs/HlSelectedChar";
@@ -45,8 +46,9 @@ glm::vec3 FloorPoint(LevelCharacter& character) {
 }
 } // namespace
 
-void CharacterVisual::Install(eng::GameObject* parent) {
+void CharacterVisual::Install(eng::GameObject* parent, bool withEnemies) {
     figuresParent = parent;
+    buildsEnemies = withEnemies;
     if (!parent) {
         CharacterServices::BuildFigure = nullptr;
         CharacterServices::ShowFigure = nullptr;
@@ -80,7 +82,7 @@ eng::GameObject* CharacterVisual::FigureOf(const LevelCharacter& character) {
 }
 
 LevelCharacterVisual* CharacterVisual::Create(LevelCharacter& character) {
-    if (!figuresParent) return nullptr;
+    if (!figuresParent || (!buildsEnemies && !character.IsHero)) return nullptr;
     eng::GameObject* figure = eng::Instantiate(CharacterModels::CHARACTER_STD, figuresParent.Get());
     figure->localPosition = FloorPoint(character);
     figure->localRotation = CharacterWalk::FacingOf(character.SpriteRotation);

@@ -18,8 +18,9 @@ public:
     static constexpr float FLOOR_HEIGHT = 0.003f;
 
     // Builds figures for every character set up from now on, under `parent`; null stops building them (the
-    // figures built stay).
-    static void Install(eng::GameObject* parent);
+    // figures built stay). Without `withEnemies` only the heroes get figures (where nothing is drawn, a hero's
+    // figure still shows its equipment as it changes).
+    static void Install(eng::GameObject* parent, bool withEnemies = true);
     // The standard character object of a character's figure, or null.
     static eng::GameObject* FigureOf(const LevelCharacter& character);
     static LevelCharacterVisual* VisualOf(const LevelCharacter& character);

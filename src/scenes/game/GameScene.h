@@ -83,6 +83,8 @@ public:
                   std::vector<std::shared_ptr<LevelCharacter>> party);
     // Starts the automatic play once the level is built.
     bool IsAutoPlayRequested = false;
+    // An automatic play with no back end: nothing of it is ever drawn, so the scene builds nothing that only draws.
+    bool IsUnseenAutoPlay() const;
 
     // The window's camera; none when headless. The board's figures are built only with a camera.
     eng::Ref<eng::CameraRig> cameraRig;

@@ -20,6 +20,7 @@
 #include "context/SceneContext.h"
 #include "core/storage/ObjectHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/scenes/ObjectTemplates.h"
@@ -172,6 +173,10 @@ void GameScene::UnselectCharacter(LevelCharacter& character) {
 
 // --- start
 
+bool GameScene::IsUnseenAutoPlay() const {
+    return IsAutoPlayRequested && eng::Runtime::HasCurrent() && !eng::Runtime::Current().GetBackend();
+}
+
 void GameScene::Start() {
     BaseUIScene::Start();
     try {
@@ -237,7 +242,8 @@ void GameScene::BuildLevel() {
     level = board->AddComponent<Level>();
     turns = board->AddComponent<LevelTurns>();
     board->AddComponent<LevelGestures>();
-    CharacterVisual::Install(board);
+    // Nothing is drawn in a headless automatic play: only the heroes get figures there.
+    CharacterVisual::Install(board, !IsUnseenAutoPlay());
     const auto dungeon = SlotDungeon();
     if (!hasGivenLevel && !GVContext::Slot) throw std::runtime_error("the game scene has no level and no save slot");
     if (!hasGivenLevel && dungeon && dungeon->Level) {

@@ -4,13 +4,23 @@
 #include <string>
 
 #include "TempDataFolder.h"
+#include "board/Level.h"
+#include "board/LevelHelper.h"
+#include "characters/CharacterVisual.h"
+#include "characters/Enemy.h"
 #include "core/records/EditorLevelInfo.h"
 #include "core/records/EditorQuestInfo.h"
 #include "core/GVGameContext.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/scene3d/CameraRig.h"
 #include "scenes/game/AutoPlayRun.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/game/GameSceneBuilder.h"
 
 namespace {
@@ -84,6 +94,41 @@ TEST_F(AutoPlayTest, TutorialLevelsReachTheirExit) {
             EXPECT_EQ(stats.HeroesExited, 4) << stats.Line();
         }
     }
+}
+
+// Only an automatic play that nothing draws (no back end) leaves out what would only be drawn: the enemies'
+// figures. A windowed automatic play and a player's game build every figure.
+TEST_F(AutoPlayTest, OnlyAnUnseenAutomaticPlayLeavesOutWhatIsOnlyDrawn) {
+    eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
+    struct Case {
+        bool drawn, autoPlay, unseen;
+    };
+    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "drawn " << c.drawn << ", automatic play " << c.autoPlay);
+        runtime.SetBackend(c.drawn ? &backend : nullptr);
+        GVGameContext::Rnd.Seed(1);
+        eng::Random::SeedLooks(1);
+        EditorLevelInfo levelInfo;
+        LevelHelper::LoadRandomLevel(levelInfo);
+        eng::GameObject* camera = eng::GameObject::Create("Camera");
+        camera->AddComponent<eng::CameraRig>()->LoadModes(eng::Resources::Folder() / "Cameras");
+        eng::GameObject* object = eng::GameObject::Create("GameScene");
+        auto* scene = object->AddComponent<GameScene>();
+        scene->SetLevel(nullptr, levelInfo, AutoPlayRun::CreateDefaultParty());
+        scene->IsAutoPlayRequested = c.autoPlay;
+        runtime.Step(AutoPlayRun::FRAME_SECONDS);
+        ASSERT_NE(scene->level, nullptr);
+        EXPECT_EQ(scene->IsUnseenAutoPlay(), c.unseen);
+        for (const auto& hero : scene->level->Heroes) EXPECT_NE(CharacterVisual::FigureOf(*hero), nullptr);
+        ASSERT_FALSE(scene->level->Enemies.empty());
+        std::size_t enemyFigures = 0;
+        for (const auto& enemy : scene->level->Enemies) enemyFigures += CharacterVisual::FigureOf(*enemy) != nullptr;
+        EXPECT_EQ(enemyFigures, c.unseen ? 0 : scene->level->Enemies.size());
+        eng::Destroy(object);
+        eng::Destroy(camera);
+        runtime.Step(0.0f);
+    }
+    runtime.SetBackend(nullptr);
 }
 
 } // namespace
