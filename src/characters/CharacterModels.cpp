@@ -182,6 +182,9 @@ void RegisterEquipment(const GameCardEquipment& card) {
 } // namespace
 
 void CharacterModels::Register() {
+    // Each board asks again; the tables never change.
+    static bool registered = false;
+    if (registered) return;
     eng::ObjectTemplates::Register(CHARACTER_STD, [](GameObject* parent) {
         GameObject* figure = GameObject::Create("CharacterStd", parent);
         figure->AddComponent<LevelCharacterVisual>();
@@ -199,9 +202,10 @@ void CharacterModels::Register() {
     for (int i = 0; i <= static_cast<int>(GVConsts::EquipCardTypes::ArmorDefWarmage); ++i)
         types.push_back(static_cast<GVConsts::EquipCardTypes>(i));
     for (auto type : GameCardEquipmentHelper::CatalogueTypes()) types.push_back(type);
-    std::set<std::string> registered;
+    std::set<std::string> prefabs;
     for (auto type : types) {
         const GameCardEquipment card(type);
-        if (!card.PrefabName.empty() && registered.insert(card.PrefabName).second) RegisterEquipment(card);
+        if (!card.PrefabName.empty() && prefabs.insert(card.PrefabName).second) RegisterEquipment(card);
     }
+    registered = true;
 }

@@ -15,6 +15,6 @@ public:
     // The standard character object every figure stands on (with its LevelCharacterVisual).
     static inline const std::string CHARACTER_STD = "Game/Prefabs/CharacterStd";
 
-    // Registers every template; registering again replaces them.
+    // Registers every template, once: the looks are fixed, so a later call finds them there.
     static void Register();
 };
