@@ -121,8 +121,10 @@ void GameScene::SelectCharacter(LevelCharacter& character, bool centerOnChar) {
     character.SetIsSelected(true);
     if (centerOnChar) CameraEngine::CenterOnCharacter(character);
     // What the hero can do is what the board's taps act on. The automatic play selects its hero again right after
-    // the turn's start, which shows the hero's movement and panels then.
-    if (Status == Statuses::PlayerTurn) LevelMoves::HighlightPlayerActions(*level, character, !xIsTurnStarting);
+    // the turn's start, which shows the hero's movement and panels then; with nothing drawn, the squares it could
+    // walk to are never shown and it taps none, so they are not marked.
+    if (Status == Statuses::PlayerTurn)
+        LevelMoves::HighlightPlayerActions(*level, character, !xIsTurnStarting && !IsUnseenAutoPlay());
     if (xIsTurnStarting) return;
     if (actionsPanel) actionsPanel->SetCharacter1(&character);
     UpdateInventoryIfOpen();

@@ -97,7 +97,8 @@ TEST_F(AutoPlayTest, TutorialLevelsReachTheirExit) {
 }
 
 // Only an automatic play that nothing draws (no back end) leaves out what would only be drawn: the enemies'
-// figures. A windowed automatic play and a player's game build every figure.
+// figures, and the squares a selected hero could walk to. A windowed automatic play and a player's game build
+// every figure and show those squares.
 TEST_F(AutoPlayTest, OnlyAnUnseenAutomaticPlayLeavesOutWhatIsOnlyDrawn) {
     eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
     struct Case {
@@ -124,6 +125,14 @@ TEST_F(AutoPlayTest, OnlyAnUnseenAutomaticPlayLeavesOutWhatIsOnlyDrawn) {
         std::size_t enemyFigures = 0;
         for (const auto& enemy : scene->level->Enemies) enemyFigures += CharacterVisual::FigureOf(*enemy) != nullptr;
         EXPECT_EQ(enemyFigures, c.unseen ? 0 : scene->level->Enemies.size());
+        // The first hero the automatic play (or a player's tap) selects.
+        if (!c.autoPlay) scene->SelectCharacter(*scene->level->Heroes.front(), false);
+        for (int frame = 0; frame < 600 && !scene->SelectedHero; ++frame) runtime.Step(AutoPlayRun::FRAME_SECONDS);
+        ASSERT_NE(scene->SelectedHero, nullptr);
+        std::size_t offered = 0;
+        for (const auto& row : scene->level->Squares)
+            for (const auto& square : row) offered += square && square->HighlightStatus() == HighlightStatuses::Movement;
+        EXPECT_EQ(offered > 0, !c.unseen);
         eng::Destroy(object);
         eng::Destroy(camera);
         runtime.Step(0.0f);
