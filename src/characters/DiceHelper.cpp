@@ -10,11 +10,12 @@ using DiceTypes = GVConsts::DiceTypes;
 
 template <class Count>
 std::vector<DieRollResult> Roll(int dices, Count count) {
-    std::vector<DieRollResult> results;
-    results.reserve(static_cast<std::size_t>(std::max(dices, 0)));
-    for (int i = 0; i < dices; ++i) {
-        const int face = GVGameContext::Rnd.Range(1, 7);
-        results.push_back({face, count(face)});
+    // Filled in place: a hero of the automatic play rolls hundreds of movement dice a turn.
+    std::vector<DieRollResult> results(static_cast<std::size_t>(std::max(dices, 0)));
+    eng::Random& source = GVGameContext::Rnd;
+    for (DieRollResult& die : results) {
+        const int face = source.Range(1, 7);
+        die = {face, count(face)};
     }
     return results;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 #include <set>
 
@@ -22,6 +23,18 @@ TEST(Random, IntegerRangeStaysInsideAndCoversIt) {
 TEST(Random, SameSeedSameSequence) {
     eng::Random a(42), b(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+// The stream is the standard mt19937's, over several refills of its state, whatever the seed.
+TEST(Random, DrawsAreThoseOfTheStandardMersenneTwister) {
+    for (uint32_t seed : {1u, 5489u, 0xFFFFFFFFu}) {
+        eng::Random rnd(seed);
+        std::mt19937 standard(seed);
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(rnd.NextUInt32(), standard()) << "seed " << seed << ", draw " << i;
+        rnd.Seed(seed + 1);
+        standard.seed(seed + 1);
+        ASSERT_EQ(rnd.NextUInt32(), standard()) << "seed " << seed + 1;
+    }
 }
 
 TEST(Uuid, VersionFourTextForm) {

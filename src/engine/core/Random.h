@@ -34,7 +34,11 @@ public:
     static void SeedLooks(uint32_t gameSeed);
 
 private:
-    std::mt19937 engine_;
+    // std::mt19937 with 32-bit words: the same numbers, but where the standard type keeps 64-bit words (as on
+    // 64-bit Linux) its state is twice as large and its refill does not vectorise.
+    using Engine = std::mersenne_twister_engine<uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                                0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+    Engine engine_;
 };
 
 // Version 4 UUIDs in their 36-character lower-case text form.
