@@ -3,28 +3,57 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "engine/backend/sdl/DisplayRetry.h"
 #include "engine/core/Log.h"
 
 namespace eng {
+namespace {
+
+bool DrawsNowhere(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+std::string CurrentDriver() { return SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : ""; }
+
+} // namespace
 
 GlWindow::~GlWindow() { Close(); }
 
-bool GlWindow::Open(const Settings& settings) {
+bool GlWindow::StartVideo(std::string& failure) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("Window: cannot start SDL video: ") + SDL_GetError());
+        failure = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to a driver that draws nowhere: that is no window, and the game runs
+    // headless instead of rendering unseen.
+    const std::string driver = CurrentDriver();
+    if (DrawsNowhere(driver)) {
+        failure = "no display (SDL's video driver is \"" + driver + "\")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     videoStarted_ = true;
-    // Without a display SDL falls back to a driver that draws nowhere: that is no window, and the game runs
-    // headless instead of rendering unseen.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") {
-        Log::Error("Window: no display (SDL's video driver is \"" + driver + "\")");
-        Close();
+    return true;
+}
+
+bool GlWindow::Open(const Settings& settings) {
+    std::string failure;
+    const auto mayPass = [] {
+        const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // a run that asked for no display gets none
+        return !(chosen && DrawsNowhere(chosen)) && DisplayRetry::ServerListening();
+    };
+    const auto pause = [&failure](int milliseconds, int failedTries) {
+        Log::Warning("Window: try " + std::to_string(failedTries) + ": " + failure +
+                     "; the display's server is listening, so again in " + std::to_string(milliseconds) + " ms");
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    };
+    if (!DisplayRetry::Start([&] { return StartVideo(failure); }, mayPass, pause)) {
+        Log::Error("Window: " + failure);
         return false;
     }
+    const std::string driver = CurrentDriver();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -25,6 +25,7 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
 
     // Opens the window and its context; false (with the reason logged) when there is no display or no GL 3.3.
+    // A display that is there but does not answer is tried a few times more (DisplayRetry).
     bool Open(const Settings& settings);
     void Close();
     bool IsOpen() const { return window_ != nullptr; }
@@ -43,6 +44,9 @@ public:
     static const char* ShaderVersionLine();
 
 private:
+    // Starts SDL's video on a display; false with the reason in `failure` when there is none (its video is then
+    // stopped again).
+    bool StartVideo(std::string& failure);
     // Opens the window and its current context with the attributes set; false with the reason in `error`.
     bool OpenWindowAndContext(const Settings& settings, std::string& error);
 
