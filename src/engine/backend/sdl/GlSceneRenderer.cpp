@@ -166,11 +166,9 @@ GlSceneRenderer::~GlSceneRenderer() {
     if (particleBuffer_) glDeleteBuffers(1, &particleBuffer_);
 }
 
-bool GlSceneRenderer::Init() {
-    // The program without point lights is built now, so a driver that refuses the shader is known at once; the
-    // others when a frame first needs them.
-    if (!Program(0, false)) return false;
-    if (!particleShader_.Build("particle", kParticleVertex, kParticleFragment)) return false;
+void GlSceneRenderer::Init() {
+    // No program is built here: a window that starts on a menu draws no 3D scene at first, and each program
+    // costs a few milliseconds even from the driver's shader cache.
     glGenBuffers(1, &instanceBuffer_);
     // Pictures are clamped at their edges; a repeating one is read through this sampler instead.
     glGenSamplers(1, &repeatSampler_);
@@ -197,7 +195,6 @@ bool GlSceneRenderer::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(DrawParticle),
                           reinterpret_cast<void*>(offsetof(DrawParticle, color)));
     glBindVertexArray(0);
-    return true;
 }
 
 GlSceneRenderer::MeshProgram* GlSceneRenderer::Program(int pointLights, bool pictured) {
@@ -432,8 +429,16 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
     glBindSampler(0, 0);
 }
 
+bool GlSceneRenderer::ParticleProgram() {
+    if (!particlesBuilt_ && !particlesBroken_) {
+        particlesBuilt_ = particleShader_.Build("particle", kParticleVertex, kParticleFragment);
+        particlesBroken_ = !particlesBuilt_;
+    }
+    return particlesBuilt_;
+}
+
 void GlSceneRenderer::DrawParticles(const DrawScene& scene) {
-    if (scene.particles.empty()) return;
+    if (scene.particles.empty() || !ParticleProgram()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glDepthMask(GL_FALSE);

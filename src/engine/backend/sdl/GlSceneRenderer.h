@@ -20,8 +20,9 @@ public:
     GlSceneRenderer(const GlSceneRenderer&) = delete;
     GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
-    // Compiles the shaders; false when the driver refuses them.
-    bool Init();
+    // Makes the buffers the frames share. The programs are built when a frame first needs them; one the driver
+    // refuses is logged and what it would draw is left out.
+    void Init();
     // Draws into the bound frame buffer (its viewport already set), clearing it to the camera's colour.
     void Draw(const DrawScene& scene);
     // Frees the mesh buffers; meshes are built again on use.
@@ -74,6 +75,8 @@ private:
     PieceKey KeyOf(const DrawScene& scene, const DrawInstance& instance);
     void DrawBatches(const DrawScene& scene);
     void DrawParticles(const DrawScene& scene);
+    // The particle program, built at the first frame with particles; false when it cannot be built.
+    bool ParticleProgram();
     void SetFrame(MeshProgram& program, const DrawScene& scene) const;
     void SetLights(MeshProgram& program, const DrawScene& scene, uint32_t lights) const;
 
@@ -81,6 +84,7 @@ private:
     DrawGeometrySource meshSource_;
     MeshProgram programs_[2][kMaxPointLights + 1];  // plain, then pictured materials
     GlShader particleShader_;
+    bool particlesBuilt_ = false, particlesBroken_ = false;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;
     unsigned repeatSampler_ = 0;  // for materials whose picture repeats over the surface

@@ -80,7 +80,8 @@ bool SdlWindowBackend::OpenWindow() {
     sceneRenderer_ = std::make_unique<GlSceneRenderer>(
         *textures_, [this](uint64_t key) { return sceneAdapter_.Geometry(key); });
     multisampled_ = std::make_unique<GlFrameTarget>();
-    if (!sceneRenderer_->Init() || !uiRenderer_->Init()) {
+    sceneRenderer_->Init();
+    if (!uiRenderer_->Init()) {
         Log::Error("Window: the drawing could not start");
         uiRenderer_.reset();
         sceneRenderer_.reset();
