@@ -4,8 +4,12 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <unistd.h>
+#include <utility>
 
 #include "engine/backend/sdl/DisplayRetry.h"
 #include "engine/core/Log.h"
@@ -17,11 +21,32 @@ bool DrawsNowhere(const std::string& driver) { return driver == "offscreen" || d
 
 std::string CurrentDriver() { return SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : ""; }
 
+// SDL's X11 video opens the X input method, which reads the compose table (dead keys and accented letters for the
+// text fields) at every start: about 10 ms. libX11 keeps a compiled copy in the folder XCOMPOSECACHE names (for
+// users other than root), so unless the player chose one it names the game's own in $XDG_CACHE_HOME/deepward
+// (~/.cache/deepward; the software OpenGL keeps its shader cache beside it). It is set once, before the first
+// window, and kept: the environment is not changed again while other threads may read it.
+void PointComposeCacheIntoOurs() {
+    static bool done = false;
+    if (std::exchange(done, true) || geteuid() == 0 || std::getenv("XCOMPOSECACHE")) return;
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path folder;
+    if (cacheHome && *cacheHome == '/') folder = std::filesystem::path(cacheHome);
+    else if (home && *home) folder = std::filesystem::path(home) / ".cache";
+    else return;
+    folder /= "deepward/x11-compose";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) setenv("XCOMPOSECACHE", folder.c_str(), 1);
+}
+
 } // namespace
 
 GlWindow::~GlWindow() { Close(); }
 
 bool GlWindow::StartVideo(std::string& failure) {
+    PointComposeCacheIntoOurs();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         failure = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
