@@ -387,6 +387,8 @@ private:
     void AddCanvasScaler(eng::GameObject* canvas);
     // The action bar and the windows on their own canvas under the scene, wired to the actions.
     void CreateActionPanels();
+    // The action bar with the party list, and the scene's answers to its taps.
+    void CreateActionBar(eng::GameObject* canvas);
     void BuildLevel();
     void BuildNewLevel();
     void RestoreLevel(const LevelState& state, const std::vector<std::shared_ptr<LevelCharacter>>& heroes);

@@ -293,6 +293,34 @@ void GameScene::CreateActionPanels() {
     auto* canvas = eng::GameObject::Create("GamePanels", Owner());
     canvas->AddComponent<eng::Canvas>()->SortOrder = 1;
     AddCanvasScaler(canvas);
+    // In a headless automatic play nothing shows or taps the action bar, its windows and the dice of attacks,
+    // spells and traps. The movement dice are made all the same: their tumbles draw on the looks' random source,
+    // which stays as in a game that is drawn.
+    const bool drawn = !IsUnseenAutoPlay();
+    if (drawn) CreateActionBar(canvas);
+    if (cameraRig) cameraControls = GameCameraControls::Create(canvas);
+    // The dice show over the lower middle of the board, above the action bar: the board's centre, where the
+    // camera puts the selected hero, stays in sight.
+    const glm::vec2 bottom{0.5f, 1.0f}, aboveBar{0.0f, -130.0f};
+    if (drawn) {
+        panelDiceCombat = DicePanel::Create("DiceCombat", canvas, DicePanel::Kinds::Combat, bottom, aboveBar);
+        panelDiceDisarm = DicePanel::Create("DiceDisarm", canvas, DicePanel::Kinds::Disarm, bottom, aboveBar);
+        panelDiceSpell = DicePanel::Create("DiceSpell", canvas, DicePanel::Kinds::Spell, bottom, aboveBar);
+    }
+    panelDiceMove = MovementDicePanel::Create(canvas, bottom, aboveBar);
+    if (!drawn) return;
+    panelPickupItemDetails = ItemDetailsPanel::Create(canvas, true, "PickupItem");
+    panelEnemySpellDetails = SpellDetailsPanel::Create(canvas, true, "EnemySpell");
+    panelInventory = GameInventoryPanel::Create(canvas, "InventoryWindow");
+    panelInventory->TransitionCompleted.Add([this](eng::UIWindow*, eng::UIWindow::VisualState state) {
+        if (state == eng::UIWindow::VisualState::Hidden) InventoryDialogTransitionCompleted();
+    });
+    heroSpellsDialog = SpellsInventoryListPanel::Create(canvas, "HeroSpellsWindow");
+    heroSpellsDialog->OnSpellCastClicked.Add(
+        [this](const std::shared_ptr<GameCardSpell>& spell) { HeroSpellsDialog_OnCastClicked(spell); });
+}
+
+void GameScene::CreateActionBar(eng::GameObject* canvas) {
     actionsPanel = GameActionBarPanel::Create(canvas, *this);
     actionsPanel->SearchTapped.Add([this] { SearchRoom(); });
     actionsPanel->InventoryTapped.Add([this] { actionsPanel_InventoryTapped(); });
@@ -304,21 +332,4 @@ void GameScene::CreateActionPanels() {
         heroesList->CharsListCharClicked.Add([this](LevelCharacter* hero) { HeroesList_CharsListCharClicked(hero); });
         heroesList->IsCharsListCharClickable = [this](LevelCharacter& hero) { return IsCharacterSelectable(hero); };
     }
-    if (cameraRig) cameraControls = GameCameraControls::Create(canvas);
-    // The dice show over the lower middle of the board, above the action bar: the board's centre, where the
-    // camera puts the selected hero, stays in sight.
-    const glm::vec2 bottom{0.5f, 1.0f}, aboveBar{0.0f, -130.0f};
-    panelDiceCombat = DicePanel::Create("DiceCombat", canvas, DicePanel::Kinds::Combat, bottom, aboveBar);
-    panelDiceDisarm = DicePanel::Create("DiceDisarm", canvas, DicePanel::Kinds::Disarm, bottom, aboveBar);
-    panelDiceSpell = DicePanel::Create("DiceSpell", canvas, DicePanel::Kinds::Spell, bottom, aboveBar);
-    panelDiceMove = MovementDicePanel::Create(canvas, bottom, aboveBar);
-    panelPickupItemDetails = ItemDetailsPanel::Create(canvas, true, "PickupItem");
-    panelEnemySpellDetails = SpellDetailsPanel::Create(canvas, true, "EnemySpell");
-    panelInventory = GameInventoryPanel::Create(canvas, "InventoryWindow");
-    panelInventory->TransitionCompleted.Add([this](eng::UIWindow*, eng::UIWindow::VisualState state) {
-        if (state == eng::UIWindow::VisualState::Hidden) InventoryDialogTransitionCompleted();
-    });
-    heroSpellsDialog = SpellsInventoryListPanel::Create(canvas, "HeroSpellsWindow");
-    heroSpellsDialog->OnSpellCastClicked.Add(
-        [this](const std::shared_ptr<GameCardSpell>& spell) { HeroSpellsDialog_OnCastClicked(spell); });
 }

@@ -97,8 +97,8 @@ TEST_F(AutoPlayTest, TutorialLevelsReachTheirExit) {
 }
 
 // Only an automatic play that nothing draws (no back end) leaves out what would only be drawn: the enemies'
-// figures, and the squares a selected hero could walk to. A windowed automatic play and a player's game build
-// every figure and show those squares.
+// figures, the squares a selected hero could walk to, the action bar and the dice of attacks (the movement dice
+// stay: they draw on the looks' random source). A windowed automatic play and a player's game have them all.
 TEST_F(AutoPlayTest, OnlyAnUnseenAutomaticPlayLeavesOutWhatIsOnlyDrawn) {
     eng::HeadlessBackend backend{glm::ivec2(1280, 720)};
     struct Case {
@@ -120,6 +120,9 @@ TEST_F(AutoPlayTest, OnlyAnUnseenAutomaticPlayLeavesOutWhatIsOnlyDrawn) {
         runtime.Step(AutoPlayRun::FRAME_SECONDS);
         ASSERT_NE(scene->level, nullptr);
         EXPECT_EQ(scene->IsUnseenAutoPlay(), c.unseen);
+        EXPECT_EQ(scene->actionsPanel.Get() == nullptr, c.unseen);
+        EXPECT_EQ(scene->panelDiceCombat.Get() == nullptr, c.unseen);
+        EXPECT_NE(scene->panelDiceMove.Get(), nullptr);
         for (const auto& hero : scene->level->Heroes) EXPECT_NE(CharacterVisual::FigureOf(*hero), nullptr);
         ASSERT_FALSE(scene->level->Enemies.empty());
         std::size_t enemyFigures = 0;
