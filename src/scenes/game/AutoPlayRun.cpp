@@ -68,7 +68,10 @@ int AutoPlayRun::FramesToRunThrough(const eng::Runtime& runtime, const GameScene
 AutoPlayStats AutoPlayRun::Run(eng::Runtime& runtime, const std::function<void(GameScene&)>& prepare) {
     // The board reads its camera bounds from the camera modes, even with nothing drawn.
     eng::GameObject* camera = eng::GameObject::Create("Camera");
-    camera->AddComponent<eng::CameraRig>()->LoadModes(eng::Resources::Folder() / "Cameras");
+    auto* rig = camera->AddComponent<eng::CameraRig>();
+    rig->LoadModes(eng::Resources::Folder() / "Cameras");
+    // With nothing drawn, the camera need not glide after the heroes frame by frame.
+    if (!runtime.GetBackend()) rig->SetEnabled(false);
     eng::GameObject* object = eng::GameObject::Create("GameScene");
     auto* scene = object->AddComponent<GameScene>();
     if (prepare) prepare(*scene);
