@@ -1,7 +1,36 @@
 #include "engine/core/Random.h"
 
+#include <random>
 
 namespace eng {
+
+void Random::Seed(uint32_t seed) {
+    state_[0] = seed;
+    for (std::size_t i = 1; i < WORDS; ++i)
+        state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<uint32_t>(i);
+    next_ = WORDS;
+}
+
+void Random::Refill() {
+    constexpr std::size_t SHIFT = 397;
+    const auto twist = [](uint32_t word, uint32_t following, uint32_t far) {
+        const uint32_t y = (word & 0x80000000u) | (following & 0x7fffffffu);
+        return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
+    };
+    std::size_t i = 0;
+    for (; i < WORDS - SHIFT; ++i) state_[i] = twist(state_[i], state_[i + 1], state_[i + SHIFT]);
+    for (; i < WORDS - 1; ++i) state_[i] = twist(state_[i], state_[i + 1], state_[i + SHIFT - WORDS]);
+    state_[WORDS - 1] = twist(state_[WORDS - 1], state_[0], state_[SHIFT - 1]);
+    for (i = 0; i < WORDS; ++i) {
+        uint32_t y = state_[i];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        tempered_[i] = y;
+    }
+    next_ = 0;
+}
 
 float Random::Value() { return static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777216.0f); }
 

@@ -1,18 +1,23 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <random>
 #include <string>
 
 namespace eng {
 
 // A seedable random source with our own mapping of draws to ranges, so a seed gives the same sequence on every
-// platform and library (the standard distributions are not portable; mt19937 itself is).
+// platform and library (the standard distributions are not portable; mt19937 itself is, and its numbers are the
+// ones drawn).
 class Random {
 public:
-    explicit Random(uint32_t seed = 5489u) : engine_(seed) {}
+    explicit Random(uint32_t seed = 5489u) { Seed(seed); }
 
-    void Seed(uint32_t seed) { engine_.seed(seed); }
-    uint32_t NextUInt32() { return static_cast<uint32_t>(engine_()); }
+    void Seed(uint32_t seed);
+    uint32_t NextUInt32() {
+        if (next_ == WORDS) Refill();
+        return tempered_[next_++];
+    }
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty. Multiply-shift keeps the
     // mapping exact and portable; its bias is below 2^-32 per value. Inline: a turn of movement dice draws
     // thousands.
@@ -34,11 +39,15 @@ public:
     static void SeedLooks(uint32_t gameSeed);
 
 private:
-    // std::mt19937 with 32-bit words: the same numbers, but where the standard type keeps 64-bit words (as on
-    // 64-bit Linux) its state is twice as large and its refill does not vectorise.
-    using Engine = std::mersenne_twister_engine<uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
-                                                0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
-    Engine engine_;
+    // The numbers are std::mt19937's. The standard engine tempers each number as it is drawn; this one makes and
+    // tempers the next 624 at once, in loops the compiler vectorises, so a draw is a load (a turn of the automatic
+    // play draws thousands of movement dice).
+    static constexpr std::size_t WORDS = 624;
+    void Refill();
+
+    std::array<uint32_t, WORDS> state_;
+    std::array<uint32_t, WORDS> tempered_;
+    std::size_t next_ = WORDS;
 };
 
 // Version 4 UUIDs in their 36-character lower-case text form.
