@@ -256,11 +256,14 @@ bool LevelActions::IsSearchSecretsOrTreasuresAllowed(const Level& level, const L
     return !(tile.HasBeenSearchedTreasures && searchedRoom);
 }
 
-void LevelActions::RemoveItem(Level& level, LevelItem& item) {
-    item.RemoveFromParent();
+void LevelActions::RemoveItem(Level& level, LevelItem& item) { RemoveItems(level, {&item}); }
+
+void LevelActions::RemoveItems(Level& level, const std::vector<LevelItem*>& items) {
+    for (LevelItem* item : items) item->RemoveFromParent();
     for (const auto& row : level.Squares)
         for (const auto& square : row)
-            if (square && square->Item.get() == &item) square->Item.reset();
+            if (square && square->Item && std::find(items.begin(), items.end(), square->Item.get()) != items.end())
+                square->Item.reset();
 }
 
 void LevelActions::RemoveTrap(Level& level, LevelItem& item, bool triggerAnimation) {

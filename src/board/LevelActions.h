@@ -42,6 +42,8 @@ public:
     static bool IsSearchSecretsOrTreasuresAllowed(const Level& level, const LevelCharacter& character);
     // Takes the item off every square it covers.
     static void RemoveItem(Level& level, LevelItem& item);
+    // Takes each of the items off every square it covers, in one pass over the board.
+    static void RemoveItems(Level& level, const std::vector<LevelItem*>& items);
     static void RemoveTrap(Level& level, LevelItem& item, bool triggerAnimation);
     // Puts a card in a bag at (row, col), or at the nearest square by steps that is free for a bag; false when
     // there is none.

@@ -105,7 +105,9 @@ void GameScene::RemoveTrapsAndDrops() {
                                            square->Item->ItemType == ItemTypes::dropped_item) &&
                 std::find(items.begin(), items.end(), square->Item) == items.end())
                 items.push_back(square->Item);
-    for (const auto& item : items) LevelActions::RemoveItem(*level, *item);
+    std::vector<LevelItem*> removed;
+    for (const auto& item : items) removed.push_back(item.get());
+    LevelActions::RemoveItems(*level, removed);
 }
 
 void GameScene::XBeginHeroTurn() {
