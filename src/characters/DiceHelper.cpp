@@ -1,6 +1,8 @@
 #include "characters/DiceHelper.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "core/GVGameContext.h"
 
@@ -10,12 +12,13 @@ using DiceTypes = GVConsts::DiceTypes;
 
 template <class Count>
 std::vector<DieRollResult> Roll(int dices, Count count) {
-    // Filled in place: a hero of the automatic play rolls hundreds of movement dice a turn.
+    // The faces are drawn a batch at a time: a hero of the automatic play rolls hundreds of movement dice a turn.
     std::vector<DieRollResult> results(static_cast<std::size_t>(std::max(dices, 0)));
-    eng::Random& source = GVGameContext::Rnd;
-    for (DieRollResult& die : results) {
-        const int face = source.Range(1, 7);
-        die = {face, count(face)};
+    std::array<int, 256> faces;
+    for (std::size_t at = 0; at < results.size(); at += faces.size()) {
+        const std::size_t batch = std::min(faces.size(), results.size() - at);
+        GVGameContext::Rnd.Ranges(1, 7, std::span<int>(faces.data(), batch));
+        for (std::size_t i = 0; i < batch; ++i) results[at + i] = {faces[i], count(faces[i])};
     }
     return results;
 }

@@ -3,6 +3,8 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Random.h"
 
@@ -35,6 +37,19 @@ TEST(Random, DrawsAreThoseOfTheStandardMersenneTwister) {
         standard.seed(seed + 1);
         ASSERT_EQ(rnd.NextUInt32(), standard()) << "seed " << seed + 1;
     }
+}
+
+// A batch of draws is the very numbers one call after another gives, across refills of the source; an empty range
+// draws nothing, as a single call does.
+TEST(Random, BatchOfDrawsIsTheDrawsOneByOne) {
+    eng::Random batch(3), single(3);
+    std::vector<int> drawn(1500);
+    for (const auto& [low, high] : {std::pair{1, 7}, std::pair{-5, 1000}, std::pair{4, 4}}) {
+        batch.Ranges(low, high, drawn);
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            ASSERT_EQ(drawn[i], single.Range(low, high)) << low << ".." << high << " #" << i;
+    }
+    EXPECT_EQ(batch.NextUInt32(), single.NextUInt32());
 }
 
 TEST(Uuid, VersionFourTextForm) {

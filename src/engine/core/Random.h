@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace eng {
@@ -27,6 +28,9 @@ public:
         const uint64_t scaled = (static_cast<uint64_t>(NextUInt32()) * span) >> 32;
         return static_cast<int>(minInclusive + static_cast<int64_t>(scaled));
     }
+    // Fills `out` with as many draws of Range(minInclusive, maxExclusive), the very numbers those calls would give,
+    // a refill of the source at a time (a die roll of hundreds of dice).
+    void Ranges(int minInclusive, int maxExclusive, std::span<int> out);
     // A float in [0, 1).
     float Value();
     // A float in [minInclusive, maxInclusive].

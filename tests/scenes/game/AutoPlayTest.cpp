@@ -134,7 +134,8 @@ TEST_F(AutoPlayTest, OnlyAnUnseenAutomaticPlayLeavesOutWhatIsOnlyDrawn) {
         ASSERT_NE(scene->SelectedHero, nullptr);
         std::size_t offered = 0;
         for (const auto& row : scene->level->Squares)
-            for (const auto& square : row) offered += square && square->HighlightStatus() == HighlightStatuses::Movement;
+            for (const auto& square : row)
+                offered += square && square->HighlightStatus() == HighlightStatuses::Movement;
         EXPECT_EQ(offered > 0, !c.unseen);
         eng::Destroy(object);
         eng::Destroy(camera);
