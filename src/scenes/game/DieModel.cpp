@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <filesystem>
 #include <map>
 
 #include "engine/core/Resources.h"
@@ -29,15 +30,19 @@ std::shared_ptr<eng::Material> Surface(const std::string& name, glm::vec4 colour
     return eng::MaterialLibrary::Instance().Define(m);
 }
 
-// Whether the face has a picture among the assets: asked once per face and assets folder, as every game builds its
-// dice again and each question costs the file system a look-up.
-bool HasPicture(const std::string& picture) {
-    static std::map<std::string, bool> known;
-    const std::string key = (eng::Resources::Folder() / picture).string();
-    const auto found = known.find(key);
+// Whether the face has a picture among the assets of `folder` (the assets folder now): asked of the file system
+// once per face and folder, as every game builds its dice again and each question costs it a look-up.
+bool HasPicture(const std::filesystem::path& folder, const std::string& picture) {
+    static std::filesystem::path knownFolder;
+    static std::map<std::string, bool, std::less<>> known;
+    if (folder.native() != knownFolder.native()) {
+        knownFolder = folder;
+        known.clear();
+    }
+    const auto found = known.find(picture);
     if (found != known.end()) return found->second;
     const bool has = eng::Resources::Resolve(picture, {".png"}).has_value();
-    known.emplace(key, has);
+    known.emplace(picture, has);
     return has;
 }
 
@@ -87,6 +92,7 @@ std::shared_ptr<const eng::Mesh> DieModel::FaceQuad(float size) {
 CombatDie* DieModel::Create(const std::string& name, eng::GameObject* parent, Kinds kind) {
     static const auto faceMesh = FaceQuad(kFace);
     static const auto pipMesh = FaceQuad(kPip);
+    const std::filesystem::path folder = eng::Resources::Folder();
     eng::GameObject* die = eng::GameObject::Create(name, parent);
     eng::GameObject* body = eng::GameObject::Create("Body", die);
     body->AddComponent<eng::MeshComponent>(eng::Mesh::Box(glm::vec3(SIZE * 0.98f)),
@@ -96,7 +102,7 @@ CombatDie* DieModel::Create(const std::string& name, eng::GameObject* parent, Ki
         side->localRotation = FaceRotation(face);
         side->localPosition = side->localRotation * glm::vec3(0.0f, 0.0f, SIZE * 0.5f + 0.002f);
         const std::string picture = FacePicture(kind, face);
-        if (HasPicture(picture)) {
+        if (HasPicture(folder, picture)) {
             side->AddComponent<eng::MeshComponent>(faceMesh, Surface("die_" + picture, glm::vec4(1.0f), picture));
             continue;
         }
