@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
+#include <memory>
+
 #include "engine/backend/sdl/MipChain.h"
 #include "engine/core/Log.h"
 
@@ -56,7 +58,9 @@ const GlTextureCache::Texture& GlTextureCache::Get(const std::string& path) {
 
 void GlTextureCache::Prefetch(const std::string& path) {
     if (path.empty() || textures_.count(path) || decoding_.count(path)) return;
-    decoding_.emplace(path, std::async(std::launch::async, &GlTextureCache::Decode, std::cref(reader_), path));
+    auto decode = std::make_shared<std::packaged_task<Decoded()>>([this, path] { return Decode(reader_, path); });
+    decoding_.emplace(path, decode->get_future());
+    decoders_.Post([decode] { (*decode)(); });
 }
 
 GlTextureCache::Decoded GlTextureCache::Decode(const FileReader& reader, const std::string& path) {
@@ -98,7 +102,7 @@ GlTextureCache::Texture GlTextureCache::Load(const std::string& path) {
 }
 
 void GlTextureCache::Clear() {
-    decoding_.clear();  // waits for the pictures still decoding: they may be of the files before a purge
+    decoding_.clear();  // the pictures still decoding may be of the files before a purge: they are dropped
     for (auto& [path, texture] : textures_) {
         if (!texture.placeholder && texture.id) glDeleteTextures(1, &texture.id);
     }

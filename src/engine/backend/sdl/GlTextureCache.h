@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/backend/sdl/MipChain.h"
+#include "engine/platform/WorkerPool.h"
 
 namespace eng {
 
-// GL textures of pictures by resource path, decoded with stb_image on first use (or ahead of it on a worker,
-// when prefetched). A picture that is missing or cannot be decoded gets the placeholder texture (and one logged
+// GL textures of pictures by resource path, decoded with stb_image on first use (or ahead of it on a few
+// workers of its own, when prefetched). A picture that is missing or cannot be decoded gets the placeholder texture (and one logged
 // warning); it is not tried again.
 class GlTextureCache {
 public:
@@ -32,7 +33,7 @@ public:
 
     const Texture& Get(const std::string& path);
     // Starts decoding a picture that is not loaded yet on a worker, so that its Get only uploads it: the new
-    // pictures of a frame decode side by side.
+    // pictures of a frame decode side by side, a few at a time.
     void Prefetch(const std::string& path);
     // A 1 x 1 white texture, bound where a material has no picture.
     unsigned White();
@@ -60,6 +61,8 @@ private:
     std::unordered_map<std::string, std::future<Decoded>> decoding_;
     Texture placeholder_;
     unsigned white_ = 0;
+    // Last, so that it goes first: its jobs read the reader.
+    WorkerPool decoders_{WorkerPool::HalfTheCores(4)};
 };
 
 } // namespace eng
