@@ -13,6 +13,7 @@
 #include "engine/scene3d/MeshComponent.h"
 #include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/Projectile.h"
+#include "engine/ui/FloatingTextEmitter.h"
 
 // What the window would draw, read from scene objects without any window.
 namespace {
@@ -99,6 +100,39 @@ TEST_F(SceneAdapterTest, WithoutACameraThereIsNothingToDraw) {
     eng::SceneAdapter other;
     runtime.GetWorld().Find("Camera")->SetActive(false);
     EXPECT_FALSE(other.Collect(runtime.GetWorld(), {1280, 720}, scene));
+    EXPECT_EQ(other.MainCamera(), nullptr);
+}
+
+// The camera drawn from and the floating texts painted over the scene come from the adapter's own walk of the
+// world: they must be the ones a search of the world finds.
+TEST_F(SceneAdapterTest, TheMainCameraAndTheFloatingTextsAreTheOnesTheWorldHolds) {
+    auto camera = [](const char* name, int depth, eng::GameObject* parent = nullptr) {
+        eng::Camera* c = eng::GameObject::Create(name, parent)->AddComponent<eng::Camera>();
+        c->Depth = depth;
+        return c;
+    };
+    eng::GameObject* hidden = eng::GameObject::Create("Hidden");
+    camera("UnderHidden", -9, hidden);
+    hidden->AddComponent<eng::FloatingTextEmitter>();
+    hidden->SetActive(false);
+    camera("Offscreen", -8)->IsOffscreen = true;
+    camera("Disabled", -7)->SetEnabled(false);
+    eng::GameObject* holder = eng::GameObject::Create("Holder");
+    eng::Camera* low = camera("Low", -3, holder);
+    camera("AlsoLow", -3);
+    camera("High", 4);
+    eng::FloatingTextEmitter* first = holder->AddComponent<eng::FloatingTextEmitter>();
+    eng::FloatingTextEmitter* second = eng::GameObject::Create("Texts", holder)->AddComponent<eng::FloatingTextEmitter>();
+    runtime.Step(1.0f / 60.0f);
+    ASSERT_TRUE(Collect());
+    EXPECT_EQ(adapter.MainCamera(), low);
+    EXPECT_EQ(adapter.MainCamera(), eng::Camera::Main());
+    EXPECT_EQ(adapter.FloatingTexts(), (std::vector<eng::FloatingTextEmitter*>{first, second}));
+    EXPECT_EQ(adapter.FloatingTexts(), runtime.GetWorld().FindObjectsOfType<eng::FloatingTextEmitter>());
+    low->SetEnabled(false);
+    ASSERT_TRUE(Collect());
+    EXPECT_EQ(adapter.MainCamera()->Owner()->Name(), "AlsoLow");
+    EXPECT_EQ(adapter.MainCamera(), eng::Camera::Main());
 }
 
 } // namespace

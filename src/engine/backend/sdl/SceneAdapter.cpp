@@ -13,6 +13,7 @@
 #include "engine/scene3d/MeshComponent.h"
 #include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/Projectile.h"
+#include "engine/ui/FloatingTextEmitter.h"
 
 namespace eng {
 namespace {
@@ -37,19 +38,34 @@ uint32_t Hash(uint32_t x) {
 } // namespace
 
 bool SceneAdapter::Collect(World& world, glm::ivec2 size, DrawScene& scene) {
-    const Camera* camera = nullptr;
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
-        if (c->IsActiveAndEnabled() && !c->IsOffscreen && (!camera || c->Depth < camera->Depth)) camera = c;
+    Gather(world);
+    // As Camera::Main chooses: the first active camera of the lowest depth that draws to the screen.
+    mainCamera_ = nullptr;
+    for (const Camera* c : found_.cameras) {
+        if (c->IsActiveAndEnabled() && !c->IsOffscreen && (!mainCamera_ || c->Depth < mainCamera_->Depth)) {
+            mainCamera_ = c;
+        }
     }
-    if (!camera) {
+    floatingTexts_.swap(found_.floatingTexts);
+    if (!mainCamera_) {
         scene.Clear();
         return false;
     }
-    CollectFor(world, *camera, size, scene);
+    Fill(*mainCamera_, size, scene);
     return true;
 }
 
 void SceneAdapter::CollectFor(World& world, const Camera& camera, glm::ivec2 size, DrawScene& scene) {
+    Gather(world);
+    Fill(camera, size, scene);
+}
+
+void SceneAdapter::Gather(World& world) {
+    found_.Clear();
+    for (GameObject* root : world.Roots()) Gather(*root, glm::mat4(1.0f));
+}
+
+void SceneAdapter::Fill(const Camera& camera, glm::ivec2 size, DrawScene& scene) {
     scene.Clear();
     frameMaterials_.clear();
     const float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
@@ -57,8 +73,6 @@ void SceneAdapter::CollectFor(World& world, const Camera& camera, glm::ivec2 siz
     scene.camera.projection = camera.ProjectionMatrix(aspect);
     scene.camera.position = camera.Owner()->Position();
     scene.camera.clearColor = camera.ClearColor;
-    found_.Clear();
-    for (GameObject* root : world.Roots()) Gather(*root, glm::mat4(1.0f));
     CollectMeshes(scene);
     CollectLights(scene);
     CollectParticles(scene);
@@ -69,6 +83,8 @@ void SceneAdapter::Found::Clear() {
     projectiles.clear();
     lights.clear();
     emitters.clear();
+    cameras.clear();
+    floatingTexts.clear();
 }
 
 void SceneAdapter::Gather(GameObject& object, const glm::mat4& parentMatrix) {
@@ -82,6 +98,8 @@ void SceneAdapter::Gather(GameObject& object, const glm::mat4& parentMatrix) {
         if (auto* light = dynamic_cast<Light*>(component)) found_.lights.push_back({light, glm::vec3(world[3])});
         if (auto* emitter = dynamic_cast<ParticleEmitter*>(component))
             found_.emitters.push_back({emitter, glm::vec3(world[3])});
+        if (auto* camera = dynamic_cast<Camera*>(component)) found_.cameras.push_back(camera);
+        if (auto* texts = dynamic_cast<FloatingTextEmitter*>(component)) found_.floatingTexts.push_back(texts);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), world);
 }

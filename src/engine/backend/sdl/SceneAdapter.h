@@ -11,6 +11,7 @@
 namespace eng {
 
 class Camera;
+class FloatingTextEmitter;
 class GameObject;
 class Light;
 class Mesh;
@@ -27,6 +28,10 @@ class SceneAdapter {
 public:
     // The scene as the main camera sees it on a screen of `size` pixels; false when there is no camera.
     bool Collect(World& world, glm::ivec2 size, DrawScene& scene);
+    // What the last Collect found on the way: the main camera (Camera::Main's choice, nullptr for none) and the
+    // floating text emitters of the active part of the world, in tree order.
+    const Camera* MainCamera() const { return mainCamera_; }
+    const std::vector<FloatingTextEmitter*>& FloatingTexts() const { return floatingTexts_; }
     // The scene as `camera` sees it into a picture of `size` pixels (a 3D view inside a panel).
     void CollectFor(World& world, const Camera& camera, glm::ivec2 size, DrawScene& scene);
     // Geometry of a mesh key handed out by Collect.
@@ -45,10 +50,14 @@ private:
         std::vector<Projectile*> projectiles;
         std::vector<std::pair<Light*, glm::vec3>> lights;
         std::vector<std::pair<ParticleEmitter*, glm::vec3>> emitters;
+        std::vector<Camera*> cameras;
+        std::vector<FloatingTextEmitter*> floatingTexts;
         void Clear();
     };
 
+    void Gather(World& world);
     void Gather(GameObject& object, const glm::mat4& parentMatrix);
+    void Fill(const Camera& camera, glm::ivec2 size, DrawScene& scene);
     uint64_t KeyOf(const std::shared_ptr<const Mesh>& mesh);
     uint32_t MaterialOf(const Material* material, DrawScene& scene);
     void CollectMeshes(DrawScene& scene);
@@ -59,6 +68,8 @@ private:
     std::unordered_map<const Material*, uint32_t> frameMaterials_;
     std::shared_ptr<const Mesh> projectileMesh_;
     Found found_;
+    const Camera* mainCamera_ = nullptr;
+    std::vector<FloatingTextEmitter*> floatingTexts_;
 };
 
 } // namespace eng

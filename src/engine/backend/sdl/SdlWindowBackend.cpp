@@ -234,9 +234,9 @@ void SdlWindowBackend::PaintWidgets(World& world, glm::ivec2 size) {
         else ++it;
     }
     uiRenderer_->BeginFrame(size, 1.0f / 60.0f);
-    widgetPainter_.Paint(world, size, *uiRenderer_, *textures_, [&](const Camera& camera, glm::ivec2 pixels) {
-        return DrawView(world, camera, pixels);
-    });
+    const auto view = [&](const Camera& camera, glm::ivec2 pixels) { return DrawView(world, camera, pixels); };
+    widgetPainter_.Paint(size, sceneAdapter_.MainCamera(), sceneAdapter_.FloatingTexts(), *uiRenderer_, *textures_,
+                         view);
     uiRenderer_->EndFrame();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/backend/sdl/GlTextureCache.h"
 #include "engine/backend/sdl/GlUiRenderer.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingTextEmitter.h"
@@ -81,11 +80,11 @@ glm::vec4 WidgetPainter::StateTint(glm::vec4 color, bool interactable, bool pres
     return color;
 }
 
-void WidgetPainter::Paint(World& world, glm::ivec2 size, GlUiRenderer& ui, GlTextureCache& textures,
-                          const ViewRenderer& views) {
+void WidgetPainter::Paint(glm::ivec2 size, const Camera* camera, const std::vector<FloatingTextEmitter*>& floatingTexts,
+                          GlUiRenderer& ui, GlTextureCache& textures, const ViewRenderer& views) {
     ui_ = &ui;
     textures_ = &textures;
-    PaintFloatingTexts(world, size);
+    if (camera) PaintFloatingTexts(*camera, floatingTexts, size);
     const std::vector<WidgetEntry> entries = WidgetTree::Collect();
     // The pictures not loaded yet decode side by side while the ones before them are painted.
     for (const WidgetEntry& entry : entries) {
@@ -96,17 +95,16 @@ void WidgetPainter::Paint(World& world, glm::ivec2 size, GlUiRenderer& ui, GlTex
     for (const WidgetEntry& entry : entries) PaintEntry(entry, views);
 }
 
-void WidgetPainter::PaintFloatingTexts(World& world, glm::ivec2 size) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
+void WidgetPainter::PaintFloatingTexts(const Camera& camera, const std::vector<FloatingTextEmitter*>& emitters,
+                                       glm::ivec2 size) {
     const glm::vec2 screen(size);
-    for (FloatingTextEmitter* emitter : world.FindObjectsOfType<FloatingTextEmitter>()) {
+    for (const FloatingTextEmitter* emitter : emitters) {
         if (!emitter->IsActiveAndEnabled()) continue;
         // Sizes are canvas units: the emitter's canvas if it is under one, else the 720-line reference.
         const Canvas* canvas = emitter->Owner()->GetComponentInParent<Canvas>();
         const float scale = canvas ? canvas->ScaleFactor() : screen.y / 720.0f;
         for (const auto& text : emitter->Texts()) {
-            const glm::vec3 at = camera->WorldToScreenPoint(emitter->WorldPositionOf(text), screen);
+            const glm::vec3 at = camera.WorldToScreenPoint(emitter->WorldPositionOf(text), screen);
             if (at.z <= 0.0f || text.Alpha <= 0.0f) continue;
             const float pixels = text.Size * scale;
             const glm::vec2 extent = ui_->MeasureText(text.Value, pixels);

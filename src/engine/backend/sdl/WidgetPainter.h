@@ -3,15 +3,16 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <vector>
 
 namespace eng {
 
 class Camera;
+class FloatingTextEmitter;
 class GlTextureCache;
 class GlUiRenderer;
 class Image;
 class Text;
-class World;
 struct Rect;
 struct WidgetEntry;
 
@@ -24,13 +25,15 @@ public:
     // The picture of a camera for a 3D view of `size` pixels, as a GL texture (0 when it cannot be drawn).
     using ViewRenderer = std::function<unsigned(const Camera& camera, glm::ivec2 size)>;
 
-    void Paint(World& world, glm::ivec2 size, GlUiRenderer& ui, GlTextureCache& textures, const ViewRenderer& views);
+    // `camera` is the main camera (the floating texts' view of the world), nullptr for none.
+    void Paint(glm::ivec2 size, const Camera* camera, const std::vector<FloatingTextEmitter*>& floatingTexts,
+               GlUiRenderer& ui, GlTextureCache& textures, const ViewRenderer& views);
 
     // How a selectable widget's colour looks in its state.
     static glm::vec4 StateTint(glm::vec4 color, bool interactable, bool pressed);
 
 private:
-    void PaintFloatingTexts(World& world, glm::ivec2 size);
+    void PaintFloatingTexts(const Camera& camera, const std::vector<FloatingTextEmitter*>& emitters, glm::ivec2 size);
     void PaintEntry(const WidgetEntry& entry, const ViewRenderer& views);
     void PaintImage(const Image& image, const Rect& rect, glm::vec4 color);
     // Draws the text and returns where its last line ends (for a caret).
