@@ -123,8 +123,10 @@ bool BuildTutorialLevel() {
     return eng::SceneManager::Current().LoadScene(GameSceneBuilder::SCENE_NAME);
 }
 
-// The game scene of the generated level of seed 1 with the default party, as --generated --seed 1 starts it.
+// The game scene of the generated level of seed 1 with the default party, as --generated --seed 1 starts it, for
+// a player who has read the first-time help, as above.
 bool BuildGeneratedLevel() {
+    for (const auto& page : HelpPanel::PAGES) SceneContext::HelpMsgs().DisplayedMessagesCodes.push_back(page.Code);
     GVGameContext::Rnd.Seed(1);
     eng::Random::SeedLooks(1);
     EditorLevelInfo levelInfo;
