@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include <glm/gtc/quaternion.hpp>
 #include <stb_image_write.h>
@@ -22,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/View3D.h"
 #include "window/PngPicture.h"
@@ -189,7 +192,107 @@ TEST(InsideXvfb, DISABLED_PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholde
     std::filesystem::remove_all(assets);
 }
 
+// Widgets that stay as they were are laid from their kept picture: it must look as drawing them does, over a
+// scene that shows through, and every change of theirs must show at once.
+TEST(InsideXvfb, DISABLED_TheWidgetsKeptPictureLooksAsDrawnAndFollowsEveryChange) {
+    eng::Runtime runtime;
+    WidgetScene scene;
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->localPosition = {0.0f, 3.0f, 0.0f};
+    camera->localRotation = glm::quatLookAt(glm::vec3(0, -1, 0), glm::vec3(0, 0, -1));
+    camera->AddComponent<eng::Camera>();
+    eng::Material glow;
+    glow.Name = "KeptFloor";
+    glow.Color = {0.0f, 0.0f, 0.0f, 1.0f};
+    glow.Emission = {0.3f, 0.6f, 0.9f};
+    eng::GameObject::Create("Floor")->AddComponent<eng::MeshComponent>(
+        eng::Mesh::Plane(8.0f, 8.0f), eng::MaterialLibrary::Instance().Define(glow));
+    scene.Widget("Shade", {0, 300}, {1280, 120}, nullptr, glm::vec3(0.1f))->GetComponent<eng::Image>()->Color.a = 0.5f;
+    eng::Image* badge = scene.Widget("Badge", {40, 40}, {120, 80})->GetComponent<eng::Image>();
+    eng::GameObject* label = eng::GameObject::Create("Label", scene.canvas);
+    label->AddComponent<eng::RectTransform>()->SetAnchoredBox({0.0f, 0.0f}, {400, 100}, {200, 310});
+    eng::Text* text = label->AddComponent<eng::Text>();
+    text->Value = "Gold 12";
+    text->FontSize = 64.0f;
+
+    eng::SdlBackendOptions options;
+    options.maxFramesPerSecond = 0;
+    options.vsync = false;
+    eng::SdlWindowBackend window(options);
+    runtime.SetBackend(&window);
+    ASSERT_TRUE(window.Start(runtime));
+    const TempFile pictureFile("deepward-kept.png");
+    auto frame = [&](bool& kept) {
+        window.ScreenshotNextFrame(pictureFile.String());
+        runtime.Step(1.0f / 60.0f);
+        kept = window.WidgetsFromKeptPicture();
+        PngPicture picture;
+        EXPECT_TRUE(picture.Load(pictureFile.String()));
+        return picture;
+    };
+    // Pixels whose colour differs by more than the rounding of blending into a picture first.
+    auto differing = [](const PngPicture& a, const PngPicture& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.rgba.size() && a.rgba.size() == b.rgba.size(); ++i)
+            count += std::abs(int(a.rgba[i]) - int(b.rgba[i])) > 2;
+        return a.rgba.size() == b.rgba.size() ? count : -1;
+    };
+    auto textPixels = [](const PngPicture& p) {
+        int light = 0;
+        for (int y = 310; y < 410; ++y)
+            for (int x = 200; x < 600; ++x) light += p.At(x, y).r > 0.7f;
+        return light;
+    };
+
+    bool kept = true;
+    const PngPicture drawn = frame(kept);
+    EXPECT_FALSE(kept) << "new widgets are drawn straight";
+    frame(kept);
+    EXPECT_TRUE(kept) << "widgets unchanged for a second frame are kept";
+    const PngPicture laid = frame(kept);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(differing(drawn, laid), 0);
+    EXPECT_GT(textPixels(laid), 500);
+
+    // A new text, a new colour, a widget gone: each shows in the very next frame, and is kept in turn.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"text", [&] { text->Value = "Gold 13"; }},
+        {"colour", [&] { badge->Color = {0.1f, 0.9f, 0.2f, 1.0f}; }},
+        {"hidden widget", [&] { label->SetActive(false); }},
+        {"the first look again", [&] {
+             text->Value = "Gold 12";
+             badge->Color = glm::vec4(kRed, 1.0f);
+             label->SetActive(true);
+         }},
+    };
+    PngPicture before = laid;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const PngPicture changed = frame(kept);
+        EXPECT_FALSE(kept);
+        EXPECT_GT(differing(before, changed), 100);
+        frame(kept);
+        const PngPicture keptAgain = frame(kept);
+        EXPECT_TRUE(kept);
+        EXPECT_EQ(differing(changed, keptAgain), 0);
+        before = keptAgain;
+    }
+    EXPECT_EQ(differing(before, drawn), 0);
+    const glm::vec3 badgeColour = before.Mean(60, 60, 80, 40);
+    EXPECT_NEAR(badgeColour.r, kRed.r, 0.02f);
+    EXPECT_NEAR(badgeColour.g, kRed.g, 0.02f);
+    runtime.SetBackend(nullptr);
+    window.Shutdown();
+}
+
 TEST(Window, WidgetsShowTheirStates) { xvfb::RunInsideTest("WidgetsShowTheirStates"); }
+TEST(Window, TheWidgetsKeptPictureLooksAsDrawnAndFollowsEveryChange) {
+    xvfb::RunInsideTest("TheWidgetsKeptPictureLooksAsDrawnAndFollowsEveryChange");
+}
 TEST(Window, PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholder) {
     xvfb::RunInsideTest("PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholder");
 }

@@ -3,6 +3,10 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 #include "engine/backend/sdl/DrawList.h"
 #include "engine/backend/sdl/FontFinder.h"
 #include "engine/backend/sdl/GlWindow.h"
@@ -107,6 +111,57 @@ void GlUiRenderer::Render() {
     drawCalls_ = 0;
     for (int i = 0; i < data->CmdListsCount; ++i) drawCalls_ += data->CmdLists[i]->CmdBuffer.Size;
     ImGui_ImplOpenGL3_RenderDrawData(data);
+}
+
+std::vector<glm::ivec4> GlUiRenderer::CoveredCells(int cell) const {
+    const ImDrawData* data = ImGui::GetDrawData();
+    std::vector<glm::ivec4> rects;
+    if (!data || cell <= 0) return rects;
+    const int width = static_cast<int>(data->DisplaySize.x), height = static_cast<int>(data->DisplaySize.y);
+    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    std::vector<char> covered(static_cast<size_t>(columns) * static_cast<size_t>(std::max(rows, 0)), 0);
+    auto cover = [&](ImVec2 low, ImVec2 high) {
+        // Every pixel the box touches, even in part.
+        const int x0 = std::max(0, static_cast<int>(std::floor(low.x)) / cell);
+        const int y0 = std::max(0, static_cast<int>(std::floor(low.y)) / cell);
+        const int x1 = std::min(columns - 1, static_cast<int>(std::ceil(high.x)) / cell);
+        const int y1 = std::min(rows - 1, static_cast<int>(std::ceil(high.y)) / cell);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) covered[static_cast<size_t>(y * columns + x)] = 1;
+    };
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        const ImDrawList* list = data->CmdLists[i];
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            if (cmd.UserCallback) {
+                cover({0.0f, 0.0f}, data->DisplaySize);  // draws who knows what
+                continue;
+            }
+            for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
+                ImVec2 low(FLT_MAX, FLT_MAX), high(-FLT_MAX, -FLT_MAX);
+                for (unsigned k = 0; k < 3; ++k) {
+                    const ImVec2 p = list->VtxBuffer[list->IdxBuffer[cmd.IdxOffset + t + k] + cmd.VtxOffset].pos;
+                    low = ImVec2(std::min(low.x, p.x), std::min(low.y, p.y));
+                    high = ImVec2(std::max(high.x, p.x), std::max(high.y, p.y));
+                }
+                // Only what the clip rectangle lets through is drawn.
+                low = ImVec2(std::max(low.x, cmd.ClipRect.x), std::max(low.y, cmd.ClipRect.y));
+                high = ImVec2(std::min(high.x, cmd.ClipRect.z), std::min(high.y, cmd.ClipRect.w));
+                if (low.x < high.x && low.y < high.y) cover(low, high);
+            }
+        }
+    }
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns;) {
+            if (!covered[static_cast<size_t>(y * columns + x)]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < columns && covered[static_cast<size_t>(y * columns + x)]) ++x;
+            rects.push_back({start * cell, y * cell, std::min(x * cell, width), std::min((y + 1) * cell, height)});
+        }
+    }
+    return rects;
 }
 
 ImFont* GlUiRenderer::FontFor(float pixelSize) const { return pixelSize > kSmallSize * 1.25f ? large_ : small_; }

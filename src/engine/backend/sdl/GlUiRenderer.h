@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct ImDrawList;
 struct ImFont;
@@ -34,6 +35,9 @@ public:
     uint64_t Signature() const;
     // Draws the ended frame into the bound frame buffer.
     void Render();
+    // The cells of `cell` x `cell` pixels that the ended frame draws into, as rectangles (left, top, right,
+    // bottom, in pixels from the top left) each joining neighbouring cells of a row.
+    std::vector<glm::ivec4> CoveredCells(int cell) const;
     int DrawCalls() const { return drawCalls_; }
 
     // The baked font that draws text of this pixel size best.

@@ -81,8 +81,10 @@ bool SdlWindowBackend::OpenWindow() {
         *textures_, [this](uint64_t key) { return sceneAdapter_.Geometry(key); });
     multisampled_ = std::make_unique<GlFrameTarget>();
     sceneRenderer_->Init();
+    widgetLayer_ = std::make_unique<GlWidgetLayer>();
     if (!uiRenderer_->Init()) {
         Log::Error("Window: the drawing could not start");
+        widgetLayer_.reset();
         uiRenderer_.reset();
         sceneRenderer_.reset();
         textures_.reset();
@@ -103,6 +105,7 @@ void SdlWindowBackend::Shutdown() {
     Text::SetMeasure(nullptr);
     views_.clear();
     // GL objects go while their context still exists.
+    widgetLayer_.reset();
     uiRenderer_.reset();
     sceneRenderer_.reset();
     textures_.reset();
@@ -150,33 +153,34 @@ void SdlWindowBackend::Draw(World& world) {
     // painted while it is drawn (a software renderer draws on its own threads once flushed). Otherwise the
     // widgets tell whether the frame differs from the last one.
     const bool sceneFirst = mustDraw || redrawNeeded_ || sceneSignature != lastSceneSignature_;
+    uint64_t widgets = 0;
     if (sceneFirst) {
         if (!mustDraw && TooSoon()) return;
         DrawScene3d(hasCamera, size);
         glFlush();
         PaintWidgets(world, size);
+        widgets = WidgetSignature();
     } else {
         PaintWidgets(world, size);
-        if (FrameSignature(sceneSignature) == lastSignature_ || TooSoon()) return;
+        widgets = WidgetSignature();
+        if ((sceneSignature ^ widgets) == lastSignature_ || TooSoon()) return;
         DrawScene3d(hasCamera, size);
     }
     lastSceneSignature_ = sceneSignature;
-    lastSignature_ = FrameSignature(sceneSignature);
+    lastSignature_ = sceneSignature ^ widgets;
     redrawNeeded_ = false;
     lastFrameAt_ = Clock::MonotonicSeconds();
     lastPresentAt_ = Time::UnscaledTime();
     drawCalls_ = sceneDrawCalls_ + viewDrawCalls_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    uiRenderer_->Render();
-    drawCalls_ += uiRenderer_->DrawCalls();
+    widgetLayer_->Draw(*uiRenderer_, widgets, size);
+    drawCalls_ += widgetLayer_->DrawCalls();
     FinishFrame(size);
     ++renderedFrames_;
 }
 
-uint64_t SdlWindowBackend::FrameSignature(uint64_t sceneSignature) const {
-    return sceneSignature ^ (uiRenderer_->Signature() * 31) ^ viewSignature_;
-}
+uint64_t SdlWindowBackend::WidgetSignature() const { return (uiRenderer_->Signature() * 31) ^ viewSignature_; }
 
 bool SdlWindowBackend::TooSoon() {
     // Frames come at most at the target rate while something moves, and at the idle tick while only idle loops

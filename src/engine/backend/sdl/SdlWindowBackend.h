@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/GlSceneRenderer.h"
 #include "engine/backend/sdl/GlTextureCache.h"
 #include "engine/backend/sdl/GlUiRenderer.h"
+#include "engine/backend/sdl/GlWidgetLayer.h"
 #include "engine/backend/sdl/GlWindow.h"
 #include "engine/backend/sdl/SceneAdapter.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -43,6 +44,8 @@ public:
 
     // Draw calls of the last frame: 3D pieces, particles and widgets.
     int DrawCalls() const { return drawCalls_; }
+    // Whether the last frame drawn laid the widgets' kept picture instead of drawing them again.
+    bool WidgetsFromKeptPicture() const { return widgetLayer_ && widgetLayer_->LaidKeptPicture(); }
     // Frames asked for, and frames actually drawn (a frame like the last one is not drawn again).
     long Frames() const { return frames_; }
     long DrawnFrames() const { return renderedFrames_; }
@@ -57,8 +60,8 @@ private:
     int FrameRateCap() const;
     // Whether a changed frame comes sooner than the frame rate allows; it is then drawn by a later frame.
     bool TooSoon();
-    // A hash of the whole frame: the scene's `sceneSignature`, the painted widgets and the 3D views.
-    uint64_t FrameSignature(uint64_t sceneSignature) const;
+    // A hash of what the painted widgets draw, their 3D views' pictures included.
+    uint64_t WidgetSignature() const;
     void FollowTextInput();
     void DrawScene3d(bool hasCamera, glm::ivec2 size);
     // Paints the widgets into ImGui's draw lists (drawing the 3D views' pictures on the way).
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlSceneRenderer> sceneRenderer_;
     std::unique_ptr<GlUiRenderer> uiRenderer_;
+    std::unique_ptr<GlWidgetLayer> widgetLayer_;
     std::unique_ptr<GlFrameTarget> multisampled_;
     SceneAdapter sceneAdapter_;
     WidgetPainter widgetPainter_;
