@@ -10,16 +10,23 @@ namespace {
 
 using DiceTypes = GVConsts::DiceTypes;
 
+// Into `results`, whose room is used again: a hero of the automatic play rolls hundreds of movement dice a turn,
+// their faces drawn a batch at a time.
 template <class Count>
-std::vector<DieRollResult> Roll(int dices, Count count) {
-    // The faces are drawn a batch at a time: a hero of the automatic play rolls hundreds of movement dice a turn.
-    std::vector<DieRollResult> results(static_cast<std::size_t>(std::max(dices, 0)));
+void RollInto(std::vector<DieRollResult>& results, int dices, Count count) {
+    results.resize(static_cast<std::size_t>(std::max(dices, 0)));
     std::array<int, 256> faces;
     for (std::size_t at = 0; at < results.size(); at += faces.size()) {
         const std::size_t batch = std::min(faces.size(), results.size() - at);
         GVGameContext::Rnd.Ranges(1, 7, std::span<int>(faces.data(), batch));
         for (std::size_t i = 0; i < batch; ++i) results[at + i] = {faces[i], count(faces[i])};
     }
+}
+
+template <class Count>
+std::vector<DieRollResult> Roll(int dices, Count count) {
+    std::vector<DieRollResult> results;
+    RollInto(results, dices, count);
     return results;
 }
 
@@ -55,10 +62,9 @@ std::vector<DieRollResult> DiceHelper::GetCombatRollingResult(bool isHero, int d
     return results;
 }
 
-std::vector<DieRollResult> DiceHelper::GetMovementRollingResult(int dices, int& resultTotal) {
-    auto results = Roll(dices, [](int face) { return face; });
-    resultTotal = SumResults(results);
-    return results;
+int DiceHelper::RollMovement(int dices, std::vector<DieRollResult>& results) {
+    RollInto(results, dices, [](int face) { return face; });
+    return SumResults(results);
 }
 
 std::vector<DieRollResult> DiceHelper::GetSpellRollingResult(int dices, DiceTypes dieType, int& resultTotal) {

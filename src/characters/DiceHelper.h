@@ -14,8 +14,9 @@ public:
     // resultTotal counts the successes.
     static std::vector<DieRollResult> GetCombatRollingResult(bool isHero, int dices, bool isAttack,
                                                              int& resultTotal);
-    // Each die counts its face; resultTotal is the sum of the faces.
-    static std::vector<DieRollResult> GetMovementRollingResult(int dices, int& resultTotal);
+    // Each die counts its face; the roll replaces `results` (its room used again: a hero of the automatic play
+    // rolls hundreds a turn) and the sum of the faces is returned.
+    static int RollMovement(int dices, std::vector<DieRollResult>& results);
     // Counted as HeroDefense or EnemyDefense dice when dieType names them, otherwise as attack dice.
     static std::vector<DieRollResult> GetSpellRollingResult(int dices, GVConsts::DiceTypes dieType,
                                                             int& resultTotal);

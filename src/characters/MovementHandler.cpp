@@ -6,9 +6,7 @@
 void MovementHandler::CalculateResult(const std::vector<std::shared_ptr<LevelCharacter>>& characters) {
     for (const auto& character : characters) {
         if (auto* hero = dynamic_cast<Hero*>(character.get())) {
-            int total = 0;
-            hero->MoveDices = DiceHelper::GetMovementRollingResult(hero->GetMaxMovementPoints(), total);
-            hero->SetCurrentMovementSteps(total);
+            hero->SetCurrentMovementSteps(DiceHelper::RollMovement(hero->GetMaxMovementPoints(), hero->MoveDices));
         } else if (character) {
             character->SetCurrentMovementSteps(character->GetMaxMovementPoints());
         }

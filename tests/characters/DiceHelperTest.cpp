@@ -49,12 +49,15 @@ TEST(DiceHelper, CombatDefenceCountsBySide) {
     EXPECT_EQ(total, 2);  // attack: 1 to 3, whoever rolls
 }
 
+// A roll into the last turn's dice replaces them, whether it has more or fewer.
 TEST(DiceHelper, MovementSumsFaces) {
-    int total = 0;
+    std::vector<DieRollResult> dice{{6, 6}};
     SeedForFaces({3, 5});
-    const auto dice = DiceHelper::GetMovementRollingResult(2, total);
-    EXPECT_EQ(total, 8);
+    EXPECT_EQ(DiceHelper::RollMovement(2, dice), 8);
     EXPECT_EQ(dice, (std::vector<DieRollResult>{{3, 3}, {5, 5}}));
+    SeedForFaces({4});
+    EXPECT_EQ(DiceHelper::RollMovement(1, dice), 4);
+    EXPECT_EQ(dice, (std::vector<DieRollResult>{{4, 4}}));
 }
 
 TEST(DiceHelper, SpellDiceCountAsNamed) {
@@ -89,9 +92,9 @@ TEST(DiceHelper, NoDiceDrawNothing) {
         int total = 9;
         EXPECT_TRUE(DiceHelper::GetCombatRollingResult(true, count, true, total).empty());
         EXPECT_EQ(total, 0);
-        total = 9;
-        EXPECT_TRUE(DiceHelper::GetMovementRollingResult(count, total).empty());
-        EXPECT_EQ(total, 0);
+        std::vector<DieRollResult> moves{{2, 2}};
+        EXPECT_EQ(DiceHelper::RollMovement(count, moves), 0);
+        EXPECT_TRUE(moves.empty());
         DieRollResult overall{4, Disarm};
         EXPECT_TRUE(DiceHelper::GetDisarmRollingResult(count, overall).empty());
         EXPECT_EQ(overall.Result, None);
