@@ -374,6 +374,11 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices_.size() * sizeof(glm::mat4)), matrices_.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    // A software renderer draws what it was given at a flush on its own threads while the rest is being given,
+    // so the pieces go out in a few parts of about as many triangles each.
+    int64_t triangles = 0, given = 0;
+    for (const Batch& batch : batches_) triangles += static_cast<int64_t>(batch.mesh->indexCount / 3) * batch.count;
+    int part = 1;
     uint32_t texturedMaterial = UINT32_MAX;  // the material whose picture is bound
     const MeshProgram* used = nullptr;
     int cull = 0;
@@ -423,6 +428,11 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
         }
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
         ++drawCalls_;
+        given += static_cast<int64_t>(batch.mesh->indexCount / 3) * batch.count;
+        if (part < kFrameParts && given * kFrameParts >= part * triangles) {
+            glFlush();
+            while (part < kFrameParts && given * kFrameParts >= part * triangles) ++part;
+        }
     }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

@@ -34,6 +34,7 @@ public:
 
 private:
     static constexpr int kMaxPointLights = 8;
+    static constexpr int kFrameParts = 4;  // measured best on software OpenGL: more parts cost more than they gain
 
     struct GpuMesh {
         unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
