@@ -115,7 +115,7 @@ private:
 
 // The window's own start: a display whose server's socket is there is tried again before the window gives up;
 // one with no server fails at the first try.
-TEST(DisplayRetry, TheWindowTriesAListeningDisplayAgain) {
+TEST(Window, TriesADisplayWhoseServerListensAgainAndFailsAtOnceWithoutOne) {
     UnansweredDisplay display;
     if (!display.Bound()) GTEST_SKIP() << "cannot make a socket in /tmp/.X11-unix";
     unsetenv("WAYLAND_DISPLAY");
