@@ -72,6 +72,9 @@ TEST_F(SceneAdapterTest, TheQualityLevelSetsHowManyPointLightsAreDrawnNearestFir
     }
 }
 
+// A light of a class of its own, as a game may make.
+struct FlickeringLight : eng::Light {};
+
 TEST_F(SceneAdapterTest, ALightlessSceneIsLitPlainlyAndOneWithOnlyTorchesHasNoSun) {
     Collect();
     EXPECT_GT(scene.lightIntensity, 0.0f);
@@ -79,6 +82,13 @@ TEST_F(SceneAdapterTest, ALightlessSceneIsLitPlainlyAndOneWithOnlyTorchesHasNoSu
     Collect();
     EXPECT_EQ(scene.lightIntensity, 0.0f);
     EXPECT_EQ(scene.pointLights.size(), 1u);
+    eng::GameObject* flicker = eng::GameObject::Create("Flicker");
+    flicker->localPosition = {3.0f, 1.0f, 0.0f};
+    flicker->AddComponent<FlickeringLight>()->Range = 6.0f;
+    Collect();
+    ASSERT_EQ(scene.pointLights.size(), 2u);
+    EXPECT_EQ(scene.pointLights[1].position, glm::vec3(3.0f, 1.0f, 0.0f));
+    EXPECT_EQ(scene.pointLights[1].range, 6.0f);
 }
 
 TEST_F(SceneAdapterTest, EmittersShowTheirLiveParticlesAndAProjectileWithoutAMeshShowsABall) {
@@ -122,7 +132,8 @@ TEST_F(SceneAdapterTest, TheMainCameraAndTheFloatingTextsAreTheOnesTheWorldHolds
     camera("AlsoLow", -3);
     camera("High", 4);
     eng::FloatingTextEmitter* first = holder->AddComponent<eng::FloatingTextEmitter>();
-    eng::FloatingTextEmitter* second = eng::GameObject::Create("Texts", holder)->AddComponent<eng::FloatingTextEmitter>();
+    eng::FloatingTextEmitter* second =
+        eng::GameObject::Create("Texts", holder)->AddComponent<eng::FloatingTextEmitter>();
     runtime.Step(1.0f / 60.0f);
     ASSERT_TRUE(Collect());
     EXPECT_EQ(adapter.MainCamera(), low);

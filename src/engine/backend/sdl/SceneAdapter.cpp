@@ -93,15 +93,32 @@ void SceneAdapter::Gather(GameObject& object, const glm::mat4& parentMatrix) {
     const glm::mat4 world = parentMatrix * object.LocalMatrix();
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
-        if (auto* mesh = dynamic_cast<MeshComponent*>(component)) found_.meshes.push_back({mesh, world});
-        if (auto* projectile = dynamic_cast<Projectile*>(component)) found_.projectiles.push_back(projectile);
-        if (auto* light = dynamic_cast<Light*>(component)) found_.lights.push_back({light, glm::vec3(world[3])});
-        if (auto* emitter = dynamic_cast<ParticleEmitter*>(component))
-            found_.emitters.push_back({emitter, glm::vec3(world[3])});
-        if (auto* camera = dynamic_cast<Camera*>(component)) found_.cameras.push_back(camera);
-        if (auto* texts = dynamic_cast<FloatingTextEmitter*>(component)) found_.floatingTexts.push_back(texts);
+        const uint8_t kind = KindOf(*component);
+        if (!kind) continue;
+        if (kind & kMesh) found_.meshes.push_back({static_cast<MeshComponent*>(component), world});
+        if (kind & kProjectile) found_.projectiles.push_back(static_cast<Projectile*>(component));
+        if (kind & kLight) found_.lights.push_back({static_cast<Light*>(component), glm::vec3(world[3])});
+        if (kind & kEmitter) {
+            found_.emitters.push_back({static_cast<ParticleEmitter*>(component), glm::vec3(world[3])});
+        }
+        if (kind & kCamera) found_.cameras.push_back(static_cast<Camera*>(component));
+        if (kind & kFloatingTexts) found_.floatingTexts.push_back(static_cast<FloatingTextEmitter*>(component));
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Gather(*object.Child(i), world);
+}
+
+uint8_t SceneAdapter::KindOf(Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (const auto found = kinds_.find(type); found != kinds_.end()) return found->second;
+    Component* c = &component;
+    const uint8_t kind = (dynamic_cast<MeshComponent*>(c) ? kMesh : 0) |
+                         (dynamic_cast<Projectile*>(c) ? kProjectile : 0) |
+                         (dynamic_cast<Light*>(c) ? kLight : 0) |
+                         (dynamic_cast<ParticleEmitter*>(c) ? kEmitter : 0) |
+                         (dynamic_cast<Camera*>(c) ? kCamera : 0) |
+                         (dynamic_cast<FloatingTextEmitter*>(c) ? kFloatingTexts : 0);
+    kinds_.emplace(type, kind);
+    return kind;
 }
 
 uint64_t SceneAdapter::KeyOf(const std::shared_ptr<const Mesh>& mesh) {

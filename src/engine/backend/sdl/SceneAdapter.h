@@ -2,7 +2,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +13,7 @@
 namespace eng {
 
 class Camera;
+class Component;
 class FloatingTextEmitter;
 class GameObject;
 class Light;
@@ -55,6 +58,16 @@ private:
         void Clear();
     };
 
+    // What a component's class is to the scene, one bit for each kind Found holds.
+    enum Kind : uint8_t {
+        kMesh = 1,
+        kProjectile = 2,
+        kLight = 4,
+        kEmitter = 8,
+        kCamera = 16,
+        kFloatingTexts = 32,
+    };
+    uint8_t KindOf(Component& component);
     void Gather(World& world);
     void Gather(GameObject& object, const glm::mat4& parentMatrix);
     void Fill(const Camera& camera, glm::ivec2 size, DrawScene& scene);
@@ -66,6 +79,9 @@ private:
 
     std::unordered_map<uint64_t, std::shared_ptr<const Mesh>> meshes_;
     std::unordered_map<const Material*, uint32_t> frameMaterials_;
+    // Found once for each class by casting, as six casts for every component of every frame cost more. Keyed by
+    // the class's type_info: a class with two of them only gets two entries.
+    std::unordered_map<const std::type_info*, uint8_t> kinds_;
     std::shared_ptr<const Mesh> projectileMesh_;
     Found found_;
     const Camera* mainCamera_ = nullptr;
