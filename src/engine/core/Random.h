@@ -49,8 +49,8 @@ private:
     static constexpr std::size_t WORDS = 624;
     void Refill();
 
-    std::array<uint32_t, WORDS> state_;
-    std::array<uint32_t, WORDS> tempered_;
+    std::array<uint32_t, WORDS> state_{};
+    std::array<uint32_t, WORDS> tempered_{};
     std::size_t next_ = WORDS;
 };
 
