@@ -43,6 +43,7 @@
 #include "scenes/game/AutoPlayRun.h"
 #include "scenes/game/GameSceneBuilder.h"
 
+#include "FreeRunningWindow.h"
 #include "TempDataFolder.h"
 #include "WindowBench.h"
 
@@ -157,10 +158,7 @@ void TimeFrames(benchmark::State& state, bool (*build)(), int settle, const char
     TempDataFolder folder("deepward-render-");
     eng::Log::SetLevel(eng::Log::Level::Error);
     eng::Runtime runtime;
-    eng::SdlBackendOptions options;
-    options.vsync = false;
-    options.maxFramesPerSecond = 0;
-    eng::SdlWindowBackend window(options);
+    eng::SdlWindowBackend window(FreeRunningWindow());
     if (!window.Start(runtime)) {
         state.SkipWithError("no window");
         return;

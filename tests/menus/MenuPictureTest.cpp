@@ -13,6 +13,7 @@
 #include "window/PictureChecks.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
+#include "FreeRunningWindow.h"
 
 // Every menu scene drawn by the real window with the real font at 1280 x 720 and 800 x 480 in each of the five
 // languages: each picture is written under the build folder (pictures/menus) for a person to look at, and checked
@@ -42,12 +43,7 @@ TEST_F(InsideXvfb, DISABLED_EveryMenuSceneAtPhoneAndDesktopSizesInEveryLanguage)
     std::set<std::string> missing;
     for (const glm::ivec2 screen : kScreens) {
         backend.SetScreenSize(screen);
-        eng::SdlBackendOptions options;
-        options.width = screen.x;
-        options.height = screen.y;
-        options.maxFramesPerSecond = 0;
-        options.vsync = false;
-        eng::SdlWindowBackend window(options);
+        eng::SdlWindowBackend window(FreeRunningWindow(screen.x, screen.y));
         runtime.SetBackend(&window);
         ASSERT_TRUE(window.Start(runtime));
         for (const std::string& language : GVConsts::GameLanguages::GetLanguagesList()) {

@@ -16,6 +16,7 @@
 #include "window/PngPicture.h"
 #include "window/TempFile.h"
 #include "window/Xvfb.h"
+#include "FreeRunningWindow.h"
 
 // Drawing checks on a virtual display (see InsideXvfbTest.cpp for how DISABLED_ tests run there).
 namespace {
@@ -35,16 +36,9 @@ void AddCamera(glm::vec3 position, glm::vec3 target) {
     camera->AddComponent<eng::Camera>()->ClearColor = {0, 0, 0, 1};
 }
 
-eng::SdlBackendOptions Fast() {
-    eng::SdlBackendOptions options;
-    options.maxFramesPerSecond = 0;
-    options.vsync = false;
-    return options;
-}
-
 // The runtime's world drawn once in a window, read back as a picture; false when the window or picture failed.
 bool OneFrame(eng::Runtime& runtime, const std::string& name, PngPicture& picture) {
-    eng::SdlWindowBackend window(Fast());
+    eng::SdlWindowBackend window(FreeRunningWindow());
     runtime.SetBackend(&window);
     bool drawn = window.Start(runtime);
     if (drawn) {
@@ -78,7 +72,7 @@ TEST(InsideXvfb, DISABLED_EqualMeshesAndMaterialsShareADrawCall) {
         glass->localPosition = {float(i) * 3.0f, 1.0f, 0.0f};
         glass->AddComponent<eng::MeshComponent>(meshes[0], materials.back());
     }
-    eng::SdlWindowBackend window(Fast());
+    eng::SdlWindowBackend window(FreeRunningWindow());
     runtime.Run(window, 2, 1.0f / 60.0f);
     // 2 meshes x 5 materials, at most 4 transparent draws, and the widget pass.
     EXPECT_LE(window.DrawCalls(), 10 + 4 + 2);
@@ -92,7 +86,7 @@ TEST(InsideXvfb, DISABLED_AntiAliasingSwitchesAtOnce) {
     eng::GameObject* box = eng::GameObject::Create("Box");
     box->localRotation = glm::angleAxis(0.6f, glm::normalize(glm::vec3(1, 1, 0)));
     box->AddComponent<eng::MeshComponent>(eng::Mesh::Box(), Flat("AaWhite", glm::vec4(0, 0, 0, 1), glm::vec3(1)));
-    eng::SdlWindowBackend window(Fast());
+    eng::SdlWindowBackend window(FreeRunningWindow());
     runtime.SetBackend(&window);
     ASSERT_TRUE(window.Start(runtime));
 

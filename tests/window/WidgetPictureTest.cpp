@@ -30,6 +30,7 @@
 #include "window/PngPicture.h"
 #include "window/TempFile.h"
 #include "window/Xvfb.h"
+#include "FreeRunningWindow.h"
 
 // The looks of widgets in a real frame: one canvas of 1280 x 720 over a black screen, one widget per check.
 namespace {
@@ -215,10 +216,7 @@ TEST(InsideXvfb, DISABLED_TheWidgetsKeptPictureLooksAsDrawnAndFollowsEveryChange
     text->Value = "Gold 12";
     text->FontSize = 64.0f;
 
-    eng::SdlBackendOptions options;
-    options.maxFramesPerSecond = 0;
-    options.vsync = false;
-    eng::SdlWindowBackend window(options);
+    eng::SdlWindowBackend window(FreeRunningWindow());
     runtime.SetBackend(&window);
     ASSERT_TRUE(window.Start(runtime));
     const TempFile pictureFile("deepward-kept.png");

@@ -16,6 +16,7 @@
 #include "engine/scene3d/Light.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
+#include "FreeRunningWindow.h"
 
 // A hero's figure in the real window on a virtual display, with and without the shield it wears.
 namespace {
@@ -51,10 +52,7 @@ TEST(InsideXvfb, DISABLED_AHeroFigureShowsItsWeaponAndShield) {
     auto* light = sun->AddComponent<eng::Light>();
     light->Type = eng::Light::Kind::Directional;
 
-    eng::SdlBackendOptions options;
-    options.maxFramesPerSecond = 0;
-    options.vsync = false;
-    eng::SdlWindowBackend window(options);
+    eng::SdlWindowBackend window(FreeRunningWindow());
     runtime.SetBackend(&window);
     ASSERT_TRUE(window.Start(runtime));
     const std::string file =

@@ -48,6 +48,7 @@
 #include "window/PictureChecks.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
+#include "FreeRunningWindow.h"
 
 // The game's interface over the Tutorial's first level with the party of four, drawn by the real window with the
 // real font at the desktop and the phone size: the action bar, a combat roll while its dice tumble and once they
@@ -234,12 +235,7 @@ struct InterfacePictures {
     void Run() {
         for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(800, 480)}) {
             screen = size;
-            eng::SdlBackendOptions options;
-            options.width = size.x;
-            options.height = size.y;
-            options.maxFramesPerSecond = 0;
-            options.vsync = false;
-            eng::SdlWindowBackend sdl(options);
+            eng::SdlWindowBackend sdl(FreeRunningWindow(size.x, size.y));
             window = &sdl;
             runtime.SetBackend(&sdl);
             ASSERT_TRUE(sdl.Start(runtime));

@@ -21,6 +21,7 @@
 #include "engine/scene3d/MeshComponent.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
+#include "FreeRunningWindow.h"
 
 // The eight hero classes and five enemy kinds side by side on a stone floor, in the real window on a virtual
 // display. The picture stays in the build folder (pictures/figures-line-up.png) to be looked at.
@@ -68,10 +69,7 @@ TEST(InsideXvfb, DISABLED_HeroesAndEnemiesStandApartSideBySide) {
     sun->localRotation = glm::quatLookAt(glm::normalize(glm::vec3(0.5f, -1.0f, 0.7f)), glm::vec3(0, 1, 0));
     sun->AddComponent<eng::Light>()->Type = eng::Light::Kind::Directional;
 
-    eng::SdlBackendOptions options;
-    options.maxFramesPerSecond = 0;
-    options.vsync = false;
-    eng::SdlWindowBackend window(options);
+    eng::SdlWindowBackend window(FreeRunningWindow());
     runtime.SetBackend(&window);
     ASSERT_TRUE(window.Start(runtime));
     std::filesystem::create_directories(DEEPWARD_BINARY_DIR "/pictures");

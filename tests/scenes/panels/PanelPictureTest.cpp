@@ -22,6 +22,7 @@
 #include "window/PictureChecks.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
+#include "FreeRunningWindow.h"
 
 // The panels drawn by the real window with the real font, with the party of four: each picture is written under
 // the build folder (pictures/panels) for a person to look at, and checked as the player would see it: the layout
@@ -105,12 +106,7 @@ TEST_F(InsideXvfb, DISABLED_PanelsWithFourHeroesAtPhoneAndDesktopSizes) {
     const auto folder = std::filesystem::path(DEEPWARD_BINARY_DIR) / "pictures" / "panels";
     std::filesystem::create_directories(folder);
     for (const glm::ivec2 screen : kScreens) {
-        eng::SdlBackendOptions options;
-        options.width = screen.x;
-        options.height = screen.y;
-        options.maxFramesPerSecond = 0;
-        options.vsync = false;
-        eng::SdlWindowBackend window(options);
+        eng::SdlWindowBackend window(FreeRunningWindow(screen.x, screen.y));
         runtime.SetBackend(&window);
         ASSERT_TRUE(window.Start(runtime));
         for (const auto& [name, build] : pictures) {
