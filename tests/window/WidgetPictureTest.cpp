@@ -55,6 +55,14 @@ struct WidgetScene {
     }
 };
 
+// A camera 3 units above the origin, looking straight down on a floor there.
+void AddCameraLookingDown() {
+    eng::GameObject* camera = eng::GameObject::Create("Camera");
+    camera->localPosition = {0.0f, 3.0f, 0.0f};
+    camera->localRotation = glm::quatLookAt(glm::vec3(0, -1, 0), glm::vec3(0, 0, -1));
+    camera->AddComponent<eng::Camera>();
+}
+
 void PressMouseAt(int x, int y) {
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
@@ -157,10 +165,7 @@ TEST(InsideXvfb, DISABLED_PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholde
     scene.Widget("Missing", {20, 200}, {100, 100}, nullptr, glm::vec3(1.0f))->GetComponent<eng::Image>()->SpritePath =
         "Pictures/Nowhere";
     // The same picture on a floor seen from above: one half red, the other blue.
-    eng::GameObject* camera = eng::GameObject::Create("Camera");
-    camera->localPosition = {0.0f, 3.0f, 0.0f};
-    camera->localRotation = glm::quatLookAt(glm::vec3(0, -1, 0), glm::vec3(0, 0, -1));
-    camera->AddComponent<eng::Camera>();
+    AddCameraLookingDown();
     eng::Material floor;
     floor.Name = "PictureFloor";
     floor.TexturePath = "Pictures/Halves";
@@ -198,10 +203,7 @@ TEST(InsideXvfb, DISABLED_PicturesComeFromTheAssetsAndMissingOnesShowAPlaceholde
 TEST(InsideXvfb, DISABLED_TheWidgetsKeptPictureLooksAsDrawnAndFollowsEveryChange) {
     eng::Runtime runtime;
     WidgetScene scene;
-    eng::GameObject* camera = eng::GameObject::Create("Camera");
-    camera->localPosition = {0.0f, 3.0f, 0.0f};
-    camera->localRotation = glm::quatLookAt(glm::vec3(0, -1, 0), glm::vec3(0, 0, -1));
-    camera->AddComponent<eng::Camera>();
+    AddCameraLookingDown();
     eng::Material glow;
     glow.Name = "KeptFloor";
     glow.Color = {0.0f, 0.0f, 0.0f, 1.0f};
