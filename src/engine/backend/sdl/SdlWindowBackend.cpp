@@ -21,8 +21,12 @@
 
 namespace eng {
 namespace {
-// How often a window at rest looks at the world: idle loops (a figure breathing, a flame) move at this rate.
+// How often a window at rest looks at the world (a timer counted in an Update gets its frames), and how often at
+// most it draws what idle loops (a figure breathing, a flame) changed: with software OpenGL a frame of a large
+// level costs some 60 ms of processor time over the rasteriser's threads, so a level left alone draws twice a
+// second. The tick is no longer than the runtime's longest frame, so game time keeps pace with the clock.
 constexpr double kIdleTick = 0.25;
+constexpr double kIdleDrawSpacing = 0.5;
 constexpr double kTimeSlack = 0.002;  // frame times this close to the spacing count as on time
 constexpr long kMeshSweepFrames = 600;  // how often meshes nobody holds leave the GPU
 }
@@ -183,13 +187,13 @@ void SdlWindowBackend::Draw(World& world) {
 uint64_t SdlWindowBackend::WidgetSignature() const { return (uiRenderer_->Signature() * 31) ^ viewSignature_; }
 
 bool SdlWindowBackend::TooSoon() {
-    // Frames come at most at the target rate while something moves, and at the idle tick while only idle loops
-    // do, by the runtime's own time (so fixed steps count as the time they stand for). A change that comes too
-    // soon is drawn by a later frame.
+    // Frames come at most at the target rate while something moves, and at the idle drawing rate while only idle
+    // loops do, by the runtime's own time (so fixed steps count as the time they stand for). A change that comes
+    // too soon is drawn by a later frame.
     const double now = Time::UnscaledTime();
     const auto wake = Runtime::HasCurrent() ? Runtime::Current().NextWakeTime() : std::nullopt;
     const bool awake = wake && *wake <= Clock::MonotonicSeconds();
-    const double spacing = awake ? (FrameRateCap() > 0 ? 1.0 / FrameRateCap() : 0.0) : kIdleTick;
+    const double spacing = awake ? (FrameRateCap() > 0 ? 1.0 / FrameRateCap() : 0.0) : kIdleDrawSpacing;
     if (lastPresentAt_ < 0.0 || now - lastPresentAt_ >= spacing - kTimeSlack) return false;
     redrawNeeded_ = true;
     return true;
