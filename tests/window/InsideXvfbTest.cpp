@@ -97,7 +97,7 @@ TEST(InsideXvfb, DISABLED_AnIdleWindowUsesNextToNoCpu) {
 // awake: the window's idle ticks must still give it frames.
 class Blink final : public eng::Component {
 public:
-    float period = 0.3f;
+    float period = 0.7f;  // toggles every third idle tick, as often as a window at rest draws
     std::atomic<int> toggles = 0;  // read by the watcher thread
 
 protected:
@@ -138,7 +138,7 @@ TEST(InsideXvfb, DISABLED_IdleTicksServeUpdateTimersAndDrawOnlyWhatChanged) {
     watcher.join();
     const int toggles = togglesAfter - togglesBefore;
     const long drawn = drawnAfter - drawnBefore;
-    EXPECT_GE(toggles, 5);
+    EXPECT_GE(toggles, 3);
     // Each toggle is drawn (the frame after it is seen to be alike); ticks with nothing new draw nothing.
     EXPECT_GE(drawn, toggles - 1);
     EXPECT_LE(drawn, 2 * toggles + 1);

@@ -74,8 +74,8 @@ TEST(GameWindow, ALevelLeftAloneDrawsAtTheFrameCapThenRests) {
     std::filesystem::remove_all(folder);
     EXPECT_GT(first, 0);
     EXPECT_LE(first, 350);
-    // At rest the window draws at most twice a second: at most 20 frames in 10 s.
-    EXPECT_LE(both - first, 25) << first << " then " << both;
+    // At rest the window draws at most every 0.75 s: at most 14 frames in 10 s.
+    EXPECT_LE(both - first, 18) << first << " then " << both;
 }
 
 } // namespace

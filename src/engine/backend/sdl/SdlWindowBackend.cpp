@@ -23,10 +23,10 @@ namespace eng {
 namespace {
 // How often a window at rest looks at the world (a timer counted in an Update gets its frames), and how often at
 // most it draws what idle loops (a figure breathing, a flame) changed: with software OpenGL a frame of a large
-// level costs some 60 ms of processor time over the rasteriser's threads, so a level left alone draws twice a
-// second. The tick is no longer than the runtime's longest frame, so game time keeps pace with the clock.
+// level costs 60-80 ms of processor time over the rasteriser's threads, so a level left alone draws every third
+// tick. The tick is no longer than the runtime's longest frame, so game time keeps pace with the clock.
 constexpr double kIdleTick = 0.25;
-constexpr double kIdleDrawSpacing = 0.5;
+constexpr double kIdleDrawSpacing = 3 * kIdleTick;
 constexpr double kTimeSlack = 0.002;  // frame times this close to the spacing count as on time
 constexpr long kMeshSweepFrames = 600;  // how often meshes nobody holds leave the GPU
 }
