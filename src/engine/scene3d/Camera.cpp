@@ -31,10 +31,11 @@ Ray Camera::ScreenPointToRay(const glm::vec2& p, const glm::vec2& screenSize) co
     return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
 }
 
-Camera* Camera::Main() {
-    if (!World::HasCurrent()) return nullptr;
+Camera* Camera::Main() { return World::HasCurrent() ? MainOf(World::Current().FindObjectsOfType<Camera>()) : nullptr; }
+
+Camera* Camera::MainOf(std::span<Camera* const> cameras) {
     Camera* best = nullptr;
-    for (Camera* c : World::Current().FindObjectsOfType<Camera>())
+    for (Camera* c : cameras)
         if (c->IsActiveAndEnabled() && !c->IsOffscreen && (!best || c->Depth < best->Depth)) best = c;
     return best;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 
 #include <glm/glm.hpp>
 
@@ -28,6 +29,8 @@ public:
 
     // The active camera drawing to the window with the lowest Depth, or nullptr.
     static Camera* Main();
+    // The same choice among `cameras` (the first of the lowest Depth wins a tie).
+    static Camera* MainOf(std::span<Camera* const> cameras);
 };
 
 } // namespace eng

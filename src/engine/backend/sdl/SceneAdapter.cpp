@@ -39,13 +39,7 @@ uint32_t Hash(uint32_t x) {
 
 bool SceneAdapter::Collect(World& world, glm::ivec2 size, DrawScene& scene) {
     Gather(world);
-    // As Camera::Main chooses: the first active camera of the lowest depth that draws to the screen.
-    mainCamera_ = nullptr;
-    for (const Camera* c : found_.cameras) {
-        if (c->IsActiveAndEnabled() && !c->IsOffscreen && (!mainCamera_ || c->Depth < mainCamera_->Depth)) {
-            mainCamera_ = c;
-        }
-    }
+    mainCamera_ = Camera::MainOf(found_.cameras);
     floatingTexts_.swap(found_.floatingTexts);
     if (!mainCamera_) {
         scene.Clear();
