@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CharacterFixture.h"
+#include "TempDataFolder.h"
 #include "characters/EnemyStatsHelper.h"
 #include "characters/HeroStatsHelper.h"
 #include "core/cards/CardRules.h"
@@ -135,9 +136,8 @@ TEST_F(StatsTables, EveryEnemyKind) {
 }
 
 TEST_F(StatsTables, AnEnemyWithoutALanguageTextIsCalledByItsKind) {
-    const auto folder = std::filesystem::temp_directory_path() / "deepward-no-texts";
-    std::filesystem::create_directories(folder);
-    BaseResourceManager::SetResourceFolder(folder);
+    const TempDataFolder noTexts("deepward-no-texts-");
+    BaseResourceManager::SetResourceFolder(noTexts.Path());
     BaseResourceManager::ReloadAll();
     EXPECT_EQ(EnemyStatsHelper::GetEnemyName(E::ogre), "ogre");
     BaseResourceManager::SetResourceFolder(DEEPWARD_DEFAULT_ASSETS_DIR);

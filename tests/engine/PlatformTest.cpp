@@ -13,25 +13,17 @@
 #include "engine/services/LocalGameServices.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/time/Clock.h"
+#include "TempDataFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh data folder for one test.
+// A fresh data folder for one test, not made yet: the data folder makes itself on first use.
 struct DataFolderTest : ::testing::Test {
-    fs::path folder;
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("deepward-engine-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        eng::DataFolder::SetOverride(folder);
-    }
-    void TearDown() override {
-        eng::DataFolder::ClearOverride();
-        fs::remove_all(folder);
-    }
+    TempDataFolder temp{"deepward-engine-"};
+    fs::path folder = temp.Path() / "data";
+    void SetUp() override { eng::DataFolder::SetOverride(folder); }
 };
 
 TEST_F(DataFolderTest, OverrideWinsAndIsCreatedElseXdgThenHome) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "TempDataFolder.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/objects/GameObject.h"
@@ -106,12 +107,12 @@ TEST(Runtime, AStepOfManyFramesKeepsTheClockOfThoseFrames) {
 }
 
 TEST(App, RunsHeadlessForSomeFramesAndRefusesAnUnknownScene) {
-    const auto folder = std::filesystem::temp_directory_path() / ("deepward-app-" + std::to_string(::getpid()));
+    const TempDataFolder temp("deepward-app-");
+    const std::filesystem::path& folder = temp.Path();
     const std::string app = std::string(DEEPWARD_BINARY_DIR) + "/deepward --headless --data-dir " + folder.string();
     EXPECT_EQ(std::system((app + " --frames 5 --fixed-dt 0.02 --seed 3 >/dev/null 2>&1").c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "logs" / "deepward.log"));
     EXPECT_NE(std::system((app + " --frames 5 --scene NoSuchScene >/dev/null 2>&1").c_str()), 0);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

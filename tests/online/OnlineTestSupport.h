@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 #include <map>
 #include <string>
 
 #include "QuestArchive.h"
+#include "TempDataFolder.h"
 #include "core/storage/StorageEngine.h"
 #include "engine/core/DataFolder.h"
 #include "online/InfoMessagesStorage.h"
@@ -16,11 +16,6 @@
 class OnlineStoreFixture {
 public:
     OnlineStoreFixture() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("deepward-online-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        eng::DataFolder::SetOverride(folder_);
         PCContext::Quests.clear();
         PCContext::IsLoaded = false;
         PCContext::PlayerId.clear();
@@ -30,15 +25,13 @@ public:
     }
     ~OnlineStoreFixture() {
         StorageEngine::SetBeforeReplaceHook(nullptr);
-        eng::DataFolder::ClearOverride();
-        std::filesystem::remove_all(folder_);
     }
 
     // Every file of the store folders with its bytes: what "the store as it was" means.
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> files;
         for (const char* sub : {PCContext::DLS_FOLDER, InfoMessagesStorage::PREF_FOLDER}) {
-            const auto dir = folder_ / sub;
+            const auto dir = Folder() / sub;
             if (!std::filesystem::exists(dir)) continue;
             for (const auto& file : std::filesystem::directory_iterator(dir)) {
                 std::ifstream in(file.path(), std::ios::binary);
@@ -54,9 +47,8 @@ public:
         return QuestArchive::Build(QuestArchive::ReadFolder(std::filesystem::path(QUEST_SERVER_FIXTURES_DIR) / name));
     }
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
 
 private:
-    std::filesystem::path folder_;
-    static inline int counter_ = 0;
+    TempDataFolder folder_{"deepward-online-"};
 };

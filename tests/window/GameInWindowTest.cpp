@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TempDataFolder.h"
 #include "engine/backend/sdl/WindowTestScene.h"
 #include "window/PngPicture.h"
 #include "window/Xvfb.h"
@@ -22,8 +23,8 @@ TEST(Window, ScreenshotOfTheTestSceneShowsFloorButtonAndText) {
     for (const std::string env : {"", "env SDL_VIDEO_X11_FORCE_EGL=1 ",
                                   "env SDL_VIDEO_X11_FORCE_EGL=1 __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json "}) {
         SCOPED_TRACE(env.empty() ? "GLX" : env);
-        const auto folder = std::filesystem::temp_directory_path() / ("deepward-shot-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
+        const TempDataFolder temp("deepward-shot-");
+        const std::filesystem::path& folder = temp.Path();
         const std::string file = (folder / "scene.png").string();
         const std::string game = std::string(DEEPWARD_BINARY_DIR) + "/deepward";
         const auto result = xvfb::Run(env + xvfb::Quote(game) + " --data-dir " + xvfb::Quote(folder.string()) +
@@ -56,7 +57,6 @@ TEST(Window, ScreenshotOfTheTestSceneShowsFloorButtonAndText) {
         for (int y = 20; y < 90; ++y)
             for (int x = 340; x < 940; ++x) light += picture.At(x, y).r > 0.8f;
         EXPECT_GT(light, 500);
-        std::filesystem::remove_all(folder);
     }
 }
 
@@ -99,8 +99,8 @@ TEST(Window, WithoutADisplayTheGameRunsHeadlessOrSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto folder = std::filesystem::temp_directory_path() / ("deepward-nowindow-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
+        const TempDataFolder temp("deepward-nowindow-");
+        const std::filesystem::path& folder = temp.Path();
         const auto shot = folder / "shot.png";
         std::string arguments = c.arguments;
         if (const auto at = arguments.find("SHOT"); at != std::string::npos) arguments.replace(at, 4, shot.string());
@@ -108,21 +108,19 @@ TEST(Window, WithoutADisplayTheGameRunsHeadlessOrSaysWhy) {
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
         EXPECT_NE(outcome.output.find(c.said), std::string::npos) << outcome.output;
         EXPECT_FALSE(std::filesystem::exists(shot));
-        std::filesystem::remove_all(folder);
     }
 }
 
 // A new level played headless for 15 s: the start help's first page was on screen, so its code is kept as shown;
 // the second page was never turned to, so its code is not.
 TEST(Window, AHeadlessLevelKeepsOnlyTheHelpCodeWhosePageWasShown) {
-    const auto folder = std::filesystem::temp_directory_path() / ("deepward-help-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TempDataFolder temp("deepward-help-");
+    const std::filesystem::path& folder = temp.Path();
     const Outcome outcome = RunGame("", "--headless --quest Tutorial --level 1 --frames 900", folder);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     std::ifstream file(folder / "gvsettings" / "gvhlpmsgs");
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, R"({"DisplayedMessagesCodes":["gamestart"]})");
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
