@@ -199,13 +199,12 @@ void GlSceneRenderer::Init() {
 
 GlSceneRenderer::MeshProgram* GlSceneRenderer::Program(int pointLights, bool pictured) {
     MeshProgram& program = programs_[pictured][pointLights];
-    if (!program.built && !program.broken) {
+    if (!program.shader.Tried()) {
         const std::string fragment = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define PICTURED " +
                                      (pictured ? "1" : "0") + "\n" + kMeshFragment;
-        program.built = program.shader.Build("mesh", kMeshVertex, fragment.c_str());
-        program.broken = !program.built;
+        program.shader.Build("mesh", kMeshVertex, fragment.c_str());
     }
-    return program.built ? &program : nullptr;
+    return program.shader.Built() ? &program : nullptr;
 }
 
 void GlSceneRenderer::ForgetMeshes() {
@@ -440,11 +439,8 @@ void GlSceneRenderer::DrawBatches(const DrawScene& scene) {
 }
 
 bool GlSceneRenderer::ParticleProgram() {
-    if (!particlesBuilt_ && !particlesBroken_) {
-        particlesBuilt_ = particleShader_.Build("particle", kParticleVertex, kParticleFragment);
-        particlesBroken_ = !particlesBuilt_;
-    }
-    return particlesBuilt_;
+    if (!particleShader_.Tried()) particleShader_.Build("particle", kParticleVertex, kParticleFragment);
+    return particleShader_.Built();
 }
 
 void GlSceneRenderer::DrawParticles(const DrawScene& scene) {

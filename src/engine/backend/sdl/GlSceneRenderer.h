@@ -65,7 +65,6 @@ private:
     // with the uniforms last set on it.
     struct MeshProgram {
         GlShader shader;
-        bool built = false, broken = false;
         uint64_t frame = 0;  // the frame whose camera and sun it holds
         uint32_t material = UINT32_MAX, lights = UINT32_MAX;
     };
@@ -85,7 +84,6 @@ private:
     DrawGeometrySource meshSource_;
     MeshProgram programs_[2][kMaxPointLights + 1];  // plain, then pictured materials
     GlShader particleShader_;
-    bool particlesBuilt_ = false, particlesBroken_ = false;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;
     unsigned repeatSampler_ = 0;  // for materials whose picture repeats over the surface

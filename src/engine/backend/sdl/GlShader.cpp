@@ -33,6 +33,7 @@ GlShader::~GlShader() {
 }
 
 bool GlShader::Build(const std::string& name, const char* vertexSource, const char* fragmentSource) {
+    tried_ = true;
     GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {

@@ -17,6 +17,10 @@ public:
 
     // Compiles and links; false with the compiler's log written to the error log.
     bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    // Whether Build was called, and whether a program is built. A program built on first use is tried once: one
+    // the driver refused is not compiled again (nor its log written again) at every frame.
+    bool Tried() const { return tried_; }
+    bool Built() const { return program_ != 0; }
     void Use() const;
     unsigned Id() const { return program_; }
 
@@ -31,6 +35,7 @@ public:
 private:
     int Location(const char* name) const;
     unsigned program_ = 0;
+    bool tried_ = false;
 };
 
 } // namespace eng

@@ -30,10 +30,9 @@ GlWidgetLayer::~GlWidgetLayer() {
 }
 
 bool GlWidgetLayer::Ready() {
-    if (built_ || broken_) return built_;
-    built_ = shader_.Build("widget layer", kLayVertex, kLayFragment);
-    broken_ = !built_;
-    if (broken_) return false;
+    if (noPicture_) return false;
+    if (shader_.Tried()) return shader_.Built();
+    if (!shader_.Build("widget layer", kLayVertex, kLayFragment)) return false;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
@@ -61,8 +60,7 @@ void GlWidgetLayer::Draw(GlUiRenderer& ui, uint64_t content, glm::ivec2 size) {
 bool GlWidgetLayer::Keep(GlUiRenderer& ui, uint64_t content, glm::ivec2 size) {
     if (!Ready()) return false;
     if (!picture_.Ensure(size, 0)) {
-        built_ = false;  // a driver without such frame buffers gets no kept picture, and is not asked again
-        broken_ = true;
+        noPicture_ = true;  // a driver without such frame buffers gets no kept picture, and is not asked again
         return false;
     }
     picture_.Bind();

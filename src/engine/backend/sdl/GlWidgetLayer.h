@@ -47,7 +47,7 @@ private:
     std::vector<glm::vec2> corners_;  // where the picture has widgets: triangles in clip space
     int drawCalls_ = 0;
     bool laid_ = false;
-    bool built_ = false, broken_ = false;
+    bool noPicture_ = false;  // the driver gives no frame buffer for the picture
 };
 
 } // namespace eng
