@@ -38,16 +38,13 @@ void Random::Ranges(int minInclusive, int maxExclusive, std::span<int> out) {
         std::fill(out.begin(), out.end(), minInclusive);
         return;
     }
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    const uint64_t span = Span(minInclusive, maxExclusive);
     for (std::size_t done = 0; done < out.size();) {
         if (next_ == WORDS) Refill();
         const std::size_t count = std::min(out.size() - done, WORDS - next_);
         const uint32_t* words = tempered_.data() + next_;
         int* into = out.data() + done;
-        for (std::size_t i = 0; i < count; ++i) {
-            const uint64_t scaled = (static_cast<uint64_t>(words[i]) * span) >> 32;
-            into[i] = static_cast<int>(minInclusive + static_cast<int64_t>(scaled));
-        }
+        for (std::size_t i = 0; i < count; ++i) into[i] = Scaled(words[i], minInclusive, span);
         next_ += count;
         done += count;
     }

@@ -24,9 +24,7 @@ public:
     // thousands.
     int Range(int minInclusive, int maxExclusive) {
         if (maxExclusive <= minInclusive) return minInclusive;
-        const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-        const uint64_t scaled = (static_cast<uint64_t>(NextUInt32()) * span) >> 32;
-        return static_cast<int>(minInclusive + static_cast<int64_t>(scaled));
+        return Scaled(NextUInt32(), minInclusive, Span(minInclusive, maxExclusive));
     }
     // Fills `out` with as many draws of Range(minInclusive, maxExclusive), the very numbers those calls would give,
     // a refill of the source at a time (a die roll of hundreds of dice).
@@ -48,6 +46,14 @@ private:
     // play draws thousands of movement dice).
     static constexpr std::size_t WORDS = 624;
     void Refill();
+    // The one mapping of a drawn word to [minInclusive, minInclusive + span), for Range and Ranges alike.
+    static uint64_t Span(int minInclusive, int maxExclusive) {
+        return static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    }
+    static int Scaled(uint32_t word, int minInclusive, uint64_t span) {
+        const uint64_t scaled = (static_cast<uint64_t>(word) * span) >> 32;
+        return static_cast<int>(minInclusive + static_cast<int64_t>(scaled));
+    }
 
     std::array<uint32_t, WORDS> state_{};
     std::array<uint32_t, WORDS> tempered_{};
